@@ -1,0 +1,96 @@
+// The state of one game, the look tables of the symbols, and how symbols land on the board.
+#pragma once
+
+#include <array>
+
+#include "elements.h"
+
+namespace riddle {
+
+// [attribute][symbol]: attribute 0 the digit 1..9, 1 the shape kind, 2 the fill colour.
+using TSymbols = std::array<std::array<int, 3>, 3>;
+// [row][cell]: the digit each board cell carries; cell c + 3 is the second shape of column c.
+using TValues = std::array<std::array<int, 6>, 4>;
+
+enum TSymbolAttribute { kDigit = 0, kKind = 1, kColor = 2 };
+
+// Shape kinds, as the ordinals of the shape element.
+enum TShapeKind {
+    stRectangle = 0,
+    stSquare,
+    stRoundRect,
+    stRoundSquare,
+    stEllipse,
+    stCircle,
+    stSquaredDiamond,
+    stDiamond,
+    stTriangle,
+    stTriangleLeft,
+    stTriangleRight,
+    stTriangleDown,
+    stStar,
+    stStarDown,
+};
+inline constexpr int kShapeKindCount = 14;
+
+// Colours as $00BBGGRR.
+inline constexpr int clRed = 0x0000FF;
+inline constexpr int clBlue = 0xFF0000;
+inline constexpr int clLime = 0x00FF00;
+inline constexpr int clYellow = 0x00FFFF;
+inline constexpr int clFuchsia = 0xFF00FF;
+inline constexpr int clAqua = 0xFFFF00;
+inline constexpr int clWhite = 0xFFFFFF;
+
+inline constexpr std::array<int, 6> SymbolKinds = {stSquare,  stCircle,  stTriangle,
+                                                   stStar,    stDiamond, stTriangleDown};
+inline constexpr std::array<int, 6> SymbolColors = {clRed,    clBlue,    clLime,
+                                                    clYellow, clFuchsia, clAqua};
+
+// Looks used when an option is off, and the look of a blank cell.
+inline constexpr int kPlainKind = stCircle;
+inline constexpr int kPlainColor = clBlue;
+inline constexpr int kBlankKind = stRectangle;
+inline constexpr int kBlankColor = clWhite;
+
+inline constexpr int kEquationRows = 3;
+inline constexpr int kQuestionRow = 3;
+
+// Board geometry in client pixels: column c starts at 8 + 192 c; a lone first shape sits 27
+// further right, so that it is centred in its column.
+inline constexpr int kColumnLeft = 8;
+inline constexpr int kColumnWidth = 192;
+inline constexpr int kCentredOffset = 27;
+inline constexpr int kPairedOffset = 0;
+
+constexpr int ColumnLeft(int column, int offset) {
+    return kColumnLeft + kColumnWidth * column + offset;
+}
+
+struct TGameState {
+    int iLevel = 0;
+    int iLevelChosen = 0;
+    int iResult = 0;
+    int iAsked = 0;
+    int iCorrect = 0;
+    TValues aValues{};
+    TSymbols aSymbols{};
+};
+
+// Shows symbol `symbol` in cell (row, cell), stores its digit, and moves the first shape of
+// `column` to ColumnLeft(column, offset). Callers place a column's first shape as
+// (cell = column, offset 27) and its second shape as (cell = column + 3, offset 0).
+void PlaceSymbol(TSymbols aSymbols, int row, int cell, int symbol, int column, int offset,
+                 const TCells& aCells, TValues& aValues);
+
+// The sum of equation row r (0..2) as shown: a second shape counts only while it is visible,
+// since a hidden one may carry a stale digit from an earlier riddle.
+int RowValue(int row, const TCells& aCells, const TValues& aValues);
+
+// The value of the question row: all six of its cells, the hidden ones holding 0.
+int QuestionRowValue(const TValues& aValues);
+
+// The index of the symbol with this digit, or -1.
+int SymbolOfDigit(const TSymbols& aSymbols, int digit);
+
+}  // namespace riddle

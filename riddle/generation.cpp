@@ -1,0 +1,109 @@
+// Riddle generation: symbols, equation rows by level, sums, question row and legend.
+#include "generation.h"
+
+#include <string>
+
+#include "levels.h"
+#include "placement.h"
+#include "solver.h"
+#include "texts.h"
+
+namespace riddle {
+
+void CheckOptions(const TElements& elements) {
+    if (elements.mSettingsShapesShapes->Checked() || elements.mSettingsShapesColors->Checked()) {
+        return;
+    }
+    elements.dialogs->Message(kOptionWarningTitle, kOptionWarningText, TMessageKind::Warning);
+    elements.mSettingsShapesShapes->Perform();
+}
+
+void DrawSymbols(TSymbols& aSymbols, bool shapes, bool colors, RandomSource& random) {
+    for (int i = 0; i < 3; ++i) {
+        bool accepted = false;
+        while (!accepted) {
+            aSymbols[kDigit][i] = random.Random(9) + 1;
+            aSymbols[kKind][i] = shapes ? SymbolKinds[random.Random(6)] : kPlainKind;
+            aSymbols[kColor][i] = colors ? SymbolColors[random.Random(6)] : kPlainColor;
+            accepted = true;
+            for (int j = 0; j < i; ++j) {
+                if (aSymbols[kDigit][j] == aSymbols[kDigit][i] ||
+                    (shapes && aSymbols[kKind][j] == aSymbols[kKind][i]) ||
+                    (colors && aSymbols[kColor][j] == aSymbols[kColor][i])) {
+                    accepted = false;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+void ClearBoardForAttempt(TGameState& state, const TElements& elements) {
+    for (auto& row : elements.aCells) {
+        for (int cell = 3; cell < 6; ++cell) {
+            row[cell]->SetVisible(false);
+        }
+    }
+    for (int r = 0; r < 4; ++r) {
+        elements.aAnswers[r]->SetText("");
+        elements.aEvals[r]->Clear();
+    }
+    state.aValues[kQuestionRow].fill(0);
+}
+
+void FillEquationRows(TGameState& state, const TCells& aCells, RandomSource& random) {
+    switch (state.iLevel) {
+        case 1:
+            FillLevel1(state, aCells);
+            break;
+        case 2:
+        case 3:
+            FillLevels2And3(state, aCells, random);
+            break;
+        default:
+            FillLevel4(state, aCells, random);
+            break;
+    }
+}
+
+void FillQuestionRow(TGameState& state, const TCells& aCells, RandomSource& random,
+                     const std::array<int, 3>& Q) {
+    for (int c = 0; c < 3; ++c) {
+        PlaceFirst(state, aCells, kQuestionRow, c, Q[c]);
+        if (state.iLevel != 1 && (state.iLevel == 4 || random.Random(3) == 0)) {
+            PlaceSecond(state, aCells, kQuestionRow, c, Q[c]);
+        }
+    }
+}
+
+}  // namespace
+
+void GenerateRiddle(TGameState& state, const TElements& elements, RandomSource& random) {
+    CheckOptions(elements);
+    ++state.iAsked;
+    const bool shapes = elements.mSettingsShapesShapes->Checked();
+    const bool colors = elements.mSettingsShapesColors->Checked();
+
+    std::array<int, 3> Q{};
+    do {
+        ClearBoardForAttempt(state, elements);
+        DrawSymbols(state.aSymbols, shapes, colors, random);
+        Q = DrawPermutation(random);
+        FillEquationRows(state, elements.aCells, random);
+    } while (!HasUniqueAnswer(state, elements.aCells));
+
+    for (int r = 0; r < kEquationRows; ++r) {
+        elements.aResults[r]->SetText(std::to_string(RowValue(r, elements.aCells, state.aValues)));
+    }
+    FillQuestionRow(state, elements.aCells, random, Q);
+    for (int i = 0; i < 3; ++i) {
+        elements.aLegend[i]->SetKind(state.aSymbols[kKind][i]);
+        elements.aLegend[i]->SetColor(state.aSymbols[kColor][i]);
+    }
+    elements.aAnswers[0]->SetFocus();
+    elements.btQuestion->SetCaption(kCaptionEvaluate);
+    elements.btShow->SetEnabled(false);
+}
+
+}  // namespace riddle

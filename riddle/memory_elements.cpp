@@ -1,0 +1,37 @@
+// Wiring the in-memory elements into tables.
+#include "memory_elements.h"
+
+#include "errors.h"
+
+namespace riddle {
+
+void TMemoryPicture::Load(const std::string& fileName) {
+    if (missing != nullptr && missing->count(fileName) != 0) {
+        throw FileOpenError(fileName);
+    }
+    picture = fileName;
+}
+
+TMemoryElements::TMemoryElements() {
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            tables_.aCells[r][c] = &cells[r][c];
+        }
+        tables_.aAnswers[r] = &answers[r];
+        tables_.aResults[r] = &results[r];
+        tables_.aEvals[r] = &evals[r];
+        evals[r].missing = &missingFiles;
+    }
+    for (int i = 0; i < 3; ++i) {
+        tables_.aLegend[i] = &legend[i];
+    }
+    results[kQuestionRow].text = "?";
+    tables_.sgEval = &sgEval;
+    tables_.btQuestion = &btQuestion;
+    tables_.btShow = &btShow;
+    tables_.mSettingsShapesShapes = &mSettingsShapesShapes;
+    tables_.mSettingsShapesColors = &mSettingsShapesColors;
+    tables_.dialogs = &dialogs;
+}
+
+}  // namespace riddle

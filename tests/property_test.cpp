@@ -1,0 +1,107 @@
+// Many seeded riddles at every level and option setting: each must be sound as shown.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "riddle/game.h"
+#include "riddle/levels.h"
+#include "riddle/memory_elements.h"
+#include "riddle/solver.h"
+
+namespace riddle::testing {
+namespace {
+
+struct TSetting {
+    int level;
+    bool shapes, colors;
+};
+
+class RiddlePropertyTest : public ::testing::TestWithParam<TSetting> {};
+
+void CheckRiddle(const TMemoryElements& memory, const TGameState& s, const TSetting& setting) {
+    const TCells& cells = memory.Tables().aCells;
+    const auto& digits = s.aSymbols[kDigit];
+    ASSERT_EQ(std::set<int>(digits.begin(), digits.end()).size(), 3u);
+    for (int d : digits) {
+        ASSERT_TRUE(d >= 1 && d <= 9);
+    }
+    if (setting.shapes) {
+        const auto& kinds = s.aSymbols[kKind];
+        ASSERT_EQ(std::set<int>(kinds.begin(), kinds.end()).size(), 3u);
+    }
+    if (setting.colors) {
+        const auto& colors = s.aSymbols[kColor];
+        ASSERT_EQ(std::set<int>(colors.begin(), colors.end()).size(), 3u);
+    }
+
+    const TCoefficients a = RowCoefficients(s, cells);
+    const TSums sums = RowSums(s, cells);
+    ASSERT_EQ(CountSolutions(a, sums), 1) << "more than one answer";
+    for (int r = 0; r < 3; ++r) {
+        ASSERT_EQ(memory.results[r].text, std::to_string(sums[r]));
+        ASSERT_EQ(sums[r], a[r][0] * digits[0] + a[r][1] * digits[1] + a[r][2] * digits[2]);
+    }
+
+    int questionRow = 0;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            ASSERT_TRUE(memory.cells[r][c].visible);
+            const bool paired = memory.cells[r][c + 3].visible;
+            ASSERT_EQ(memory.cells[r][c].left, ColumnLeft(c, paired ? 0 : 27));
+            if (r == 3) {
+                questionRow += s.aValues[3][c] + (paired ? s.aValues[3][c + 3] : 0);
+                if (paired) {
+                    ASSERT_EQ(s.aValues[3][c], s.aValues[3][c + 3]) << "a question column pairs one symbol";
+                }
+            }
+            const bool equationSecond = r < 3 && paired;
+            if (setting.level <= 2 && equationSecond) {
+                FAIL() << "second shape in an equation row at level " << setting.level;
+            }
+            if (setting.level == 1 && r == 3 && paired) {
+                FAIL() << "second shape in the question row at level 1";
+            }
+            if (setting.level == 4 && r == 3) {
+                ASSERT_TRUE(paired);
+            }
+        }
+    }
+    ASSERT_EQ(questionRow, QuestionRowValue(s.aValues));
+    ASSERT_EQ(memory.results[3].text, "?");
+}
+
+TEST_P(RiddlePropertyTest, EveryRiddleHasExactlyOneAnswerAndTrueSums) {
+    const TSetting setting = GetParam();
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        TMemoryElements memory;
+        memory.mSettingsShapesShapes.checked = setting.shapes;
+        memory.mSettingsShapesColors.checked = setting.colors;
+        StdRandomSource random(seed);
+        TGame game(memory.Tables(), random);
+        game.State().iLevelChosen = setting.level;
+        game.NewGame();
+        for (int n = 0; n < 250; ++n) {
+            game.Generate();
+            SCOPED_TRACE("seed " + std::to_string(seed) + " riddle " + std::to_string(n));
+            CheckRiddle(memory, game.State(), setting);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+        EXPECT_EQ(game.State().iAsked, 250);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevelsAndOptions, RiddlePropertyTest,
+                         ::testing::Values(TSetting{1, true, true}, TSetting{2, true, true},
+                                           TSetting{3, true, true}, TSetting{4, true, true},
+                                           TSetting{3, false, true}, TSetting{4, true, false}),
+                         [](const auto& info) {
+                             const TSetting& s = info.param;
+                             return "Level" + std::to_string(s.level) +
+                                    (s.shapes ? "Shapes" : "") + (s.colors ? "Colors" : "");
+                         });
+
+}  // namespace
+}  // namespace riddle::testing

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs vexorad-riddles as a user would and checks its output and exit codes.
+set -u
+tool=$1
+fail() { echo "FAIL: $*"; exit 1; }
+
+line='^\{"level":[1-4],"digits":\[[1-9],[1-9],[1-9]\],"kinds":\[[0-9]+,[0-9]+,[0-9]+\],"colors":\[[0-9]+,[0-9]+,[0-9]+\],"cells":\[(\[((null|[0-2]),){5}(null|[0-2])\],?){4}\],"sums":\[[0-9]+,[0-9]+,[0-9]+\],"result":[0-9]+\}$'
+for level in 1 2 3 4; do
+    for flags in "" "--no-shapes" "--no-colors"; do
+        out=$("$tool" --level "$level" --count 50 --seed 7 $flags) || fail "level $level $flags exited $?"
+        [ "$(printf '%s\n' "$out" | wc -l)" -eq 50 ] || fail "level $level $flags: not 50 lines"
+        bad=$(printf '%s\n' "$out" | grep -Ecv "$line")
+        [ "$bad" -eq 0 ] || fail "level $level $flags: $bad malformed lines"
+        printf '%s\n' "$out" | grep -q "\"level\":$level," || fail "level $level not reported"
+    done
+done
+
+[ "$("$tool" --level 3 --count 20 --seed 99)" = "$("$tool" --level 3 --count 20 --seed 99)" ] \
+    || fail "same seed, different riddles"
+"$tool" --level 1 --count 3 >/dev/null || fail "tick seeded run failed"
+
+warn=$("$tool" --level 1 --count 2 --seed 1 --no-shapes --no-colors 2>&1 >/dev/null)
+[ "$(printf '%s\n' "$warn" | grep -c Auswielfehler)" -eq 1 ] || fail "both options off: no single warning"
+kinds=$("$tool" --level 1 --count 1 --seed 1 --no-shapes --no-colors 2>/dev/null | grep -o '"kinds":\[[0-9,]*\]')
+[ "$kinds" != '"kinds":[5,5,5]' ] || fail "shapes not turned on"
+"$tool" --level 1 --count 1 --seed 1 --no-shapes --no-colors 2>/dev/null \
+    | grep -q '"colors":\[16711680,16711680,16711680\]' || fail "colours off: not all blue"
+
+for args in "" "--level 5 --count 1" "--level 0 --count 1" "--level 2" "--count 3" \
+            "--level 2 --count -1" "--level 2 --count x" "--level 2 --count 1 --seed" \
+            "--level 2 --count 1 --seed 4294967296" "--level 2 --count 1 --frobnicate"; do
+    "$tool" $args >/dev/null 2>/tmp/vexorad-usage.$$
+    status=$?
+    [ "$status" -eq 2 ] || fail "'$args' exited $status, not 2"
+    grep -q '^usage: vexorad-riddles' /tmp/vexorad-usage.$$ || fail "'$args': no usage message"
+done
+rm -f /tmp/vexorad-usage.$$
+echo "vexorad-riddles: all checks passed"
