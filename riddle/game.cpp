@@ -42,10 +42,16 @@ void TGame::PressMainButton() {
     }
 }
 
-void TGame::Generate() { GenerateRiddle(state_, elements_, *random_); }
+void TGame::Generate() {
+    GenerateRiddle(state_, elements_, *random_);
+}
 
-void TGame::Evaluate() { EvaluateAnswers(state_, elements_); }
+void TGame::Evaluate() {
+    EvaluateAnswers(state_, elements_);
+}
 
-void TGame::ShowSolution() { riddle::ShowSolution(state_, elements_); }
+void TGame::ShowSolution() {
+    riddle::ShowSolution(state_, elements_);
+}
 
 }  // namespace riddle

@@ -42,8 +42,8 @@ inline constexpr int clFuchsia = 0xFF00FF;
 inline constexpr int clAqua = 0xFFFF00;
 inline constexpr int clWhite = 0xFFFFFF;
 
-inline constexpr std::array<int, 6> SymbolKinds = {stSquare,  stCircle,  stTriangle,
-                                                   stStar,    stDiamond, stTriangleDown};
+inline constexpr std::array<int, 6> SymbolKinds = {stSquare, stCircle,  stTriangle,
+                                                   stStar,   stDiamond, stTriangleDown};
 inline constexpr std::array<int, 6> SymbolColors = {clRed,    clBlue,    clLime,
                                                     clYellow, clFuchsia, clAqua};
 

@@ -10,8 +10,10 @@ namespace riddle {
 
 // Level-4 second-shape patterns: entry c is how many shapes column c shows (1 or 2).
 using TPatterns = std::array<std::array<int, 3>, 5>;
-inline constexpr TPatterns TwinPatternsPerm = {{{1, 1, 1}, {1, 1, 2}, {2, 1, 1}, {2, 1, 2}, {1, 2, 1}}};
-inline constexpr TPatterns TwinPatternsXY = {{{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 2, 2}, {2, 2, 1}}};
+inline constexpr TPatterns TwinPatternsPerm = {
+    {{1, 1, 1}, {1, 1, 2}, {2, 1, 1}, {2, 1, 2}, {1, 2, 1}}};
+inline constexpr TPatterns TwinPatternsXY = {
+    {{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 2, 2}, {2, 2, 1}}};
 
 // Each equation row r shows symbol r three times. Draws nothing.
 void FillLevel1(TGameState& state, const TCells& aCells);

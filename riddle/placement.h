@@ -10,8 +10,7 @@ namespace riddle {
 
 // Places `symbol` as the first shape of `column` in `row`, centred in the column.
 inline void PlaceFirst(TGameState& state, const TCells& aCells, int row, int column, int symbol) {
-    PlaceSymbol(state.aSymbols, row, column, symbol, column, kCentredOffset, aCells,
-                state.aValues);
+    PlaceSymbol(state.aSymbols, row, column, symbol, column, kCentredOffset, aCells, state.aValues);
 }
 
 // Places `symbol` as the second shape of `column` in `row`; the first shape moves to the

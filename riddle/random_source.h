@@ -7,7 +7,7 @@
 namespace riddle {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A uniformly distributed integer from 0 to n - 1; n >= 1.
     virtual int Random(int n) = 0;
@@ -15,12 +15,12 @@ public:
 
 // The production source: a standard engine with a standard uniform distribution.
 class StdRandomSource final : public RandomSource {
-public:
+  public:
     explicit StdRandomSource(std::uint32_t seed = 0) : engine_(seed) {}
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
     int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

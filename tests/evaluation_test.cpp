@@ -17,11 +17,11 @@ TEST(AnswerValueTest, ConvertsSignedDecimalsAndRejectsTheRest) {
         std::string text;
         std::optional<int> value;  // nullopt: not an integer
     } cases[] = {
-        {"", -1},     {"0", 0},           {"7", 7},          {"08", 8},
-        {"+5", 5},    {"-3", -3},         {"007", 7},        {"2147483647", 2147483647},
-        {"x", {}},    {"1x", {}},         {" 1", {}},        {"1 ", {}},
-        {"+", {}},    {"-", {}},          {"+-1", {}},       {"--1", {}},
-        {"0x1", {}},  {"2147483648", {}}, {"１", {}},
+        {"", -1},    {"0", 0},           {"7", 7},    {"08", 8},
+        {"+5", 5},   {"-3", -3},         {"007", 7},  {"2147483647", 2147483647},
+        {"x", {}},   {"1x", {}},         {" 1", {}},  {"1 ", {}},
+        {"+", {}},   {"-", {}},          {"+-1", {}}, {"--1", {}},
+        {"0x1", {}}, {"2147483648", {}}, {"１", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("text \"" + c.text + "\"");
@@ -44,9 +44,9 @@ TEST(FormatScoreTest, RightAlignsCountsAndPercentages) {
         const char* suffix;
         const char* text;
     } cases[] = {
-        {0, "", "    0"},  {7, "", "    7"},    {42, "", "   42"},    {999, "", "  999"},
-        {1000, "", "  1000"}, {0, "%", "   0%"}, {12, "%", "  12%"},  {38, "%", "  38%"},
-        {75, "%", "  75%"}, {100, "%", " 100%"},
+        {0, "", "    0"},     {7, "", "    7"},    {42, "", "   42"},  {999, "", "  999"},
+        {1000, "", "  1000"}, {0, "%", "   0%"},   {12, "%", "  12%"}, {38, "%", "  38%"},
+        {75, "%", "  75%"},   {100, "%", " 100%"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatScore(c.n, c.suffix), c.text) << c.n << c.suffix;
@@ -64,7 +64,7 @@ TEST(ScorePercentageTest, RoundsHalvesToEven) {
 
 // A riddle on the board with digits 4, 7, 1 and a question row worth 8.
 class EvaluationTest : public RiddleTest {
-protected:
+  protected:
     void SetUp() override {
         StartGame(1);
         TGameState& s = game.State();
@@ -95,12 +95,9 @@ TEST_F(EvaluationTest, MarksEachAnswerAndScoresOnlyAFullyRightRiddle) {
         int correct;
         bool solutionOffered;
     } cases[] = {
-        {{"", "", "", ""}, "FFFF", 0, true},
-        {{"4", "7", "1", "8"}, "RRRR", 1, false},
-        {{"4", "7", "1", "08"}, "RRRR", 1, false},
-        {{"4", "1", "7", "8"}, "RFFR", 0, true},
-        {{"4", "7", "1", "9"}, "RRRF", 0, true},
-        {{"-1", "7", "1", "8"}, "FRRR", 0, true},
+        {{"", "", "", ""}, "FFFF", 0, true},       {{"4", "7", "1", "8"}, "RRRR", 1, false},
+        {{"4", "7", "1", "08"}, "RRRR", 1, false}, {{"4", "1", "7", "8"}, "RFFR", 0, true},
+        {{"4", "7", "1", "9"}, "RRRF", 0, true},   {{"-1", "7", "1", "8"}, "FRRR", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verdicts);

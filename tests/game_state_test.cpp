@@ -10,7 +10,8 @@ namespace {
 
 using GameStateTest = RiddleTest;
 
-constexpr TSymbols kSymbols = {{{4, 7, 1}, {stSquare, stCircle, stTriangle}, {clRed, clBlue, clLime}}};
+constexpr TSymbols kSymbols = {
+    {{4, 7, 1}, {stSquare, stCircle, stTriangle}, {clRed, clBlue, clLime}}};
 
 TEST_F(GameStateTest, SecondShapeMovesTheFirstShapeToTheColumnStart) {
     TValues values{};
@@ -73,7 +74,8 @@ TEST_F(GameStateTest, NewGameBlanksBoardAndScoreButKeepsTheVerdicts) {
             EXPECT_FALSE(memory.cells[r][c + 3].visible);
         }
         EXPECT_EQ(memory.answers[r].text, "");
-        EXPECT_EQ(memory.evals[r].picture, kCorrectPicture) << "verdicts stay until the next riddle";
+        EXPECT_EQ(memory.evals[r].picture, kCorrectPicture)
+            << "verdicts stay until the next riddle";
         EXPECT_EQ(memory.sgEval.cells[1][r], "");
         EXPECT_EQ(memory.results[r].text, r < 3 ? "" : "17") << "the question row's field is kept";
     }

@@ -14,7 +14,9 @@ namespace {
 using TDraws = std::vector<ScriptedRandom::TDraw>;
 
 // Draws for one accepted symbol: digit index + 1, kind and colour table indices.
-TDraws Symbol(int digit, int kind, int color) { return {{9, digit - 1}, {6, kind}, {6, color}}; }
+TDraws Symbol(int digit, int kind, int color) {
+    return {{9, digit - 1}, {6, kind}, {6, color}};
+}
 
 // Digits 4, 7, 1; square/red, circle/blue, triangle/lime; the second symbol's first attempt
 // repeats digit 4 and is rejected.
@@ -26,10 +28,12 @@ TDraws Symbols471() {
     return d;
 }
 
-TDraws Three(int a, int b, int c) { return {{3, a}, {3, b}, {3, c}}; }
+TDraws Three(int a, int b, int c) {
+    return {{3, a}, {3, b}, {3, c}};
+}
 
 class GenerationTest : public RiddleTest {
-protected:
+  protected:
     void Expect(int r, const char* cells, std::array<int, 3> lefts, const char* sum) {
         SCOPED_TRACE("row " + std::to_string(r));
         EXPECT_EQ(Row(r), cells);
@@ -51,7 +55,8 @@ TEST_F(GenerationTest, LevelOneShowsEachSymbolThreeTimesAndAShuffledQuestionRow)
     game.Generate();
 
     const TGameState& s = game.State();
-    EXPECT_EQ(s.aSymbols, (TSymbols{{{4, 7, 1}, {stSquare, stCircle, stTriangle}, {clRed, clBlue, clLime}}}));
+    EXPECT_EQ(s.aSymbols,
+              (TSymbols{{{4, 7, 1}, {stSquare, stCircle, stTriangle}, {clRed, clBlue, clLime}}}));
     Expect(0, "000|...", kCentred, "12");
     Expect(1, "111|...", kCentred, "21");
     Expect(2, "222|...", kCentred, "3");
@@ -90,14 +95,14 @@ TEST_F(GenerationTest, GenerationClearsAnswersAndVerdictsOfThePreviousRiddle) {
 TEST_F(GenerationTest, LevelTwoTwoPairRowsUseS1ThenS2) {
     StartGame(2);
     random.Append(Symbols471());
-    random.Append(Three(2, 0, 1));           // Q = 2 0 1
-    random.Append({{3, 1}, {3, 2}});         // T = 1, S0 = 2
-    random.Append({{3, 0}, {3, 1}});         // S1 = 0, S2 = 1
-    random.Append(Three(2, 0, 1));           // row 0: c1 c2 c3 = 2 0 1
-    random.Append({{2, 0}});                 //   pair row
-    random.Append(Three(0, 1, 2));           // row 2: c1 c2 c3 = 0 1 2
-    random.Append({{2, 0}});                 //   pair row
-    random.Append({{3, 1}, {3, 0}, {3, 2}}); // question row: column 1 doubled
+    random.Append(Three(2, 0, 1));            // Q = 2 0 1
+    random.Append({{3, 1}, {3, 2}});          // T = 1, S0 = 2
+    random.Append({{3, 0}, {3, 1}});          // S1 = 0, S2 = 1
+    random.Append(Three(2, 0, 1));            // row 0: c1 c2 c3 = 2 0 1
+    random.Append({{2, 0}});                  //   pair row
+    random.Append(Three(0, 1, 2));            // row 2: c1 c2 c3 = 0 1 2
+    random.Append({{2, 0}});                  //   pair row
+    random.Append({{3, 1}, {3, 0}, {3, 2}});  // question row: column 1 doubled
     game.Generate();
 
     Expect(0, "202|...", kCentred, "6");
@@ -130,20 +135,20 @@ TEST_F(GenerationTest, LevelTwoSecondMixedRowRepeatsOneSymbol) {
 TEST_F(GenerationTest, LevelThreeTripleRowOfSixAndSecondShapesOfPairAndFreshMixedRow) {
     StartGame(3);
     random.Append(Symbols471());
-    random.Append(Three(2, 0, 1));             // Q = 2 0 1
-    random.Append({{3, 2}, {3, 1}});           // T = 2, S0 = 1
-    random.Append({{2, 0}, {2, 0}, {2, 0}});   // triple row doubled in every column
-    random.Append({{3, 0}, {3, 2}});           // S1 = 0, S2 = 2
-    random.Append(Three(0, 1, 2));             // row 0: c1 c2 c3 = 0 1 2
-    random.Append({{2, 0}});                   //   pair row S0 + S0 + S1
-    random.Append({{2, 0}, {2, 1}});           //   S0 doubled in c2
-    random.Append({{2, 0}, {3, 2}});           //   c3 gets S2 as second shape
-    random.Append(Three(2, 1, 0));             // row 1: c1 c2 c3 = 2 1 0
-    random.Append({{2, 1}});                   //   mixed row after a pair: S0 + S2 + S1
-    random.Append({{3, 0}, {3, 0}});           //   column 0: second shape, symbol drawn: 0
-    random.Append({{3, 2}});                   //   column 1: none
-    random.Append({{3, 0}, {3, 1}});           //   column 2: second shape, symbol drawn: 1
-    random.Append({{3, 0}, {3, 1}, {3, 0}});   // question row: columns 0 and 2 doubled
+    random.Append(Three(2, 0, 1));            // Q = 2 0 1
+    random.Append({{3, 2}, {3, 1}});          // T = 2, S0 = 1
+    random.Append({{2, 0}, {2, 0}, {2, 0}});  // triple row doubled in every column
+    random.Append({{3, 0}, {3, 2}});          // S1 = 0, S2 = 2
+    random.Append(Three(0, 1, 2));            // row 0: c1 c2 c3 = 0 1 2
+    random.Append({{2, 0}});                  //   pair row S0 + S0 + S1
+    random.Append({{2, 0}, {2, 1}});          //   S0 doubled in c2
+    random.Append({{2, 0}, {3, 2}});          //   c3 gets S2 as second shape
+    random.Append(Three(2, 1, 0));            // row 1: c1 c2 c3 = 2 1 0
+    random.Append({{2, 1}});                  //   mixed row after a pair: S0 + S2 + S1
+    random.Append({{3, 0}, {3, 0}});          //   column 0: second shape, symbol drawn: 0
+    random.Append({{3, 2}});                  //   column 1: none
+    random.Append({{3, 0}, {3, 1}});          //   column 2: second shape, symbol drawn: 1
+    random.Append({{3, 0}, {3, 1}, {3, 0}});  // question row: columns 0 and 2 doubled
     game.Generate();
 
     Expect(0, "110|.12", {35, 200, 392}, "26");
@@ -171,14 +176,14 @@ TEST_F(GenerationTest, AmbiguousAttemptIsDrawnAgainWithoutCountingTwice) {
     random.Append({{3, 1}, {3, 2}, {2, 1}, {2, 0}, {2, 1}});  // T = 1, S0 = 2, column 1 doubled
     random.Append({{3, 0}, {3, 1}});                          // S1 = 0, S2 = 1
     random.Append(Three(0, 1, 2));
-    random.Append({{2, 1}});                                  // mixed S0 + S1 + S2
-    random.Append({{3, 1}, {3, 2}, {3, 0}, {3, 0}});          // only column 2 doubled, with 0
+    random.Append({{2, 1}});                          // mixed S0 + S1 + S2
+    random.Append({{3, 1}, {3, 2}, {3, 0}, {3, 0}});  // only column 2 doubled, with 0
     random.Append(Three(1, 0, 2));
-    random.Append({{2, 1}, {2, 0}});                          // mixed again: Y := X
-    random.Append({{3, 0}, {2, 1}});                          // column 0 doubled, X stays 0
-    random.Append({{3, 0}, {2, 0}});                          // column 1 doubled, X := S0
-    random.Append({{3, 1}});                                  // column 2: none
-    random.Append({{3, 1}, {3, 1}, {3, 1}});                  // question row: no doubles
+    random.Append({{2, 1}, {2, 0}});          // mixed again: Y := X
+    random.Append({{3, 0}, {2, 1}});          // column 0 doubled, X stays 0
+    random.Append({{3, 0}, {2, 0}});          // column 1 doubled, X := S0
+    random.Append({{3, 1}});                  // column 2: none
+    random.Append({{3, 1}, {3, 1}, {3, 1}});  // question row: no doubles
     game.Generate();
 
     const TGameState& s = game.State();
@@ -195,10 +200,10 @@ TEST_F(GenerationTest, AmbiguousAttemptIsDrawnAgainWithoutCountingTwice) {
 TEST_F(GenerationTest, LevelFourVariantAUsesThreeDifferentPatterns) {
     StartGame(4);
     random.Append(Symbols471());
-    random.Append(Three(0, 1, 2));  // Q
-    random.Append(Three(2, 0, 1));  // P = 2 0 1
-    random.Append({{3, 0}});        // variant A
-    random.Append({{5, 0}});        // row 0: pattern 0
+    random.Append(Three(0, 1, 2));            // Q
+    random.Append(Three(2, 0, 1));            // P = 2 0 1
+    random.Append({{3, 0}});                  // variant A
+    random.Append({{5, 0}});                  // row 0: pattern 0
     random.Append({{5, 0}, {5, 1}});          // row 1: pattern 1
     random.Append({{5, 1}, {5, 0}, {5, 2}});  // row 2: pattern 2
     random.Append({{5, 4}});                  // drawn after the last row, unused
@@ -214,16 +219,16 @@ TEST_F(GenerationTest, LevelFourVariantAUsesThreeDifferentPatterns) {
 TEST_F(GenerationTest, LevelFourVariantBFullRowMayDoubleWithAnotherSymbol) {
     StartGame(4);
     random.Append(Symbols471());
-    random.Append(Three(0, 1, 2));            // Q
-    random.Append(Three(0, 1, 2));            // P = 0 1 2
-    random.Append({{3, 1}, {3, 1}});          // variant B, T = 1
-    random.Append({{3, 0}, {3, 2}});          // column 0 doubled with P[2]
-    random.Append({{3, 1}, {3, 2}});          // columns 1 and 2 single
-    random.Append({{3, 1}, {3, 1}});          // X = Y: drawn again
-    random.Append({{3, 2}, {3, 0}});          // X = 2, Y = 0
-    random.Append({{5, 4}});                  // row 0: pattern 4
-    random.Append({{5, 4}, {5, 0}});          // row 2: pattern 0
-    random.Append({{5, 3}});                  // unused
+    random.Append(Three(0, 1, 2));    // Q
+    random.Append(Three(0, 1, 2));    // P = 0 1 2
+    random.Append({{3, 1}, {3, 1}});  // variant B, T = 1
+    random.Append({{3, 0}, {3, 2}});  // column 0 doubled with P[2]
+    random.Append({{3, 1}, {3, 2}});  // columns 1 and 2 single
+    random.Append({{3, 1}, {3, 1}});  // X = Y: drawn again
+    random.Append({{3, 2}, {3, 0}});  // X = 2, Y = 0
+    random.Append({{5, 4}});          // row 0: pattern 4
+    random.Append({{5, 4}, {5, 0}});  // row 2: pattern 0
+    random.Append({{5, 3}});          // unused
     game.Generate();
 
     Expect(0, "200|20.", {8, 200, 419}, "14");

@@ -52,7 +52,8 @@ void CheckRiddle(const TMemoryElements& memory, const TGameState& s, const TSett
             if (r == 3) {
                 questionRow += s.aValues[3][c] + (paired ? s.aValues[3][c + 3] : 0);
                 if (paired) {
-                    ASSERT_EQ(s.aValues[3][c], s.aValues[3][c + 3]) << "a question column pairs one symbol";
+                    ASSERT_EQ(s.aValues[3][c], s.aValues[3][c + 3])
+                        << "a question column pairs one symbol";
                 }
             }
             const bool equationSecond = r < 3 && paired;
@@ -99,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(AllLevelsAndOptions, RiddlePropertyTest,
                                            TSetting{3, false, true}, TSetting{4, true, false}),
                          [](const auto& info) {
                              const TSetting& s = info.param;
-                             return "Level" + std::to_string(s.level) +
-                                    (s.shapes ? "Shapes" : "") + (s.colors ? "Colors" : "");
+                             return "Level" + std::to_string(s.level) + (s.shapes ? "Shapes" : "") +
+                                    (s.colors ? "Colors" : "");
                          });
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace riddle::testing {
 
 class RiddleTest : public ::testing::Test {
-protected:
+  protected:
     RiddleTest() : game(memory.Tables(), random) {}
 
     void TearDown() override { EXPECT_EQ(random.Unused(), 0u) << "scripted draws left unused"; }
@@ -30,8 +30,7 @@ protected:
             if (cell == 3) {
                 text += '|';
             }
-            const int symbol =
-                SymbolOfDigit(game.State().aSymbols, game.State().aValues[r][cell]);
+            const int symbol = SymbolOfDigit(game.State().aSymbols, game.State().aValues[r][cell]);
             text += memory.cells[r][cell].visible ? static_cast<char>('0' + symbol) : '.';
         }
         return text;

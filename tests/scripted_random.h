@@ -13,7 +13,7 @@ namespace riddle::testing {
 
 // Each entry is {n, value}: the next draw must be Random(n), and it yields value.
 class ScriptedRandom final : public RandomSource {
-public:
+  public:
     using TDraw = std::pair<int, int>;
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<TDraw> script) : script_(std::move(script)) {}
@@ -30,8 +30,8 @@ public:
         const auto [range, value] = script_[next_];
         if (range != n) {
             throw std::logic_error("draw " + std::to_string(next_) + ": scripted Random(" +
-                                   std::to_string(range) + "), drawn Random(" +
-                                   std::to_string(n) + ")");
+                                   std::to_string(range) + "), drawn Random(" + std::to_string(n) +
+                                   ")");
         }
         ++next_;
         return value;
@@ -39,7 +39,7 @@ public:
 
     std::size_t Unused() const { return script_.size() - next_; }
 
-private:
+  private:
     std::vector<TDraw> script_;
     std::size_t next_ = 0;
 };

@@ -1,0 +1,105 @@
+// Qt implementations of the element operations.
+#include "qt_elements.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "riddle/errors.h"
+
+void TEditField::SetText(const std::string& text) {
+    edit_->setText(ToQString(text));
+}
+
+std::string TEditField::Text() const {
+    return ToStdString(edit_->text());
+}
+
+void TEditField::SetFocus() {
+    edit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TPictureElement::Clear() {
+    label_->clear();
+}
+
+void TPictureElement::Load(const std::string& fileName) {
+    const QString name = ToQString(fileName);
+    QFile file(name);
+    if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly)) {
+        throw riddle::FileOpenError(fileName);
+    }
+    // The reader is chosen by the file's extension; Qt's allocation limit guards against
+    // files that claim huge dimensions.
+    QImageReader reader(&file, QFileInfo(name).suffix().toLatin1());
+    QImage image;
+    if (!reader.read(&image)) {
+        throw riddle::PictureReadError(fileName, ToStdString(reader.errorString()));
+    }
+    label_->setPixmap(QPixmap::fromImage(image));
+}
+
+void TGridElement::SetCell(int column, int row, const std::string& text) {
+    QTableWidgetItem* item = grid_->item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem;
+        item->setFlags(Qt::ItemIsEnabled);
+        grid_->setItem(row, column, item);
+    }
+    item->setText(ToQString(text));
+}
+
+void TButtonElement::SetCaption(const std::string& caption) {
+    button_->setText(ToQString(caption));
+}
+
+std::string TButtonElement::Caption() const {
+    return ToStdString(button_->text());
+}
+
+void TButtonElement::SetEnabled(bool enabled) {
+    button_->setEnabled(enabled);
+}
+
+bool TMenuItemElement::Checked() const {
+    return action_->isChecked();
+}
+
+void TMenuItemElement::Perform() {
+    action_->trigger();
+}
+
+namespace {
+
+// The game's texts break lines with CR LF; a Qt label breaks them with LF alone.
+QString DisplayLines(const std::string& text) {
+    return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+int TMessageBoxes::Exec(QMessageBox& box) {
+    return exec_ ? exec_(box) : box.exec();
+}
+
+void TMessageBoxes::Message(const std::string& title, const std::string& text,
+                            riddle::TMessageKind kind) {
+    QMessageBox box(
+        kind == riddle::TMessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+        ToQString(title), DisplayLines(text), QMessageBox::Ok, parent_);
+    Exec(box);
+}
+
+bool TMessageBoxes::Error(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok | QMessageBox::Abort,
+                    parent_);
+    box.setDefaultButton(QMessageBox::Ok);
+    return Exec(box) == QMessageBox::Abort;
+}

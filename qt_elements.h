@@ -1,0 +1,101 @@
+// The riddle logic's element operations carried out on Qt widgets.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "riddle/elements.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+inline QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+inline std::string ToStdString(const QString& text) {
+    return text.toStdString();
+}
+
+// An answer or row-sum edit.
+class TEditField final : public riddle::IAnswerField {
+  public:
+    explicit TEditField(QLineEdit* edit = nullptr) : edit_(edit) {}
+    void SetText(const std::string& text) override;
+    std::string Text() const override;
+    void SetFocus() override;
+
+  private:
+    QLineEdit* edit_;
+};
+
+// A verdict image: a label that shows a picture centred and clipped to its own size.
+class TPictureElement final : public riddle::IPicture {
+  public:
+    explicit TPictureElement(QLabel* label = nullptr) : label_(label) {}
+    void Clear() override;
+    // Throws riddle::FileOpenError when the file cannot be opened, riddle::PictureReadError
+    // when it holds no readable picture.
+    void Load(const std::string& fileName) override;
+
+  private:
+    QLabel* label_;
+};
+
+class TGridElement final : public riddle::IStatsTable {
+  public:
+    explicit TGridElement(QTableWidget* grid = nullptr) : grid_(grid) {}
+    void SetCell(int column, int row, const std::string& text) override;
+
+  private:
+    QTableWidget* grid_;
+};
+
+class TButtonElement final : public riddle::IButton {
+  public:
+    explicit TButtonElement(QPushButton* button = nullptr) : button_(button) {}
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    void SetEnabled(bool enabled) override;
+
+  private:
+    QPushButton* button_;
+};
+
+// A checkable menu item; performing it triggers the action as a menu choice does.
+class TMenuItemElement final : public riddle::IOptionItem {
+  public:
+    explicit TMenuItemElement(QAction* action = nullptr) : action_(action) {}
+    bool Checked() const override;
+    void Perform() override;
+
+  private:
+    QAction* action_;
+};
+
+// Every modal box of the game goes through here, so tests can answer it instead of a player.
+class TMessageBoxes final : public riddle::IDialogs {
+  public:
+    // Shows a box modally and returns the button chosen.
+    using TExec = std::function<int(QMessageBox&)>;
+
+    explicit TMessageBoxes(QWidget* parent) : parent_(parent) {}
+
+    void Message(const std::string& title, const std::string& text,
+                 riddle::TMessageKind kind) override;
+    // The error box with OK and Abort; true when Abort was chosen.
+    bool Error(const QString& title, const QString& text);
+
+    void SetExec(TExec exec) { exec_ = std::move(exec); }
+
+  private:
+    int Exec(QMessageBox& box);
+
+    QWidget* parent_;
+    TExec exec_;
+};

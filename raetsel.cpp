@@ -1,0 +1,251 @@
+// The main window: layout, start-up, New game and the commands.
+#include "raetsel.h"
+
+#include <QAction>
+#include <QFont>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "riddle/texts.h"
+#include "shape.h"
+#include "ui_raetsel.h"
+
+namespace {
+
+constexpr const char* kAboutTitle = "Iwwer \"Vexorad\"";
+constexpr const char* kAboutText =
+    "Vexorad:\r\n"
+    "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?\r\n\r\n"
+    "Versioun 1.0, vum Vexorad-Team, Dezember 2026";
+
+// The stored layout gives font heights in pixels through this dynamic property.
+constexpr const char* kPixelHeight = "pixelHeight";
+// Labels marked so grow with their text from their stored left and top.
+constexpr const char* kAutoSize = "autoSize";
+
+template <typename T>
+T* Child(const QObject* root, const QString& name) {
+    T* child = root->findChild<T*>(name);
+    Q_ASSERT_X(child, "TfRaetsel", qPrintable(name));
+    return child;
+}
+
+void ApplyPixelHeights(QWidget* root) {
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        const QVariant height = widget->property(kPixelHeight);
+        if (height.isValid()) {
+            QFont font = widget->font();
+            font.setPixelSize(height.toInt());
+            widget->setFont(font);
+        }
+    }
+}
+
+void GrowLabels(QWidget* root) {
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->property(kAutoSize).toBool()) {
+            const QSize hint = label->sizeHint();
+            label->resize(std::max(label->width(), hint.width()),
+                          std::max(label->height(), hint.height()));
+        }
+    }
+}
+
+void ShapeScoreGrid(QTableWidget* grid) {
+    QFont font = grid->font();
+    font.setStyleHint(QFont::Monospace);
+    grid->setFont(font);
+    grid->setColumnWidth(0, 115);
+    grid->setColumnWidth(1, 63);
+    grid->setWordWrap(false);
+    grid->setShowGrid(true);
+    const int rowHeight = (grid->height() - 2 * grid->frameWidth()) / grid->rowCount();
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        grid->setRowHeight(r, rowHeight);
+        // The label column looks fixed, as a header does.
+        grid->item(r, 0)->setBackground(grid->palette().button());
+        auto* value = new QTableWidgetItem;
+        value->setFlags(Qt::ItemIsEnabled);
+        grid->setItem(r, 1, value);
+    }
+}
+
+}  // namespace
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/vexorad-%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+TfRaetsel::TfRaetsel(riddle::RandomSource* random, QWidget* parent)
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::TfRaetsel>()),
+      boxes_(this),
+      errors_(boxes_),
+      random_(random ? random : &ownRandom_) {
+    // Windows' Consolas is rarely on other systems; a narrow monospace face keeps the score
+    // column within its cells.
+    QFont::insertSubstitutions(QStringLiteral("Consolas"),
+                               {QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono"),
+                                QStringLiteral("Liberation Mono")});
+    ui_->setupUi(this);
+    ApplyLayout();
+    ConnectCommands();
+    FormCreate();
+}
+
+TfRaetsel::~TfRaetsel() = default;
+
+void TfRaetsel::ApplyLayout() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    ApplyPixelHeights(this);
+    GrowLabels(ui_->centralwidget);
+    ShapeScoreGrid(ui_->sgEval);
+    const auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
+    for (QLineEdit* edit : {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR}) {
+        edit->setValidator(digits);
+    }
+    move(140, 104);
+    resize(kClientWidth, kClientHeight + ui_->mMenu->sizeHint().height());
+}
+
+void TfRaetsel::ConnectCommands() {
+    const auto command = [this](void (TfRaetsel::*handler)()) {
+        return [this, handler] { errors_.Run([this, handler] { (this->*handler)(); }); };
+    };
+    connect(ui_->btQuestion, &QPushButton::clicked, this, command(&TfRaetsel::btQuestionClick));
+    connect(ui_->btShow, &QPushButton::clicked, this, command(&TfRaetsel::btShowClick));
+
+    const std::pair<QAction*, void (TfRaetsel::*)()> items[] = {
+        {ui_->mGameNew, &TfRaetsel::mGameNewClick},
+        {ui_->mGameExit, &TfRaetsel::mGameExitClick},
+        {ui_->mSettingsLevel1, &TfRaetsel::mSettingsLevel1Click},
+        {ui_->mSettingsLevel2, &TfRaetsel::mSettingsLevel2Click},
+        {ui_->mSettingsLevel3, &TfRaetsel::mSettingsLevel3Click},
+        {ui_->mSettingsLevel4, &TfRaetsel::mSettingsLevel4Click},
+        {ui_->mSettingsShapesShapes, &TfRaetsel::mSettingsShapesShapesClick},
+        {ui_->mSettingsShapesColors, &TfRaetsel::mSettingsShapesColorsClick},
+        {ui_->mHelpAbout, &TfRaetsel::mHelpAboutClick},
+    };
+    for (const auto& [action, handler] : items) {
+        connect(action, &QAction::triggered, this,
+                [this, action, run = command(handler)](bool checked) {
+                    // A checkable action has already toggled its own mark; only the handlers may
+                    // change it, so put it back first.
+                    if (action->isCheckable()) {
+                        const QSignalBlocker blocker(action);
+                        action->setChecked(!checked);
+                    }
+                    run();
+                });
+    }
+}
+
+void TfRaetsel::FormCreate() {
+    riddle::TElements elements;
+    for (int r = 0; r < 4; ++r) {
+        for (int cell = 0; cell < 6; ++cell) {
+            const int column = cell < 3 ? cell : cell + 1;  // second shapes are named 4, 5, 6
+            elements.aCells[r][cell] =
+                Child<TShape>(this, QStringLiteral("shN%1%2").arg(r).arg(column));
+        }
+    }
+    for (int r = 0; r < 4; ++r) {
+        results_[r] = TEditField(Child<QLineEdit>(this, QStringLiteral("edResult%1").arg(r)));
+        elements.aResults[r] = &results_[r];
+    }
+    for (int i = 0; i < 3; ++i) {
+        elements.aLegend[i] = Child<TShape>(this, QStringLiteral("shShape%1").arg(i));
+    }
+    QLineEdit* answerEdits[] = {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR};
+    for (int r = 0; r < 4; ++r) {
+        answers_[r] = TEditField(answerEdits[r]);
+        elements.aAnswers[r] = &answers_[r];
+    }
+    for (int r = 0; r < 4; ++r) {
+        evals_[r] = TPictureElement(Child<QLabel>(this, QStringLiteral("imEval%1").arg(r)));
+        elements.aEvals[r] = &evals_[r];
+    }
+    grid_ = TGridElement(ui_->sgEval);
+    btQuestion_ = TButtonElement(ui_->btQuestion);
+    btShow_ = TButtonElement(ui_->btShow);
+    shapesItem_ = TMenuItemElement(ui_->mSettingsShapesShapes);
+    colorsItem_ = TMenuItemElement(ui_->mSettingsShapesColors);
+    elements.sgEval = &grid_;
+    elements.btQuestion = &btQuestion_;
+    elements.btShow = &btShow_;
+    elements.mSettingsShapesShapes = &shapesItem_;
+    elements.mSettingsShapesColors = &colorsItem_;
+    elements.dialogs = &boxes_;
+    game_.emplace(elements, *random_);
+
+    for (TPictureElement& picture : evals_) {
+        picture.Clear();
+    }
+    if (random_ == &ownRandom_) {
+        ownRandom_.Seed(riddle::TickCountSeed());
+    }
+    State().iLevelChosen = 1;
+    ui_->mGameNew->trigger();
+}
+
+void TfRaetsel::btQuestionClick() {
+    game_->PressMainButton();
+}
+
+void TfRaetsel::btShowClick() {
+    game_->ShowSolution();
+}
+
+void TfRaetsel::mGameNewClick() {
+    game_->NewGame();
+}
+
+void TfRaetsel::mGameExitClick() {
+    close();
+}
+
+void TfRaetsel::ChooseLevel(int level) {
+    QAction* items[] = {ui_->mSettingsLevel1, ui_->mSettingsLevel2, ui_->mSettingsLevel3,
+                        ui_->mSettingsLevel4};
+    for (int n = 1; n <= 4; ++n) {
+        items[n - 1]->setChecked(n == level);
+    }
+    State().iLevelChosen = level;
+}
+
+void TfRaetsel::mSettingsShapesShapesClick() {
+    ui_->mSettingsShapesShapes->setChecked(!ui_->mSettingsShapesShapes->isChecked());
+}
+
+void TfRaetsel::mSettingsShapesColorsClick() {
+    ui_->mSettingsShapesColors->setChecked(!ui_->mSettingsShapesColors->isChecked());
+}
+
+void TfRaetsel::mHelpAboutClick() {
+    boxes_.Message(kAboutTitle, kAboutText, riddle::TMessageKind::Information);
+}
+
+void TfRaetsel::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The window is not meant to be maximised, even where the window manager offers it.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+        QTimer::singleShot(0, this,
+                           [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    }
+}

@@ -1,0 +1,72 @@
+// TfRaetsel: the game's one window, holding the game and running every command.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "error_handler.h"
+#include "qt_elements.h"
+#include "riddle/game.h"
+#include "riddle/random_source.h"
+
+namespace Ui {
+class TfRaetsel;
+}
+
+class TfRaetsel : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Riddles are drawn from `random` when given (it must outlive the window), otherwise from
+    // the window's own generator, seeded from the tick count.
+    explicit TfRaetsel(riddle::RandomSource* random = nullptr, QWidget* parent = nullptr);
+    ~TfRaetsel() override;
+
+    riddle::TGameState& State() { return game_->State(); }
+    TMessageBoxes& MessageBoxes() { return boxes_; }
+    TErrorHandler& ErrorHandler() { return errors_; }
+
+    void FormCreate();
+    void btQuestionClick();
+    void btShowClick();
+    void mGameNewClick();
+    void mGameExitClick();
+    void mSettingsLevel1Click() { ChooseLevel(1); }
+    void mSettingsLevel2Click() { ChooseLevel(2); }
+    void mSettingsLevel3Click() { ChooseLevel(3); }
+    void mSettingsLevel4Click() { ChooseLevel(4); }
+    void mSettingsShapesShapesClick();
+    void mSettingsShapesColorsClick();
+    void mHelpAboutClick();
+
+    static constexpr int kClientWidth = 1230;
+    static constexpr int kClientHeight = 438;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void ApplyLayout();
+    void ConnectCommands();
+    void ChooseLevel(int level);
+
+    std::unique_ptr<Ui::TfRaetsel> ui_;
+    TMessageBoxes boxes_;
+    TErrorHandler errors_;
+    riddle::StdRandomSource ownRandom_;
+    riddle::RandomSource* random_;
+
+    std::array<TEditField, 4> answers_;
+    std::array<TEditField, 4> results_;
+    std::array<TPictureElement, 4> evals_;
+    TGridElement grid_;
+    TButtonElement btQuestion_;
+    TButtonElement btShow_;
+    TMenuItemElement shapesItem_;
+    TMenuItemElement colorsItem_;
+    std::optional<riddle::TGame> game_;
+};
+
+// The application icon in every size it ships.
+QIcon ApplicationIcon();

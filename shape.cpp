@@ -1,0 +1,168 @@
+// Painting the shape kinds.
+#include "shape.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "riddle/game_state.h"
+
+using namespace riddle;
+
+TShape::TShape(QWidget* parent) : QWidget(parent), kind_(kBlankKind), color_(kBlankColor) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    UpdateLook();
+}
+
+void TShape::SetKind(int kind) {
+    if (kind != kind_) {
+        kind_ = kind;
+        UpdateLook();
+    }
+}
+
+void TShape::SetColor(int color) {
+    if (color != color_) {
+        color_ = color;
+        UpdateLook();
+    }
+}
+
+void TShape::UpdateLook() {
+    setAccessibleName(Describe(kind_, color_));
+    update();
+}
+
+QColor TShape::ToQColor(int color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QString TShape::Describe(int kind, int color) {
+    static const std::array<const char*, kShapeKindCount> kinds = {"Rechteck",
+                                                                   "Quadrat",
+                                                                   "Ofgerënnt Rechteck",
+                                                                   "Ofgerënnt Quadrat",
+                                                                   "Ellips",
+                                                                   "Krees",
+                                                                   "Quadratesch Rhombus",
+                                                                   "Rhombus",
+                                                                   "Dräieck",
+                                                                   "Dräieck no lénks",
+                                                                   "Dräieck no riets",
+                                                                   "Dräieck no ënnen",
+                                                                   "Stär",
+                                                                   "Stär no ënnen"};
+    struct TNamedColor {
+        int color;
+        const char* name;
+    };
+    static const std::array<TNamedColor, 8> colors = {{{clRed, "rout"},
+                                                       {clBlue, "blo"},
+                                                       {clLime, "gréng"},
+                                                       {clYellow, "giel"},
+                                                       {clFuchsia, "rosa"},
+                                                       {clAqua, "türkis"},
+                                                       {clWhite, "wäiss"},
+                                                       {0x000000, "schwaarz"}}};
+    const QString kindName = kind >= 0 && kind < kShapeKindCount
+                                 ? QString::fromUtf8(kinds[kind])
+                                 : QStringLiteral("Form %1").arg(kind);
+    const auto named = std::find_if(colors.begin(), colors.end(),
+                                    [color](const TNamedColor& c) { return c.color == color; });
+    const QString colorName =
+        named != colors.end() ? QString::fromUtf8(named->name) : ToQColor(color).name();
+    return kindName + QStringLiteral(", ") + colorName;
+}
+
+namespace {
+
+QRectF Squared(const QRectF& r) {
+    const qreal side = std::min(r.width(), r.height());
+    return QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+}
+
+QPolygonF Diamond(const QRectF& r) {
+    return QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                      QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())});
+}
+
+// A five-pointed star filling r, apex up, or apex down when flipped.
+QPolygonF Star(const QRectF& r, bool down) {
+    QPolygonF star;
+    const QPointF c = r.center();
+    const qreal outerX = r.width() / 2;
+    const qreal outerY = r.height() / 2;
+    const qreal inner = 0.382;
+    for (int i = 0; i < 10; ++i) {
+        const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const qreal f = i % 2 ? inner : 1.0;
+        const qreal y = std::sin(angle) * outerY * f;
+        star << QPointF(c.x() + std::cos(angle) * outerX * f, c.y() + (down ? -y : y));
+    }
+    return star;
+}
+
+QPolygonF Triangle(const QRectF& r, int kind) {
+    switch (kind) {
+        case stTriangleLeft:
+            return QPolygonF({QPointF(r.left(), r.center().y()), r.topRight(), r.bottomRight()});
+        case stTriangleRight:
+            return QPolygonF({QPointF(r.right(), r.center().y()), r.bottomLeft(), r.topLeft()});
+        case stTriangleDown:
+            return QPolygonF({QPointF(r.center().x(), r.bottom()), r.topLeft(), r.topRight()});
+        default:
+            return QPolygonF({QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()});
+    }
+}
+
+}  // namespace
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(ToQColor(color_));
+    // Half-pixel inset: a 1-pixel outline on pixel centres stays sharp.
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min(r.width(), r.height()) / 4;
+    switch (kind_) {
+        case stSquare:
+            painter.drawRect(Squared(r));
+            break;
+        case stRoundRect:
+            painter.drawRoundedRect(r, radius, radius);
+            break;
+        case stRoundSquare:
+            painter.drawRoundedRect(Squared(r), radius, radius);
+            break;
+        case stEllipse:
+            painter.drawEllipse(r);
+            break;
+        case stCircle:
+            painter.drawEllipse(Squared(r));
+            break;
+        case stSquaredDiamond:
+            painter.drawPolygon(Diamond(Squared(r)));
+            break;
+        case stDiamond:
+            painter.drawPolygon(Diamond(r));
+            break;
+        case stTriangle:
+        case stTriangleLeft:
+        case stTriangleRight:
+        case stTriangleDown:
+            painter.drawPolygon(Triangle(r, kind_));
+            break;
+        case stStar:
+        case stStarDown:
+            painter.drawPolygon(Star(r, kind_ == stStarDown));
+            break;
+        default:
+            painter.drawRect(r);
+            break;
+    }
+}

@@ -1,0 +1,37 @@
+// TShape: a board or legend shape, painted in one of fourteen kinds and any fill colour.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "riddle/elements.h"
+
+class TShape : public QWidget, public riddle::IBoardShape {
+    Q_OBJECT
+  public:
+    explicit TShape(QWidget* parent = nullptr);
+
+    int Kind() const { return kind_; }
+    int Color() const { return color_; }
+
+    void SetKind(int kind) override;
+    void SetColor(int color) override;
+    void SetVisible(bool visible) override { setVisible(visible); }
+    bool Visible() const override { return !isHidden(); }
+    void SetLeft(int left) override { move(left, y()); }
+
+    // $00BBGGRR as a QColor.
+    static QColor ToQColor(int color);
+    // What a screen reader says of a shape, e.g. "Krees, blo".
+    static QString Describe(int kind, int color);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void UpdateLook();
+
+    int kind_;
+    int color_;
+};
