@@ -1,0 +1,85 @@
+// A real game window, headless, whose modal boxes are answered by the test.
+#pragma once
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "raetsel.h"
+
+struct TShownBox {
+    QMessageBox::Icon icon;
+    QString title, text;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Runs each test in a fresh working directory that holds the verdict pictures.
+class TWindowFixture {
+public:
+    TWindowFixture() {
+        Q_ASSERT(workDir.isValid());
+        for (const char* name : {"correct.png", "false.png"}) {
+            QFile::copy(QStringLiteral(VEXORAD_RESOURCES_DIR "/") + name, workDir.filePath(name));
+        }
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(workDir.path());
+    }
+    ~TWindowFixture() { QDir::setCurrent(previousDir); }
+
+    void Open(riddle::RandomSource* random = nullptr) {
+        window = std::make_unique<TfRaetsel>(random);
+        window->MessageBoxes().SetExec([this](QMessageBox& box) {
+            shown.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
+            return static_cast<int>(answer);
+        });
+        window->ErrorHandler().SetAbort([this] { ++aborts; });
+    }
+
+    template <typename T = QWidget>
+    T* Find(const QString& name) const {
+        T* child = window->findChild<T*>(name);
+        if (!child) {
+            qFatal("no element %s", qPrintable(name));
+        }
+        return child;
+    }
+    QPushButton* MainButton() const { return Find<QPushButton>(QStringLiteral("btQuestion")); }
+    QPushButton* SolutionButton() const { return Find<QPushButton>(QStringLiteral("btShow")); }
+    QAction* Item(const char* name) const { return Find<QAction>(QString::fromLatin1(name)); }
+    QLineEdit* Answer(int i) const {
+        return Find<QLineEdit>(i < 3 ? QStringLiteral("edAnswer%1").arg(i)
+                                     : QStringLiteral("edAnswerR"));
+    }
+    bool HasVerdict(int i) const {
+        return !Find<QLabel>(QStringLiteral("imEval%1").arg(i))->pixmap().isNull();
+    }
+    void Press() const { QTest::mouseClick(MainButton(), Qt::LeftButton); }
+    void TypeRightAnswers() const {
+        const riddle::TGameState& s = window->State();
+        for (int i = 0; i < 3; ++i) {
+            Answer(i)->clear();
+            QTest::keyClicks(Answer(i), QString::number(s.aSymbols[riddle::kDigit][i]));
+        }
+        int result = 0;
+        for (int v : s.aValues[riddle::kQuestionRow]) {
+            result += v;
+        }
+        Answer(3)->clear();
+        QTest::keyClicks(Answer(3), QString::number(result));
+    }
+
+    QTemporaryDir workDir;
+    QString previousDir;
+    std::unique_ptr<TfRaetsel> window;
+    std::vector<TShownBox> shown;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    int aborts = 0;
+};

@@ -1,0 +1,536 @@
+// The game window driven as a player would, headless: layout, commands, dialogs and failures.
+#include <QApplication>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QValidator>
+#include <QtTest>
+
+#include "riddle/texts.h"
+#include "shape.h"
+#include "window_fixture.h"
+
+using namespace riddle;
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TWindowFixture> f;
+
+    QTableWidget* Grid() const { return f->Find<QTableWidget>(QStringLiteral("sgEval")); }
+    QString Score(int row) const {
+        const QTableWidgetItem* item = Grid()->item(row, 1);
+        return item ? item->text() : QString();
+    }
+    TShape* Cell(int r, int cell) const {
+        const int digit = cell < 3 ? cell : cell + 1;
+        return f->Find<TShape>(QStringLiteral("shN%1%2").arg(r).arg(digit));
+    }
+    bool QuestionRowDoubled(int column) const { return Cell(3, column + 3)->Visible(); }
+
+private slots:
+    void init() {
+        f = std::make_unique<TWindowFixture>();
+        f->Open();
+    }
+    void cleanup() { f.reset(); }
+
+    void layoutMatchesTheForm_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelHeight");
+        QTest::addColumn<bool>("grows");
+        for (int r = 0; r < 4; ++r) {
+            const int y = 64 + 96 * r;
+            const auto row = [r](const char* format, int n) {
+                return QString::fromLatin1(format).arg(r).arg(n);
+            };
+            const int firstLefts[] = {35, 227, 419};  // centred by New game
+            const int secondLefts[] = {64, 256, 448};
+            for (int c = 0; c < 3; ++c) {
+                QTest::addRow("%s", qPrintable(row("shN%1%2", c)))
+                    << row("shN%1%2", c) << QRect(firstLefts[c], y, 81, 81) << "" << 0 << false;
+                QTest::addRow("%s", qPrintable(row("shN%1%2", c + 4)))
+                    << row("shN%1%2", c + 4) << QRect(secondLefts[c], y, 81, 81) << "" << 0 << false;
+            }
+            QTest::addRow("%s", qPrintable(row("laOperator%1%2", 0)))
+                << row("laOperator%1%2", 0) << QRect(160, y + 18, 23, 45) << "+" << 33 << true;
+            QTest::addRow("%s", qPrintable(row("laOperator%1%2", 1)))
+                << row("laOperator%1%2", 1) << QRect(352, y + 18, 23, 45) << "+" << 33 << true;
+            QTest::addRow("%s", qPrintable(row("laOperator%1%2", 3)))
+                << row("laOperator%1%2", 3) << QRect(552, y + 18, 23, 45) << "=" << 33 << true;
+            QTest::addRow("edResult%d", r) << QStringLiteral("edResult%1").arg(r)
+                                           << QRect(592, y + 14, 81, 53) << (r == 3 ? "?" : "")
+                                           << 33 << false;
+        }
+        QTest::newRow("StaticText1")
+            << "StaticText1" << QRect(216, 10, 798, 30)
+            << "Vexorad: Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?" << 20
+            << true;
+        QTest::newRow("Label4") << "Label4" << QRect(728, 64, 150, 23) << "Vexorad Léisung:" << 17 << true;
+        const int tops[] = {128, 184, 234};
+        for (int i = 0; i < 3; ++i) {
+            QTest::addRow("shShape%d", i) << QStringLiteral("shShape%1").arg(i)
+                                          << QRect(766, tops[i], 31, 31) << "" << 0 << false;
+            QTest::addRow("Label%d", i + 1) << QStringLiteral("Label%1").arg(i + 1)
+                                            << QRect(822, tops[i], 16, 31) << "=" << 23 << true;
+            QTest::addRow("edAnswer%d", i) << QStringLiteral("edAnswer%1").arg(i)
+                                           << QRect(862, tops[i], 40, 31) << "" << 17 << false;
+        }
+        QTest::newRow("Label6") << "Label6" << QRect(728, 283, 69, 28) << "Resultat" << 20 << true;
+        QTest::newRow("Label5") << "Label5" << QRect(822, 282, 16, 31) << "=" << 23 << true;
+        QTest::newRow("edAnswerR") << "edAnswerR" << QRect(862, 282, 40, 31) << "" << 17 << false;
+        const int evalTops[] = {128, 184, 234, 280};
+        for (int i = 0; i < 4; ++i) {
+            QTest::addRow("imEval%d", i) << QStringLiteral("imEval%1").arg(i)
+                                         << QRect(944, evalTops[i], 31, 31) << "" << 0 << false;
+        }
+        QTest::newRow("Label7") << "Label7" << QRect(1040, 64, 95, 23) << "Auswertung:" << 17 << true;
+        QTest::newRow("sgEval") << "sgEval" << QRect(1040, 128, 182, 112) << "" << 17 << false;
+        QTest::newRow("btShow") << "btShow" << QRect(1128, 352, 94, 31) << "Léisung" << 17 << false;
+        QTest::newRow("btQuestion") << "btQuestion" << QRect(1128, 402, 94, 31) << "Start" << 17 << false;
+    }
+
+    void layoutMatchesTheForm() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, pixelHeight);
+        QFETCH(bool, grows);
+        const QWidget* widget = f->Find(name);
+        if (grows) {
+            QCOMPARE(widget->pos(), geometry.topLeft());
+            QVERIFY(widget->width() >= geometry.width());
+            QVERIFY(widget->height() >= geometry.height());
+        } else {
+            QCOMPARE(widget->geometry(), geometry);
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            QCOMPARE(label->text(), text);
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            QCOMPARE(edit->text(), text);
+        } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+            QCOMPARE(button->text(), text);
+        }
+        if (pixelHeight) {
+            QCOMPARE(widget->font().pixelSize(), pixelHeight);
+        }
+    }
+
+    void fontStylesAndFlags() {
+        QVERIFY(f->Find(QStringLiteral("laOperator21"))->font().bold());
+        QVERIFY(f->Find(QStringLiteral("edResult2"))->font().bold());
+        QVERIFY(f->Find(QStringLiteral("StaticText1"))->font().bold());
+        QVERIFY(f->Find(QStringLiteral("Label4"))->font().underline());
+        QVERIFY(f->Find(QStringLiteral("Label7"))->font().underline());
+        QVERIFY(!f->Find(QStringLiteral("Label6"))->font().bold());
+        QCOMPARE(f->window->font().pixelSize(), 17);
+        QVERIFY(QFontInfo(Grid()->font()).fixedPitch());
+
+        for (int r = 0; r < 4; ++r) {
+            const auto* sum = f->Find<QLineEdit>(QStringLiteral("edResult%1").arg(r));
+            QVERIFY(sum->isReadOnly());
+            QCOMPARE(sum->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(sum->alignment(), Qt::AlignCenter);
+            QCOMPARE(f->Answer(r)->maxLength(), r < 3 ? 1 : 2);
+            QCOMPARE(f->Answer(r)->alignment(), Qt::AlignCenter);
+        }
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(f->Find<QLabel>(QStringLiteral("imEval%1").arg(i))->alignment(), Qt::AlignCenter);
+        }
+        QCOMPARE(Grid()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Grid()->rowCount(), 4);
+        QCOMPARE(Grid()->columnCount(), 2);
+        QCOMPARE(Grid()->columnWidth(0), 115);
+        QCOMPARE(Grid()->columnWidth(1), 63);
+        QVERIFY(!Grid()->horizontalHeader()->isVisible() || Grid()->horizontalHeader()->isHidden());
+        const char* labels[] = {"Rätselfroen", "Richteg", "Falsch", "Auswertung"};
+        for (int r = 0; r < 4; ++r) {
+            QCOMPARE(Grid()->item(r, 0)->text(), QString::fromUtf8(labels[r]));
+            QVERIFY(!(Grid()->item(r, 0)->flags() & Qt::ItemIsEditable));
+        }
+        QVERIFY(!f->MainButton()->autoDefault());
+        QVERIFY(!f->SolutionButton()->autoDefault());
+    }
+
+    void answerFieldsTakeDigitsOnly() {
+        QLineEdit* answer = f->Answer(0);
+        QTest::keyClicks(answer, "a-+ 7");
+        QCOMPARE(answer->text(), QStringLiteral("7"));
+        QTest::keyClicks(answer, "8");
+        QCOMPARE(answer->text(), QStringLiteral("7"));  // one character only
+        QLineEdit* result = f->Answer(3);
+        QTest::keyClicks(result, "x123");
+        QCOMPARE(result->text(), QStringLiteral("12"));
+    }
+
+    void windowFrame() {
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Vexorad"));
+        QCOMPARE(f->window->pos(), QPoint(140, 104));
+        const Qt::WindowFlags flags = f->window->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(f->window->maximumSize().width() > 1230);  // the frame can be dragged larger
+
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        QCOMPARE(f->window->centralWidget()->size(), QSize(1230, 438));
+        const QRect before = f->Find(QStringLiteral("btQuestion"))->geometry();
+        f->window->resize(1500, 700);
+        QApplication::processEvents();
+        QCOMPARE(f->Find(QStringLiteral("btQuestion"))->geometry(), before);
+        QCOMPARE(f->Find(QStringLiteral("shN00"))->geometry(), QRect(35, 64, 81, 81));
+    }
+
+    void menuTreeAndMarks() {
+        const QMenuBar* bar = f->window->menuBar();
+        QCOMPARE(bar->objectName(), QStringLiteral("mMenu"));
+        const auto titles = [](const QList<QAction*>& actions) {
+            QStringList list;
+            for (const QAction* a : actions) {
+                list << a->text();
+            }
+            return list;
+        };
+        QCOMPARE(titles(bar->actions()),
+                 QStringList({"Rätsel", "Astellungen", "Hëllef"}));
+        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
+                 QStringList({"Nei", "Verloossen"}));
+        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
+                 QStringList({"Schwieregkeet", "Zueleformen"}));
+        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsLevel"))->actions()),
+                 QStringList({"ganz einfach", "zimlech einfach", "net ëmmer einfach", "zimlech schwiereg"}));
+        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsShapes"))->actions()),
+                 QStringList({"verschidde Formen", "verschidde Faarwen"}));
+        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mHelp"))->actions()), QStringList({"Iwwer"}));
+        const struct {
+            const char* name;
+            bool checked;
+        } marks[] = {{"mSettingsLevel1", true}, {"mSettingsLevel2", false},
+                     {"mSettingsLevel3", false}, {"mSettingsLevel4", false},
+                     {"mSettingsShapesShapes", true}, {"mSettingsShapesColors", true}};
+        for (const auto& m : marks) {
+            QCOMPARE(f->Item(m.name)->isChecked(), m.checked);
+        }
+        QVERIFY(!f->Item("mGameNew")->isCheckable());
+    }
+
+    void startUpState() {
+        for (int r = 0; r < 4; ++r) {
+            for (int c = 0; c < 3; ++c) {
+                QCOMPARE(Cell(r, c)->Kind(), static_cast<int>(stRectangle));
+                QCOMPARE(Cell(r, c)->Color(), clWhite);
+                QVERIFY(Cell(r, c)->Visible());
+                QVERIFY(!Cell(r, c + 3)->Visible());
+            }
+            QVERIFY(!f->HasVerdict(r));
+            QVERIFY(Score(r).isEmpty());
+            QVERIFY(f->Answer(r)->text().isEmpty());
+        }
+        QCOMPARE(Cell(0, 0)->accessibleName(), QStringLiteral("Rechteck, wäiss"));
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Start"));
+        QVERIFY(!f->SolutionButton()->isEnabled());
+        QCOMPARE(f->window->State().iLevelChosen, 1);
+        QCOMPARE(f->window->State().iLevel, 1);
+        QCOMPARE(f->window->State().iAsked, 0);
+        QVERIFY(f->shown.empty());
+    }
+
+    void tabMovesAmongButtonsAndAnswers() {
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        const auto cycle = [this](int steps) {
+            QStringList names;
+            f->MainButton()->setFocus();
+            for (int i = 0; i < steps; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                names << QApplication::focusWidget()->objectName();
+            }
+            return names;
+        };
+        QCOMPARE(cycle(5), QStringList({"edAnswer0", "edAnswer1", "edAnswer2", "edAnswerR", "btQuestion"}));
+        f->SolutionButton()->setEnabled(true);
+        QCOMPARE(cycle(6), QStringList({"edAnswer0", "edAnswer1", "edAnswer2", "edAnswerR", "btShow",
+                                        "btQuestion"}));
+    }
+
+    void playsStartEvaluateNextCycle() {
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        f->Press();
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
+        QCOMPARE(QApplication::focusWidget(), f->Answer(0));
+        QVERIFY(!f->SolutionButton()->isEnabled());
+        QCOMPARE(f->window->State().iAsked, 1);
+        for (int i = 0; i < 3; ++i) {
+            const auto* legend = f->Find<TShape>(QStringLiteral("shShape%1").arg(i));
+            QCOMPARE(legend->Kind(), f->window->State().aSymbols[kKind][i]);
+            QCOMPARE(legend->Color(), f->window->State().aSymbols[kColor][i]);
+        }
+
+        f->TypeRightAnswers();
+        f->Press();
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Weider"));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(f->HasVerdict(i));
+        }
+        QCOMPARE(Score(0), QStringLiteral("    1"));
+        QCOMPARE(Score(1), QStringLiteral("    1"));
+        QCOMPARE(Score(2), QStringLiteral("    0"));
+        QCOMPARE(Score(3), QStringLiteral(" 100%"));
+        QVERIFY(!f->SolutionButton()->isEnabled());
+
+        f->Press();
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
+        QCOMPARE(f->window->State().iAsked, 2);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!f->HasVerdict(i));
+            QVERIFY(f->Answer(i)->text().isEmpty());
+        }
+        f->Press();  // nothing typed: four wrong answers
+        QCOMPARE(Score(3), QStringLiteral("  50%"));
+        QCOMPARE(Score(2), QStringLiteral("    1"));
+        QVERIFY(f->SolutionButton()->isEnabled());
+        QVERIFY(f->shown.empty());
+    }
+
+    void solutionShowsTheAnswersOnce() {
+        f->Press();
+        f->Press();
+        QVERIFY(f->SolutionButton()->isEnabled());
+        QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
+        const TGameState& s = f->window->State();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(f->Answer(i)->text(), QString::number(s.aSymbols[kDigit][i]));
+        }
+        QCOMPARE(f->Answer(3)->text(), QString::number(s.iResult));
+        QVERIFY(!f->SolutionButton()->isEnabled());
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Weider"));
+        QCOMPARE(s.iCorrect, 0);
+        f->Press();
+        QVERIFY(!f->SolutionButton()->isEnabled());
+    }
+
+    void newGameKeepsTheVerdicts() {
+        f->Press();
+        f->Press();
+        f->Item("mGameNew")->trigger();
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(f->HasVerdict(i));
+            QVERIFY(f->Answer(i)->text().isEmpty());
+            QVERIFY(Score(i).isEmpty());
+        }
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Start"));
+        QVERIFY(!f->SolutionButton()->isEnabled());
+        QCOMPARE(f->Find<QLineEdit>(QStringLiteral("edResult3"))->text(), QStringLiteral("?"));
+        QCOMPARE(f->window->State().iAsked, 0);
+    }
+
+    void chosenLevelWaitsForNewGame() {
+        f->Press();
+        f->Item("mSettingsLevel4")->trigger();
+        QVERIFY(f->Item("mSettingsLevel4")->isChecked());
+        QVERIFY(!f->Item("mSettingsLevel1")->isChecked());
+        QCOMPARE(f->window->State().iLevelChosen, 4);
+        f->Press();
+        f->Press();
+        QCOMPARE(f->window->State().iLevel, 1);
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(!QuestionRowDoubled(c));
+        }
+        f->Item("mGameNew")->trigger();
+        f->Press();
+        QCOMPARE(f->window->State().iLevel, 4);
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(QuestionRowDoubled(c));
+        }
+    }
+
+    void levelItemsKeepOneMark() {
+        for (const char* chosen : {"mSettingsLevel3", "mSettingsLevel3", "mSettingsLevel1"}) {
+            f->Item(chosen)->trigger();
+            for (const char* item : {"mSettingsLevel1", "mSettingsLevel2", "mSettingsLevel3", "mSettingsLevel4"}) {
+                QCOMPARE(f->Item(item)->isChecked(), qstrcmp(item, chosen) == 0);
+            }
+        }
+        QCOMPARE(f->window->State().iLevelChosen, 1);
+    }
+
+    void optionItemsToggleOnlyThroughTheirHandlers() {
+        QAction* shapes = f->Item("mSettingsShapesShapes");
+        QAction* colors = f->Item("mSettingsShapesColors");
+        shapes->trigger();
+        QVERIFY(!shapes->isChecked());
+        shapes->trigger();
+        QVERIFY(shapes->isChecked());
+        colors->trigger();
+        QVERIFY(!colors->isChecked());
+        QVERIFY(f->shown.empty());
+    }
+
+    void bothOptionsOffWarnsAndRepairs() {
+        f->Item("mSettingsShapesShapes")->trigger();
+        f->Item("mSettingsShapesColors")->trigger();
+        f->Press();
+        QCOMPARE(f->shown.size(), std::size_t{1});
+        QCOMPARE(f->shown[0].icon, QMessageBox::Warning);
+        QCOMPARE(f->shown[0].title, QStringLiteral("Auswielfehler"));
+        QCOMPARE(f->shown[0].text, QStringLiteral("Et si keng Zueleformen Astellunge gemeet!\n"
+                                                  " Op \"verschidde Formen\" gesat."));
+        QCOMPARE(f->shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(f->Item("mSettingsShapesShapes")->isChecked());
+        QVERIFY(!f->Item("mSettingsShapesColors")->isChecked());
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
+        const TGameState& s = f->window->State();
+        QCOMPARE(s.aSymbols[kColor], (std::array<int, 3>{clBlue, clBlue, clBlue}));
+        QVERIFY(s.aSymbols[kKind][0] != s.aSymbols[kKind][1]);
+    }
+
+    void aboutBox() {
+        f->Item("mHelpAbout")->trigger();
+        QCOMPARE(f->shown.size(), std::size_t{1});
+        QCOMPARE(f->shown[0].icon, QMessageBox::Information);
+        QCOMPARE(f->shown[0].title, QStringLiteral("Iwwer \"Vexorad\""));
+        QVERIFY(f->shown[0].text.startsWith(
+            QStringLiteral("Vexorad:\nWéi eng Ziffere verstoppe sech hannert dee verschiddene "
+                           "Formen?\n\nVersioun 1.0")));
+        QCOMPARE(f->shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void failuresShowTheErrorBox_data() {
+        QTest::addColumn<QString>("missingFile");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("abort");
+        QTest::newRow("missing picture, OK")
+            << "false.png" << 1 << "" << "Unable to open file \"false.png\"." << false;
+        QTest::newRow("invalid digit, OK") << "" << 1 << "x" << "\"x\" is an invalid integer." << false;
+        QTest::newRow("invalid result, OK") << "" << 3 << "1x" << "\"1x\" is an invalid integer." << false;
+        QTest::newRow("lone sign, Abort") << "" << 1 << "+" << "\"+\" is an invalid integer." << true;
+    }
+
+    void failuresShowTheErrorBox() {
+        QFETCH(QString, missingFile);
+        QFETCH(int, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        QFETCH(bool, abort);
+        if (!missingFile.isEmpty()) {
+            QVERIFY(QFile::remove(missingFile));
+        }
+        f->answer = abort ? QMessageBox::Abort : QMessageBox::Ok;
+        f->Press();
+        f->Answer(field)->setText(pasted);  // as if pasted past the validator
+        f->Press();
+
+        QCOMPARE(f->shown.size(), std::size_t{1});
+        QCOMPARE(f->shown[0].icon, QMessageBox::Critical);
+        QCOMPARE(f->shown[0].title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        QCOMPARE(f->shown[0].text, message + "\n\nPress OK to ignore and risk data corruption.\n"
+                                             "Press Abort to kill the program.");
+        QCOMPARE(f->shown[0].buttons, QMessageBox::Ok | QMessageBox::Abort);
+        QCOMPARE(f->aborts, abort ? 1 : 0);
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
+        QCOMPARE(f->window->State().iCorrect, 0);
+        QVERIFY(Score(0).isEmpty());
+        QVERIFY(!f->SolutionButton()->isEnabled());
+        QVERIFY(!f->HasVerdict(field));
+    }
+
+    void playerCanCorrectAFieldAndEvaluateAgain() {
+        f->Press();
+        f->Answer(2)->setText(QStringLiteral("x"));
+        f->Press();
+        QCOMPARE(f->shown.size(), std::size_t{1});
+        f->TypeRightAnswers();
+        f->Press();
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Weider"));
+        QCOMPARE(f->window->State().iCorrect, 1);
+    }
+
+    void enterInAnAnswerDoesNotPressTheMainButton() {
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        f->Press();
+        QTest::keyClick(f->Answer(0), Qt::Key_Return);
+        QTest::keyClick(f->Answer(3), Qt::Key_Enter);
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
+        QVERIFY(!f->HasVerdict(0));
+    }
+
+    void exitClosesTheWindow() {
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        f->Item("mGameExit")->trigger();
+        QVERIFY(!f->window->isVisible());
+        QVERIFY(f->shown.empty());
+    }
+
+    void everyTextFitsItsElement() {
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        const QWidget* central = f->window->centralWidget();
+        for (const QLabel* label : central->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) {
+                continue;
+            }
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->objectName()));
+            QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(label->objectName()));
+            QVERIFY2(central->rect().contains(label->geometry()), qPrintable(label->objectName()));
+        }
+        // Grown labels must not run into their neighbours.
+        QVERIFY(f->Find(QStringLiteral("Label6"))->geometry().right() < f->Find(QStringLiteral("Label5"))->x());
+        QVERIFY(f->Find(QStringLiteral("Label4"))->geometry().right() < f->Find(QStringLiteral("imEval0"))->x() + 200);
+        QVERIFY(f->Find(QStringLiteral("laOperator00"))->geometry().right() < 200);
+        QVERIFY(f->Find(QStringLiteral("laOperator03"))->geometry().right() < 592);
+
+        for (const char* caption : {"Start", "Änwert", "Weider", "Léisung"}) {
+            const QFontMetrics metrics(f->MainButton()->font());
+            QVERIFY2(metrics.horizontalAdvance(QString::fromUtf8(caption)) + 12 <= 94, caption);
+        }
+        const QFontMetrics gridMetrics(Grid()->font());
+        const int padding = 2 * 3;
+        for (const char* text : {"Rätselfroen", "Richteg", "Falsch", "Auswertung"}) {
+            QVERIFY2(gridMetrics.horizontalAdvance(QString::fromUtf8(text)) + padding <= 115, text);
+        }
+        QVERIFY(gridMetrics.horizontalAdvance(QStringLiteral(" 100%")) + padding <= 63);
+        QVERIFY(gridMetrics.horizontalAdvance(QStringLiteral("  1000")) + padding <= 63);
+        QVERIFY(gridMetrics.height() <= Grid()->rowHeight(0));
+        const QFontMetrics sumMetrics(f->Find(QStringLiteral("edResult0"))->font());
+        QVERIFY(sumMetrics.horizontalAdvance(QStringLiteral("54")) + 8 <= 81);
+        QVERIFY(sumMetrics.height() <= 53);
+        const QFontMetrics answerMetrics(f->Answer(3)->font());
+        QVERIFY(answerMetrics.horizontalAdvance(QStringLiteral("18")) + 8 <= 40);
+    }
+
+    void shapesPaintEveryKind() {
+        for (int kind = 0; kind < kShapeKindCount; ++kind) {
+            TShape shape;
+            shape.resize(81, 81);
+            shape.SetKind(kind);
+            shape.SetColor(clRed);
+            const QImage image = shape.grab().toImage();
+            QCOMPARE(image.pixelColor(40, 44), QColor(255, 0, 0));
+            const bool fillsCorner = kind == stRectangle || kind == stSquare ||
+                                     kind == stTriangleRight || kind == stTriangleDown;
+            QCOMPARE(image.pixelColor(3, 3) == QColor(255, 0, 0), fillsCorner);
+        }
+        TShape shape;
+        shape.SetKind(stCircle);
+        shape.SetColor(clBlue);
+        QCOMPARE(shape.accessibleName(), QStringLiteral("Krees, blo"));
+        QCOMPARE(TShape::ToQColor(0x00FFFF), QColor(255, 255, 0));
+        QCOMPARE(TShape::Describe(stStar, clYellow), QStringLiteral("Stär, giel"));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
