@@ -25,7 +25,8 @@ TMemoryElements::TMemoryElements() {
     for (int i = 0; i < 3; ++i) {
         tables_.aLegend[i] = &legend[i];
     }
-    results[kQuestionRow].text = "?";
+    // assign() rather than = "?": GCC 12 at -O2 warns falsely (-Wrestrict) on the latter.
+    results[kQuestionRow].text.assign(1, '?');
     tables_.sgEval = &sgEval;
     tables_.btQuestion = &btQuestion;
     tables_.btShow = &btShow;
