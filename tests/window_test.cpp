@@ -17,7 +17,7 @@ using namespace riddle;
 class WindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<TWindowFixture> f;
 
     QTableWidget* Grid() const { return f->Find<QTableWidget>(QStringLiteral("sgEval")); }
@@ -31,7 +31,7 @@ private:
     }
     bool QuestionRowDoubled(int column) const { return Cell(3, column + 3)->Visible(); }
 
-private slots:
+  private slots:
     void init() {
         f = std::make_unique<TWindowFixture>();
         f->Open();
@@ -55,7 +55,8 @@ private slots:
                 QTest::addRow("%s", qPrintable(row("shN%1%2", c)))
                     << row("shN%1%2", c) << QRect(firstLefts[c], y, 81, 81) << "" << 0 << false;
                 QTest::addRow("%s", qPrintable(row("shN%1%2", c + 4)))
-                    << row("shN%1%2", c + 4) << QRect(secondLefts[c], y, 81, 81) << "" << 0 << false;
+                    << row("shN%1%2", c + 4) << QRect(secondLefts[c], y, 81, 81) << "" << 0
+                    << false;
             }
             QTest::addRow("%s", qPrintable(row("laOperator%1%2", 0)))
                 << row("laOperator%1%2", 0) << QRect(160, y + 18, 23, 45) << "+" << 33 << true;
@@ -63,15 +64,16 @@ private slots:
                 << row("laOperator%1%2", 1) << QRect(352, y + 18, 23, 45) << "+" << 33 << true;
             QTest::addRow("%s", qPrintable(row("laOperator%1%2", 3)))
                 << row("laOperator%1%2", 3) << QRect(552, y + 18, 23, 45) << "=" << 33 << true;
-            QTest::addRow("edResult%d", r) << QStringLiteral("edResult%1").arg(r)
-                                           << QRect(592, y + 14, 81, 53) << (r == 3 ? "?" : "")
-                                           << 33 << false;
+            QTest::addRow("edResult%d", r)
+                << QStringLiteral("edResult%1").arg(r) << QRect(592, y + 14, 81, 53)
+                << (r == 3 ? "?" : "") << 33 << false;
         }
         QTest::newRow("StaticText1")
             << "StaticText1" << QRect(216, 10, 798, 30)
             << "Vexorad: Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?" << 20
             << true;
-        QTest::newRow("Label4") << "Label4" << QRect(728, 64, 150, 23) << "Vexorad Léisung:" << 17 << true;
+        QTest::newRow("Label4") << "Label4" << QRect(728, 64, 150, 23) << "Vexorad Léisung:" << 17
+                                << true;
         const int tops[] = {128, 184, 234};
         for (int i = 0; i < 3; ++i) {
             QTest::addRow("shShape%d", i) << QStringLiteral("shShape%1").arg(i)
@@ -89,10 +91,12 @@ private slots:
             QTest::addRow("imEval%d", i) << QStringLiteral("imEval%1").arg(i)
                                          << QRect(944, evalTops[i], 31, 31) << "" << 0 << false;
         }
-        QTest::newRow("Label7") << "Label7" << QRect(1040, 64, 95, 23) << "Auswertung:" << 17 << true;
+        QTest::newRow("Label7") << "Label7" << QRect(1040, 64, 95, 23) << "Auswertung:" << 17
+                                << true;
         QTest::newRow("sgEval") << "sgEval" << QRect(1040, 128, 182, 112) << "" << 17 << false;
         QTest::newRow("btShow") << "btShow" << QRect(1128, 352, 94, 31) << "Léisung" << 17 << false;
-        QTest::newRow("btQuestion") << "btQuestion" << QRect(1128, 402, 94, 31) << "Start" << 17 << false;
+        QTest::newRow("btQuestion")
+            << "btQuestion" << QRect(1128, 402, 94, 31) << "Start" << 17 << false;
     }
 
     void layoutMatchesTheForm() {
@@ -140,7 +144,8 @@ private slots:
             QCOMPARE(f->Answer(r)->alignment(), Qt::AlignCenter);
         }
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(f->Find<QLabel>(QStringLiteral("imEval%1").arg(i))->alignment(), Qt::AlignCenter);
+            QCOMPARE(f->Find<QLabel>(QStringLiteral("imEval%1").arg(i))->alignment(),
+                     Qt::AlignCenter);
         }
         QCOMPARE(Grid()->focusPolicy(), Qt::NoFocus);
         QCOMPARE(Grid()->rowCount(), 4);
@@ -185,6 +190,9 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(f->Find(QStringLiteral("btQuestion"))->geometry(), before);
         QCOMPARE(f->Find(QStringLiteral("shN00"))->geometry(), QRect(35, 64, 81, 81));
+
+        f->window->showMaximized();
+        QTRY_VERIFY(!f->window->isMaximized());
     }
 
     void menuTreeAndMarks() {
@@ -197,22 +205,23 @@ private slots:
             }
             return list;
         };
-        QCOMPARE(titles(bar->actions()),
-                 QStringList({"Rätsel", "Astellungen", "Hëllef"}));
+        QCOMPARE(titles(bar->actions()), QStringList({"Rätsel", "Astellungen", "Hëllef"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
                  QStringList({"Nei", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
                  QStringList({"Schwieregkeet", "Zueleformen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsLevel"))->actions()),
-                 QStringList({"ganz einfach", "zimlech einfach", "net ëmmer einfach", "zimlech schwiereg"}));
+                 QStringList({"ganz einfach", "zimlech einfach", "net ëmmer einfach",
+                              "zimlech schwiereg"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsShapes"))->actions()),
                  QStringList({"verschidde Formen", "verschidde Faarwen"}));
-        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mHelp"))->actions()), QStringList({"Iwwer"}));
+        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mHelp"))->actions()),
+                 QStringList({"Iwwer"}));
         const struct {
             const char* name;
             bool checked;
-        } marks[] = {{"mSettingsLevel1", true}, {"mSettingsLevel2", false},
-                     {"mSettingsLevel3", false}, {"mSettingsLevel4", false},
+        } marks[] = {{"mSettingsLevel1", true},       {"mSettingsLevel2", false},
+                     {"mSettingsLevel3", false},      {"mSettingsLevel4", false},
                      {"mSettingsShapesShapes", true}, {"mSettingsShapesColors", true}};
         for (const auto& m : marks) {
             QCOMPARE(f->Item(m.name)->isChecked(), m.checked);
@@ -253,10 +262,11 @@ private slots:
             }
             return names;
         };
-        QCOMPARE(cycle(5), QStringList({"edAnswer0", "edAnswer1", "edAnswer2", "edAnswerR", "btQuestion"}));
+        QCOMPARE(cycle(5),
+                 QStringList({"edAnswer0", "edAnswer1", "edAnswer2", "edAnswerR", "btQuestion"}));
         f->SolutionButton()->setEnabled(true);
-        QCOMPARE(cycle(6), QStringList({"edAnswer0", "edAnswer1", "edAnswer2", "edAnswerR", "btShow",
-                                        "btQuestion"}));
+        QCOMPARE(cycle(6), QStringList({"edAnswer0", "edAnswer1", "edAnswer2", "edAnswerR",
+                                        "btShow", "btQuestion"}));
     }
 
     void playsStartEvaluateNextCycle() {
@@ -354,7 +364,8 @@ private slots:
     void levelItemsKeepOneMark() {
         for (const char* chosen : {"mSettingsLevel3", "mSettingsLevel3", "mSettingsLevel1"}) {
             f->Item(chosen)->trigger();
-            for (const char* item : {"mSettingsLevel1", "mSettingsLevel2", "mSettingsLevel3", "mSettingsLevel4"}) {
+            for (const char* item :
+                 {"mSettingsLevel1", "mSettingsLevel2", "mSettingsLevel3", "mSettingsLevel4"}) {
                 QCOMPARE(f->Item(item)->isChecked(), qstrcmp(item, chosen) == 0);
             }
         }
@@ -402,17 +413,38 @@ private slots:
         QCOMPARE(f->shown[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
+    void realBoxesAreModalAndDismissedWithOk() {
+        f->window->MessageBoxes().SetExec(nullptr);
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        QString seenTitle;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seenTitle = box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll.start(10);
+        f->Item("mHelpAbout")->trigger();
+        QCOMPARE(seenTitle, QStringLiteral("Iwwer \"Vexorad\""));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void failuresShowTheErrorBox_data() {
         QTest::addColumn<QString>("missingFile");
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("abort");
-        QTest::newRow("missing picture, OK")
-            << "false.png" << 1 << "" << "Unable to open file \"false.png\"." << false;
-        QTest::newRow("invalid digit, OK") << "" << 1 << "x" << "\"x\" is an invalid integer." << false;
-        QTest::newRow("invalid result, OK") << "" << 3 << "1x" << "\"1x\" is an invalid integer." << false;
-        QTest::newRow("lone sign, Abort") << "" << 1 << "+" << "\"+\" is an invalid integer." << true;
+        QTest::newRow("missing picture, OK") << "false.png" << 1 << ""
+                                             << "Unable to open file \"false.png\"." << false;
+        QTest::newRow("invalid digit, OK") << "" << 1 << "x"
+                                           << "\"x\" is an invalid integer." << false;
+        QTest::newRow("invalid result, OK") << "" << 3 << "1x"
+                                            << "\"1x\" is an invalid integer." << false;
+        QTest::newRow("lone sign, Abort") << "" << 1 << "+"
+                                          << "\"+\" is an invalid integer." << true;
     }
 
     void failuresShowTheErrorBox() {
@@ -431,9 +463,11 @@ private slots:
 
         QCOMPARE(f->shown.size(), std::size_t{1});
         QCOMPARE(f->shown[0].icon, QMessageBox::Critical);
-        QCOMPARE(f->shown[0].title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-        QCOMPARE(f->shown[0].text, message + "\n\nPress OK to ignore and risk data corruption.\n"
-                                             "Press Abort to kill the program.");
+        QCOMPARE(f->shown[0].title,
+                 QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        QCOMPARE(f->shown[0].text, message +
+                                       "\n\nPress OK to ignore and risk data corruption.\n"
+                                       "Press Abort to kill the program.");
         QCOMPARE(f->shown[0].buttons, QMessageBox::Ok | QMessageBox::Abort);
         QCOMPARE(f->aborts, abort ? 1 : 0);
         QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
@@ -483,12 +517,15 @@ private slots:
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
                      qPrintable(label->objectName()));
-            QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(label->objectName()));
+            QVERIFY2(metrics.height() <= label->contentsRect().height(),
+                     qPrintable(label->objectName()));
             QVERIFY2(central->rect().contains(label->geometry()), qPrintable(label->objectName()));
         }
         // Grown labels must not run into their neighbours.
-        QVERIFY(f->Find(QStringLiteral("Label6"))->geometry().right() < f->Find(QStringLiteral("Label5"))->x());
-        QVERIFY(f->Find(QStringLiteral("Label4"))->geometry().right() < f->Find(QStringLiteral("imEval0"))->x() + 200);
+        QVERIFY(f->Find(QStringLiteral("Label6"))->geometry().right() <
+                f->Find(QStringLiteral("Label5"))->x());
+        QVERIFY(f->Find(QStringLiteral("Label4"))->geometry().right() <
+                f->Find(QStringLiteral("imEval0"))->x() + 200);
         QVERIFY(f->Find(QStringLiteral("laOperator00"))->geometry().right() < 200);
         QVERIFY(f->Find(QStringLiteral("laOperator03"))->geometry().right() < 592);
 
