@@ -30,17 +30,12 @@ int AnswerValue(const std::string& text) {
 }
 
 std::string FormatScore(int n, std::string_view suffix) {
-    std::string s = " " + std::to_string(n);
-    if (n < 10) {
-        s.insert(0, "  ");
-    } else if (n < 100) {
-        s.insert(0, " ");
-    }
-    if (suffix.empty()) {
-        s.insert(0, " ");
-    } else {
-        s += suffix;
-    }
+    // One space before the digits, up to two more to right-align below 1000, and one more in
+    // place of a missing suffix.
+    const std::size_t padding = 1 + (n < 10 ? 2 : n < 100 ? 1 : 0) + (suffix.empty() ? 1 : 0);
+    std::string s(padding, ' ');
+    s += std::to_string(n);
+    s += suffix;
     return s;
 }
 

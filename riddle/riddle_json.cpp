@@ -12,7 +12,10 @@ namespace {
 void AppendList(std::string& out, const std::array<int, 3>& values) {
     out += '[';
     for (int i = 0; i < 3; ++i) {
-        out += (i ? "," : "") + std::to_string(values[i]);
+        if (i) {
+            out += ',';
+        }
+        out += std::to_string(values[i]);
     }
     out += ']';
 }

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-inconsolata fonts-dejavu-core
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
