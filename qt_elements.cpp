@@ -30,18 +30,45 @@ void TPictureElement::Clear() {
     label_->clear();
 }
 
+namespace {
+
+// Why a picture file that opened cannot be shown, or an empty text when it can be read.
+QString UnreadableReason(QFile& file, QImageReader& reader) {
+    if (file.size() == 0) {
+        return QStringLiteral("the file is empty");
+    }
+    if (!reader.canRead()) {
+        return QStringLiteral("it is no %1 picture").arg(QString::fromLatin1(reader.format().toUpper()));
+    }
+    const QSize size = reader.size();
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limitBytes > 0 && size.isValid() && qint64(size.width()) * size.height() * 4 > limitBytes) {
+        return QStringLiteral("its %1 x %2 pixels exceed the limit of %3 MB")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(QImageReader::allocationLimit());
+    }
+    return QString();
+}
+
+}  // namespace
+
 void TPictureElement::Load(const std::string& fileName) {
     const QString name = ToQString(fileName);
     QFile file(name);
     if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly)) {
         throw riddle::FileOpenError(fileName);
     }
-    // The reader is chosen by the file's extension; Qt's allocation limit guards against
-    // files that claim huge dimensions.
+    // The reader is chosen by the file's extension; Qt's allocation limit stays in force, so a
+    // file that claims huge dimensions is refused before anything is allocated.
     QImageReader reader(&file, QFileInfo(name).suffix().toLatin1());
+    QString reason = UnreadableReason(file, reader);
     QImage image;
-    if (!reader.read(&image)) {
-        throw riddle::PictureReadError(fileName, ToStdString(reader.errorString()));
+    if (reason.isEmpty() && !reader.read(&image)) {
+        reason = reader.errorString();
+    }
+    if (!reason.isEmpty()) {
+        throw riddle::PictureReadError(fileName, ToStdString(reason));
     }
     label_->setPixmap(QPixmap::fromImage(image));
 }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -475,6 +476,61 @@ class WindowTest : public QObject {
         QVERIFY(Score(0).isEmpty());
         QVERIFY(!f->SolutionButton()->isEnabled());
         QVERIFY(!f->HasVerdict(field));
+    }
+
+    void badPictureFiles_data() {
+        QTest::addColumn<QString>("fixture");  // empty: a directory of that name
+        QTest::addColumn<bool>("rightAnswers");
+        QTest::addColumn<QString>("message");  // empty: the picture is shown
+        const QString read = QStringLiteral("Unable to read picture \"%1\": %2");
+        QTest::newRow("zero bytes") << "empty.png" << false << read.arg("false.png", "the file is empty.");
+        QTest::newRow("truncated") << "truncated.png" << false << read.arg("false.png", "Unable to read image data.");
+        QTest::newRow("text") << "text.png" << true << read.arg("correct.png", "it is no PNG picture.");
+        QTest::newRow("huge claim") << "huge-claim.png" << false
+                                    << read.arg("false.png", QStringLiteral("its 60000 x 60000 pixels exceed "
+                                                                            "the limit of %1 MB.")
+                                                                 .arg(QImageReader::allocationLimit()));
+        QTest::newRow("directory") << "" << true << "Unable to open file \"correct.png\".";
+        QTest::newRow("large and valid") << "large-valid.png" << false << "";
+    }
+
+    void badPictureFiles() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, rightAnswers);
+        QFETCH(QString, message);
+        const QString target = rightAnswers ? "correct.png" : "false.png";
+        QVERIFY(QFile::remove(target));
+        if (fixture.isEmpty()) {
+            QVERIFY(QDir().mkdir(target));
+        } else {
+            QVERIFY(QFile::copy(QStringLiteral(VEXORAD_TESTS_DIR "/pictures/") + fixture, target));
+        }
+        QVERIFY(QImageReader::allocationLimit() > 0);
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        f->Press();
+        if (rightAnswers) {
+            f->TypeRightAnswers();
+        }
+        f->Press();
+
+        if (message.isEmpty()) {
+            QVERIFY(f->shown.empty());
+            QCOMPARE(f->MainButton()->text(), QStringLiteral("Weider"));
+            auto* picture = f->Find<QLabel>(QStringLiteral("imEval0"));
+            QCOMPARE(picture->pixmap().size(), QSize(400, 300));
+            QCOMPARE(picture->size(), QSize(31, 31));
+            const QImage shown = picture->grab().toImage();
+            QCOMPARE(shown.pixelColor(15, 15), QColor(255, 255, 0));  // the middle, not the frame
+            return;
+        }
+        QCOMPARE(f->shown.size(), std::size_t{1});
+        QCOMPARE(f->shown[0].text.section(u'\n', 0, 0), message);
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
+        QCOMPARE(f->window->State().iCorrect, 0);
+        QVERIFY(Score(0).isEmpty());
+        QVERIFY(!f->SolutionButton()->isEnabled());
+        QVERIFY(!f->HasVerdict(3));
     }
 
     void playerCanCorrectAFieldAndEvaluateAgain() {
