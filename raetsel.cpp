@@ -142,9 +142,10 @@ void TfRaetsel::ConnectCommands() {
         {ui_->mSettingsShapesColors, &TfRaetsel::mSettingsShapesColorsClick},
         {ui_->mHelpAbout, &TfRaetsel::mHelpAboutClick},
     };
-    for (const auto& [action, handler] : items) {
+    for (const auto& item : items) {
+        QAction* action = item.first;
         connect(action, &QAction::triggered, this,
-                [this, action, run = command(handler)](bool checked) {
+                [action, run = command(item.second)](bool checked) {
                     // A checkable action has already toggled its own mark; only the handlers may
                     // change it, so put it back first.
                     if (action->isCheckable()) {

@@ -9,6 +9,7 @@ packages=(
     fonts-inconsolata fonts-dejavu-core
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file
+    clang-14 libclang-rt-14-dev libfuzzer-14-dev
 )
 
 missing=()
