@@ -7,7 +7,7 @@
 class TMessageBoxes;
 
 class TErrorHandler {
-  public:
+public:
     explicit TErrorHandler(TMessageBoxes& boxes);
 
     // Runs one command. An exception that leaves it is shown in the error box: OK goes back
@@ -22,7 +22,7 @@ class TErrorHandler {
     // What Abort does; by default it ends the process with a failure status.
     void SetAbort(std::function<void()> abort) { abort_ = std::move(abort); }
 
-  private:
+private:
     void Show(const QString& message) noexcept;
 
     TMessageBoxes& boxes_;

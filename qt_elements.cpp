@@ -38,7 +38,8 @@ QString UnreadableReason(QFile& file, QImageReader& reader) {
         return QStringLiteral("the file is empty");
     }
     if (!reader.canRead()) {
-        return QStringLiteral("it is no %1 picture").arg(QString::fromLatin1(reader.format().toUpper()));
+        return QStringLiteral("it is no %1 picture")
+            .arg(QString::fromLatin1(reader.format().toUpper()));
     }
     const QSize size = reader.size();
     const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;

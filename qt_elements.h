@@ -24,63 +24,63 @@ inline std::string ToStdString(const QString& text) {
 
 // An answer or row-sum edit.
 class TEditField final : public riddle::IAnswerField {
-  public:
+public:
     explicit TEditField(QLineEdit* edit = nullptr) : edit_(edit) {}
     void SetText(const std::string& text) override;
     std::string Text() const override;
     void SetFocus() override;
 
-  private:
+private:
     QLineEdit* edit_;
 };
 
 // A verdict image: a label that shows a picture centred and clipped to its own size.
 class TPictureElement final : public riddle::IPicture {
-  public:
+public:
     explicit TPictureElement(QLabel* label = nullptr) : label_(label) {}
     void Clear() override;
     // Throws riddle::FileOpenError when the file cannot be opened, riddle::PictureReadError
     // when it holds no readable picture.
     void Load(const std::string& fileName) override;
 
-  private:
+private:
     QLabel* label_;
 };
 
 class TGridElement final : public riddle::IStatsTable {
-  public:
+public:
     explicit TGridElement(QTableWidget* grid = nullptr) : grid_(grid) {}
     void SetCell(int column, int row, const std::string& text) override;
 
-  private:
+private:
     QTableWidget* grid_;
 };
 
 class TButtonElement final : public riddle::IButton {
-  public:
+public:
     explicit TButtonElement(QPushButton* button = nullptr) : button_(button) {}
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
     void SetEnabled(bool enabled) override;
 
-  private:
+private:
     QPushButton* button_;
 };
 
 // A checkable menu item; performing it triggers the action as a menu choice does.
 class TMenuItemElement final : public riddle::IOptionItem {
-  public:
+public:
     explicit TMenuItemElement(QAction* action = nullptr) : action_(action) {}
     bool Checked() const override;
     void Perform() override;
 
-  private:
+private:
     QAction* action_;
 };
 
 // Every modal box of the game goes through here, so tests can answer it instead of a player.
 class TMessageBoxes final : public riddle::IDialogs {
-  public:
+public:
     // Shows a box modally and returns the button chosen.
     using TExec = std::function<int(QMessageBox&)>;
 
@@ -93,7 +93,7 @@ class TMessageBoxes final : public riddle::IDialogs {
 
     void SetExec(TExec exec) { exec_ = std::move(exec); }
 
-  private:
+private:
     int Exec(QMessageBox& box);
 
     QWidget* parent_;

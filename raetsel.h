@@ -17,7 +17,7 @@ class TfRaetsel;
 
 class TfRaetsel : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     // Riddles are drawn from `random` when given (it must outlive the window), otherwise from
     // the window's own generator, seeded from the tick count.
     explicit TfRaetsel(riddle::RandomSource* random = nullptr, QWidget* parent = nullptr);
@@ -43,10 +43,10 @@ class TfRaetsel : public QMainWindow {
     static constexpr int kClientWidth = 1230;
     static constexpr int kClientHeight = 438;
 
-  protected:
+protected:
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     void ApplyLayout();
     void ConnectCommands();
     void ChooseLevel(int level);

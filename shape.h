@@ -9,7 +9,7 @@
 
 class TShape : public QWidget, public riddle::IBoardShape {
     Q_OBJECT
-  public:
+public:
     explicit TShape(QWidget* parent = nullptr);
 
     int Kind() const { return kind_; }
@@ -26,10 +26,10 @@ class TShape : public QWidget, public riddle::IBoardShape {
     // What a screen reader says of a shape, e.g. "Krees, blo".
     static QString Describe(int kind, int color);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     void UpdateLook();
 
     int kind_;

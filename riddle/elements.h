@@ -8,7 +8,7 @@ namespace riddle {
 
 // A legend shape: only its look changes.
 class IShape {
-  public:
+public:
     virtual ~IShape() = default;
     virtual void SetKind(int kind) = 0;
     // colour as $00BBGGRR
@@ -17,7 +17,7 @@ class IShape {
 
 // A board shape: a legend shape that can also be hidden and moved sideways.
 class IBoardShape : public IShape {
-  public:
+public:
     virtual void SetVisible(bool visible) = 0;
     // The element's own flag, independent of whether its window is on screen.
     virtual bool Visible() const = 0;
@@ -26,20 +26,20 @@ class IBoardShape : public IShape {
 
 // A row-sum field: written, never read.
 class ITextField {
-  public:
+public:
     virtual ~ITextField() = default;
     virtual void SetText(const std::string& text) = 0;
 };
 
 class IAnswerField : public ITextField {
-  public:
+public:
     virtual std::string Text() const = 0;
     virtual void SetFocus() = 0;
 };
 
 // A verdict picture.
 class IPicture {
-  public:
+public:
     virtual ~IPicture() = default;
     virtual void Clear() = 0;
     // Reads the picture file by its name. Throws FileOpenError when the file cannot be opened,
@@ -48,13 +48,13 @@ class IPicture {
 };
 
 class IStatsTable {
-  public:
+public:
     virtual ~IStatsTable() = default;
     virtual void SetCell(int column, int row, const std::string& text) = 0;
 };
 
 class IButton {
-  public:
+public:
     virtual ~IButton() = default;
     virtual void SetCaption(const std::string& caption) = 0;
     virtual std::string Caption() const = 0;
@@ -63,7 +63,7 @@ class IButton {
 
 // A checkable menu item; Perform runs its command exactly as the player's choice does.
 class IOptionItem {
-  public:
+public:
     virtual ~IOptionItem() = default;
     virtual bool Checked() const = 0;
     virtual void Perform() = 0;
@@ -73,7 +73,7 @@ enum class TMessageKind { Warning, Information };
 
 // Modal messages with a single OK button; returns once the message is dismissed.
 class IDialogs {
-  public:
+public:
     virtual ~IDialogs() = default;
     virtual void Message(const std::string& title, const std::string& text, TMessageKind kind) = 0;
 };

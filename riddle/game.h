@@ -8,7 +8,7 @@
 namespace riddle {
 
 class TGame {
-  public:
+public:
     // The elements and the random source must outlive the game.
     TGame(const TElements& elements, RandomSource& random)
         : elements_(elements), random_(&random) {}
@@ -26,7 +26,7 @@ class TGame {
     void Evaluate();
     void ShowSolution();
 
-  private:
+private:
     TElements elements_;
     RandomSource* random_;
     TGameState state_;

@@ -5,16 +5,6 @@
 
 namespace riddle {
 
-void PlaceSymbol(TSymbols aSymbols, int row, int cell, int symbol, int column, int offset,
-                 const TCells& aCells, TValues& aValues) {
-    IBoardShape& shape = *aCells[row][cell];
-    shape.SetVisible(true);
-    shape.SetKind(aSymbols[kKind][symbol]);
-    shape.SetColor(aSymbols[kColor][symbol]);
-    aValues[row][cell] = aSymbols[kDigit][symbol];
-    aCells[row][column]->SetLeft(ColumnLeft(column, offset));
-}
-
 int RowValue(int row, const TCells& aCells, const TValues& aValues) {
     int sum = 0;
     for (int c = 0; c < 3; ++c) {

@@ -80,8 +80,16 @@ struct TGameState {
 // Shows symbol `symbol` in cell (row, cell), stores its digit, and moves the first shape of
 // `column` to ColumnLeft(column, offset). Callers place a column's first shape as
 // (cell = column, offset 27) and its second shape as (cell = column + 3, offset 0).
-void PlaceSymbol(TSymbols aSymbols, int row, int cell, int symbol, int column, int offset,
-                 const TCells& aCells, TValues& aValues);
+// Inline: generation places some thirty symbols per riddle.
+inline void PlaceSymbol(TSymbols aSymbols, int row, int cell, int symbol, int column, int offset,
+                        const TCells& aCells, TValues& aValues) {
+    IBoardShape& shape = *aCells[row][cell];
+    shape.SetVisible(true);
+    shape.SetKind(aSymbols[kKind][symbol]);
+    shape.SetColor(aSymbols[kColor][symbol]);
+    aValues[row][cell] = aSymbols[kDigit][symbol];
+    aCells[row][column]->SetLeft(ColumnLeft(column, offset));
+}
 
 // The sum of equation row r (0..2) as shown: a second shape counts only while it is visible,
 // since a hidden one may carry a stale digit from an earlier riddle.

@@ -40,13 +40,14 @@ void DrawSymbols(TSymbols& aSymbols, bool shapes, bool colors, RandomSource& ran
 namespace {
 
 void ClearBoardForAttempt(TGameState& state, const TElements& elements) {
+    static const std::string empty;
     for (auto& row : elements.aCells) {
         for (int cell = 3; cell < 6; ++cell) {
             row[cell]->SetVisible(false);
         }
     }
     for (int r = 0; r < 4; ++r) {
-        elements.aAnswers[r]->SetText("");
+        elements.aAnswers[r]->SetText(empty);
         elements.aEvals[r]->Clear();
     }
     state.aValues[kQuestionRow].fill(0);

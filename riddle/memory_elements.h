@@ -73,7 +73,7 @@ struct TMemoryDialogs final : IDialogs {
 
 // A complete set of elements, wired into tables. Not copyable: the tables point into it.
 class TMemoryElements {
-  public:
+public:
     TMemoryElements();
     TMemoryElements(const TMemoryElements&) = delete;
     TMemoryElements& operator=(const TMemoryElements&) = delete;
@@ -93,7 +93,7 @@ class TMemoryElements {
     TMemoryDialogs dialogs;
     std::set<std::string> missingFiles;
 
-  private:
+private:
     TElements tables_;
 };
 

@@ -4,13 +4,23 @@
 namespace riddle {
 
 TCoefficients RowCoefficients(const TGameState& state, const TCells& aCells) {
+    // Digit to symbol by table: the board is read back once per attempt, so no search per cell.
+    std::array<int, 10> symbolOfDigit;
+    symbolOfDigit.fill(-1);
+    for (int s = 0; s < 3; ++s) {
+        const int digit = state.aSymbols[kDigit][s];
+        if (digit >= 0 && digit <= 9) {
+            symbolOfDigit[digit] = s;
+        }
+    }
     TCoefficients a{};
     for (int r = 0; r < kEquationRows; ++r) {
         for (int cell = 0; cell < 6; ++cell) {
-            if (cell >= 3 && !aCells[r][cell]->Visible()) {
+            const int digit = state.aValues[r][cell];
+            if ((cell >= 3 && !aCells[r][cell]->Visible()) || digit < 0 || digit > 9) {
                 continue;
             }
-            const int symbol = SymbolOfDigit(state.aSymbols, state.aValues[r][cell]);
+            const int symbol = symbolOfDigit[digit];
             if (symbol >= 0) {
                 ++a[r][symbol];
             }
@@ -27,22 +37,45 @@ TSums RowSums(const TGameState& state, const TCells& aCells) {
     return sums;
 }
 
+namespace {
+
+bool Solves(const TCoefficients& a, const TSums& sums, int d0, int d1, int d2) {
+    for (int r = 0; r < 3; ++r) {
+        if (a[r][0] * d0 + a[r][1] * d1 + a[r][2] * d2 != sums[r]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 int CountSolutions(const TCoefficients& a, const TSums& sums, int limit) {
+    // A row that shows symbol 2 fixes its digit once the other two are chosen, so only pairs
+    // need trying; without such a row every third digit is tried.
+    int pivot = -1;
+    for (int r = 0; r < 3 && pivot < 0; ++r) {
+        if (a[r][2] != 0) {
+            pivot = r;
+        }
+    }
     int count = 0;
     for (int d0 = 1; d0 <= 9; ++d0) {
         for (int d1 = 1; d1 <= 9; ++d1) {
             if (d1 == d0) {
                 continue;
             }
-            for (int d2 = 1; d2 <= 9; ++d2) {
-                if (d2 == d0 || d2 == d1) {
+            int first = 1;
+            int last = 9;
+            if (pivot >= 0) {
+                const int rest = sums[pivot] - a[pivot][0] * d0 - a[pivot][1] * d1;
+                if (rest <= 0 || rest % a[pivot][2] != 0) {
                     continue;
                 }
-                bool solves = true;
-                for (int r = 0; r < 3 && solves; ++r) {
-                    solves = a[r][0] * d0 + a[r][1] * d1 + a[r][2] * d2 == sums[r];
-                }
-                if (solves && ++count >= limit) {
+                first = last = rest / a[pivot][2];
+            }
+            for (int d2 = first; d2 <= last && d2 <= 9; ++d2) {
+                if (d2 != d0 && d2 != d1 && Solves(a, sums, d0, d1, d2) && ++count >= limit) {
                     return count;
                 }
             }

@@ -64,7 +64,7 @@ TEST(ScorePercentageTest, RoundsHalvesToEven) {
 
 // A riddle on the board with digits 4, 7, 1 and a question row worth 8.
 class EvaluationTest : public RiddleTest {
-  protected:
+protected:
     void SetUp() override {
         StartGame(1);
         TGameState& s = game.State();

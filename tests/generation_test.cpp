@@ -33,7 +33,7 @@ TDraws Three(int a, int b, int c) {
 }
 
 class GenerationTest : public RiddleTest {
-  protected:
+protected:
     void Expect(int r, const char* cells, std::array<int, 3> lefts, const char* sum) {
         SCOPED_TRACE("row " + std::to_string(r));
         EXPECT_EQ(Row(r), cells);

@@ -49,12 +49,14 @@ private slots:
         TCells cells{};
         for (int r = 0; r < 4; ++r) {
             for (int cell = 0; cell < 6; ++cell) {
-                cells[r][cell] = f.Find<TShape>(QStringLiteral("shN%1%2").arg(r).arg(cell < 3 ? cell : cell + 1));
+                cells[r][cell] = f.Find<TShape>(
+                    QStringLiteral("shN%1%2").arg(r).arg(cell < 3 ? cell : cell + 1));
             }
         }
-        const char* items[] = {"mGameNew",          "mGameExit",           "mSettingsLevel1",
-                               "mSettingsLevel2",   "mSettingsLevel3",     "mSettingsLevel4",
-                               "mSettingsShapesShapes", "mSettingsShapesColors", "mHelpAbout"};
+        const char* items[] = {
+            "mGameNew",        "mGameExit",       "mSettingsLevel1",       "mSettingsLevel2",
+            "mSettingsLevel3", "mSettingsLevel4", "mSettingsShapesShapes", "mSettingsShapesColors",
+            "mHelpAbout"};
         auto* grid = f.Find<QTableWidget>(QStringLiteral("sgEval"));
         TExpected expected;
         int evaluations = 0;
@@ -114,7 +116,8 @@ private slots:
                 }
             }
 
-            const QString where = QStringLiteral("seed %1, action %2 (%3)").arg(seed).arg(n).arg(action);
+            const QString where =
+                QStringLiteral("seed %1, action %2 (%3)").arg(seed).arg(n).arg(action);
             const auto check = [&where](bool ok, const char* rule) {
                 if (!ok) {
                     qWarning("broken: %s after %s", rule, qPrintable(where));
@@ -126,7 +129,8 @@ private slots:
                                caption == QString::fromUtf8(kCaptionNext),
                            "caption"),
                      qPrintable(where));
-            QVERIFY2(check(s.iCorrect <= s.iAsked && s.iCorrect >= 0, "iCorrect <= iAsked"), qPrintable(where));
+            QVERIFY2(check(s.iCorrect <= s.iAsked && s.iCorrect >= 0, "iCorrect <= iAsked"),
+                     qPrintable(where));
             const QString scores[] = {
                 QString::fromStdString(FormatScore(expected.tableAsked)),
                 QString::fromStdString(FormatScore(expected.tableCorrect)),
@@ -139,17 +143,22 @@ private slots:
                          qPrintable(where));
             }
             if (caption == QString::fromUtf8(kCaptionNext)) {
-                QVERIFY2(check(expected.tableAsked == s.iAsked, "score counts this riddle"), qPrintable(where));
+                QVERIFY2(check(expected.tableAsked == s.iAsked, "score counts this riddle"),
+                         qPrintable(where));
             }
-            QVERIFY2(check(f.SolutionButton()->isEnabled() == expected.solutionOffered, "solution button"),
+            QVERIFY2(check(f.SolutionButton()->isEnabled() == expected.solutionOffered,
+                           "solution button"),
                      qPrintable(where));
-            QVERIFY2(check(f.Find<QLineEdit>(QStringLiteral("edResult3"))->text() == "?", "question mark"),
+            QVERIFY2(check(f.Find<QLineEdit>(QStringLiteral("edResult3"))->text() == "?",
+                           "question mark"),
                      qPrintable(where));
             if (expected.riddleOnBoard) {
                 for (int r = 0; r < 3; ++r) {
-                    const QString sum = f.Find<QLineEdit>(QStringLiteral("edResult%1").arg(r))->text();
-                    QVERIFY2(check(sum == QString::number(RowValue(r, cells, s.aValues)), "row sum"),
-                             qPrintable(where));
+                    const QString sum =
+                        f.Find<QLineEdit>(QStringLiteral("edResult%1").arg(r))->text();
+                    QVERIFY2(
+                        check(sum == QString::number(RowValue(r, cells, s.aValues)), "row sum"),
+                        qPrintable(where));
                 }
                 QVERIFY2(check(CountSolutions(RowCoefficients(s, cells), RowSums(s, cells)) == 1,
                                "exactly one answer"),

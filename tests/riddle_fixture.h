@@ -13,7 +13,7 @@
 namespace riddle::testing {
 
 class RiddleTest : public ::testing::Test {
-  protected:
+protected:
     RiddleTest() : game(memory.Tables(), random) {}
 
     void TearDown() override { EXPECT_EQ(random.Unused(), 0u) << "scripted draws left unused"; }

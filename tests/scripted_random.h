@@ -13,7 +13,7 @@ namespace riddle::testing {
 
 // Each entry is {n, value}: the next draw must be Random(n), and it yields value.
 class ScriptedRandom final : public RandomSource {
-  public:
+public:
     using TDraw = std::pair<int, int>;
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<TDraw> script) : script_(std::move(script)) {}
@@ -39,7 +39,7 @@ class ScriptedRandom final : public RandomSource {
 
     std::size_t Unused() const { return script_.size() - next_; }
 
-  private:
+private:
     std::vector<TDraw> script_;
     std::size_t next_ = 0;
 };

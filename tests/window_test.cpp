@@ -18,7 +18,7 @@ using namespace riddle;
 class WindowTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<TWindowFixture> f;
 
     QTableWidget* Grid() const { return f->Find<QTableWidget>(QStringLiteral("sgEval")); }
@@ -32,7 +32,7 @@ class WindowTest : public QObject {
     }
     bool QuestionRowDoubled(int column) const { return Cell(3, column + 3)->Visible(); }
 
-  private slots:
+private slots:
     void init() {
         f = std::make_unique<TWindowFixture>();
         f->Open();
@@ -483,13 +483,17 @@ class WindowTest : public QObject {
         QTest::addColumn<bool>("rightAnswers");
         QTest::addColumn<QString>("message");  // empty: the picture is shown
         const QString read = QStringLiteral("Unable to read picture \"%1\": %2");
-        QTest::newRow("zero bytes") << "empty.png" << false << read.arg("false.png", "the file is empty.");
-        QTest::newRow("truncated") << "truncated.png" << false << read.arg("false.png", "Unable to read image data.");
-        QTest::newRow("text") << "text.png" << true << read.arg("correct.png", "it is no PNG picture.");
-        QTest::newRow("huge claim") << "huge-claim.png" << false
-                                    << read.arg("false.png", QStringLiteral("its 60000 x 60000 pixels exceed "
-                                                                            "the limit of %1 MB.")
-                                                                 .arg(QImageReader::allocationLimit()));
+        QTest::newRow("zero bytes")
+            << "empty.png" << false << read.arg("false.png", "the file is empty.");
+        QTest::newRow("truncated")
+            << "truncated.png" << false << read.arg("false.png", "Unable to read image data.");
+        QTest::newRow("text") << "text.png" << true
+                              << read.arg("correct.png", "it is no PNG picture.");
+        QTest::newRow("huge claim")
+            << "huge-claim.png" << false
+            << read.arg("false.png", QStringLiteral("its 60000 x 60000 pixels exceed "
+                                                    "the limit of %1 MB.")
+                                         .arg(QImageReader::allocationLimit()));
         QTest::newRow("directory") << "" << true << "Unable to open file \"correct.png\".";
         QTest::newRow("large and valid") << "large-valid.png" << false << "";
     }

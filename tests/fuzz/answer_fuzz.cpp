@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int value = riddle::AnswerValue(text);
         // Only a sign and digits convert, and they convert to what they say.
         if (!text.empty()) {
-            const std::size_t digits = text.find_first_not_of("+-") ;
+            const std::size_t digits = text.find_first_not_of("+-");
             if (digits > 1 || text.find_first_not_of("0123456789", digits) != std::string::npos ||
                 std::stoll(text) != value) {
                 std::abort();
