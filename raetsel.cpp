@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QFont>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -82,14 +81,6 @@ void ShapeScoreGrid(QTableWidget* grid) {
 
 }  // namespace
 
-QIcon ApplicationIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/vexorad-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
-}
-
 TfRaetsel::TfRaetsel(riddle::RandomSource* random, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TfRaetsel>()),
@@ -101,6 +92,11 @@ TfRaetsel::TfRaetsel(riddle::RandomSource* random, QWidget* parent)
     QFont::insertSubstitutions(QStringLiteral("Consolas"),
                                {QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono"),
                                 QStringLiteral("Liberation Mono")});
+    // The base font first, so that the elements are built with it and no other font is loaded
+    // on the way.
+    QFont base = font();
+    base.setPixelSize(kBaseFontPixels);
+    setFont(base);
     ui_->setupUi(this);
     ApplyLayout();
     ConnectCommands();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app_icon.h"
 #include "error_handler.h"
 #include "qt_elements.h"
 #include "riddle/game.h"
@@ -42,6 +43,7 @@ public:
 
     static constexpr int kClientWidth = 1230;
     static constexpr int kClientHeight = 438;
+    static constexpr int kBaseFontPixels = 17;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -67,6 +69,3 @@ private:
     TMenuItemElement colorsItem_;
     std::optional<riddle::TGame> game_;
 };
-
-// The application icon in every size it ships.
-QIcon ApplicationIcon();

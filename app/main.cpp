@@ -1,12 +1,4 @@
-// Vexorad start-up: the application, its icon, the main window and the event loop.
-#include <QApplication>
+// Vexorad: the game's program entry.
+#include "startup.h"
 
-#include "raetsel.h"
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    application.setWindowIcon(ApplicationIcon());
-    TfRaetsel fRaetsel;
-    fRaetsel.show();
-    return application.exec();
-}
+int main(int argc, char** argv) { return RunGame(argc, argv); }

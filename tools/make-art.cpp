@@ -1,5 +1,5 @@
-// vexorad-art: draws the application icon in every size, its Windows .ico, and the two verdict
-// pictures. Run it from the repository root to renew resources/.
+// vexorad-art: writes the application icon in every size and as a Windows .ico, and draws the two
+// verdict pictures. Run it from the repository root to renew resources/.
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,27 +10,15 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+#include "app_icon.h"
 
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+namespace {
 
 QImage Icon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 64.0, size / 64.0);
-    const qreal outline = size < 32 ? 64.0 / size : 1.5;
-    p.setPen(QPen(QColor(20, 30, 60), outline));
-    p.setBrush(QColor(250, 248, 240));
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    p.setPen(QPen(Qt::black, outline));
-    p.setBrush(QColor(230, 40, 40));
-    p.drawRect(QRectF(9, 9, 20, 20));
-    p.setBrush(QColor(40, 90, 230));
-    p.drawEllipse(QRectF(35, 9, 20, 20));
-    p.setBrush(QColor(40, 190, 60));
-    p.drawPolygon(QPolygonF({QPointF(32, 34), QPointF(44, 55), QPointF(20, 55)}));
+    QPainter painter(&image);
+    DrawApplicationIcon(painter, QRectF(0, 0, size, size));
     return image;
 }
 
@@ -76,7 +64,7 @@ QByteArray Png(const QImage& image) {
 // An .ico holding PNG-compressed images, one per size.
 QByteArray Ico() {
     std::vector<QByteArray> images;
-    for (int size : kIconSizes) {
+    for (int size : kApplicationIconSizes) {
         images.push_back(Png(Icon(size)));
     }
     QByteArray ico;
@@ -90,7 +78,7 @@ QByteArray Ico() {
     put16(static_cast<quint16>(images.size()));
     quint32 offset = 6 + 16 * static_cast<quint32>(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const int size = kIconSizes[i];
+        const int size = kApplicationIconSizes[i];
         ico.append(char(size >= 256 ? 0 : size)).append(char(size >= 256 ? 0 : size));
         ico.append(char(0)).append(char(0));
         put16(1);
@@ -115,7 +103,7 @@ bool Write(const QString& name, const QByteArray& bytes) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     bool ok = true;
-    for (int size : kIconSizes) {
+    for (int size : kApplicationIconSizes) {
         ok &= Write(QStringLiteral("resources/icons/vexorad-%1.png").arg(size), Png(Icon(size)));
     }
     ok &= Write(QStringLiteral("resources/icons/vexorad.ico"), Ico());

@@ -1,0 +1,17 @@
+// Start-up of the game.
+#include "startup.h"
+
+#include <QApplication>
+
+#include "raetsel.h"
+
+int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown) {
+    QApplication application(argc, argv);
+    application.setWindowIcon(ApplicationIcon());
+    TfRaetsel fRaetsel;
+    fRaetsel.show();
+    if (shown) {
+        shown(fRaetsel);
+    }
+    return application.exec();
+}

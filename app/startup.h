@@ -1,0 +1,10 @@
+// Start-up of the game: the application, its icon, the main window and the event loop.
+#pragma once
+
+#include <functional>
+
+class TfRaetsel;
+
+// Runs the game until its window closes and returns the exit status. `shown`, when given, sees
+// the window right after it was shown; the game itself passes none.
+int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown = {});

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Start-up benchmark: the game against a bare Qt window of the same size, both until their first
+# frame is on screen, under one Xvfb with a D-Bus session bus of its own. Prints medians and
+# ranges of wall time and peak resident memory, and the instruction counts from one callgrind run
+# each. Usage: bench/startup.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$1
+runs=${2:-21}
+game=$build/bench/vexorad-startup
+base=$build/bench/vexorad-startup-baseline
+work=$(mktemp -d)
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -noreset -nolisten tcp -screen 0 1600x900x24 >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+bus_address=$(sed -n 1p <<<"$bus")
+bus_pid=$(sed -n 2p <<<"$bus")
+cleanup() {
+    kill "$xvfb" "$bus_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display DBUS_SESSION_BUS_ADDRESS=$bus_address QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.1
+done
+
+# One run: prints "milliseconds peak_kib".
+run() {
+    local start end
+    start=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$work/rss" "$1" >/dev/null 2>"$work/err" || { cat "$work/err"; exit 1; }
+    end=$(date +%s%N)
+    echo "$(( (end - start) / 1000 )) $(cat "$work/rss")"
+}
+
+for _ in 1 2 3; do run "$game" >/dev/null; run "$base" >/dev/null; done
+for _ in $(seq "$runs"); do
+    run "$game" >>"$work/game"
+    run "$base" >>"$work/base"
+done
+
+# Median, minimum and maximum of column $2 of file $1.
+stats() { cut -d' ' -f"$2" "$1" | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)], v[1], v[NR]}'; }
+read -r gt gtmin gtmax < <(stats "$work/game" 1)
+read -r bt btmin btmax < <(stats "$work/base" 1)
+read -r gm gmmin gmmax < <(stats "$work/game" 2)
+read -r bm bmmin bmmax < <(stats "$work/base" 2)
+
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : *\([0-9]*\).*/\1/p'
+}
+gi=$(instructions "$game")
+bi=$(instructions "$base")
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
+ms() { awk -v v="$1" 'BEGIN {printf "%.1f", v / 1000}'; }
+echo "start-up to first frame, $runs runs each (median, range)"
+printf '  wall time    game %s ms (%s-%s)   baseline %s ms (%s-%s)   ratio %s  (target <= 1.10)\n' \
+    "$(ms "$gt")" "$(ms "$gtmin")" "$(ms "$gtmax")" "$(ms "$bt")" "$(ms "$btmin")" "$(ms "$btmax")" "$(ratio "$gt" "$bt")"
+printf '  peak memory  game %s KiB (%s-%s)   baseline %s KiB (%s-%s)   ratio %s  (target <= 1.06)\n' \
+    "$gm" "$gmmin" "$gmmax" "$bm" "$bmmin" "$bmmax" "$(ratio "$gm" "$bm")"
+printf '  instructions game %s   baseline %s   ratio %s  (target <= 1.20)\n' "$gi" "$bi" "$(ratio "$gi" "$bi")"
