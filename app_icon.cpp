@@ -68,4 +68,6 @@ private:
 
 }  // namespace
 
-QIcon ApplicationIcon() { return QIcon(new TIconEngine); }
+QIcon ApplicationIcon() {
+    return QIcon(new TIconEngine);
+}

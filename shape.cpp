@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
@@ -122,14 +123,36 @@ QPolygonF Triangle(const QRectF& r, int kind) {
 }  // namespace
 
 void TShape::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    // Riddles reuse a few dozen looks; each is rasterised once per size and screen scale and
+    // then only copied, which keeps a press of the main button well within a frame.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("vexorad-shape-%1-%2-%3x%4@%5")
+                            .arg(kind_)
+                            .arg(color_)
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio);
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        look = QPixmap(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        QPainter painter(&look);
+        Draw(painter, kind_, color_, QRectF(QPointF(0, 0), QSizeF(size())));
+        painter.end();
+        QPixmapCache::insert(key, look);
+    }
+    QPainter(this).drawPixmap(0, 0, look);
+}
+
+void TShape::Draw(QPainter& painter, int kind, int color, const QRectF& bounds) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(ToQColor(color_));
+    painter.setBrush(ToQColor(color));
     // Half-pixel inset: a 1-pixel outline on pixel centres stays sharp.
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF r = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min(r.width(), r.height()) / 4;
-    switch (kind_) {
+    switch (kind) {
         case stSquare:
             painter.drawRect(Squared(r));
             break;
@@ -155,11 +178,11 @@ void TShape::paintEvent(QPaintEvent*) {
         case stTriangleLeft:
         case stTriangleRight:
         case stTriangleDown:
-            painter.drawPolygon(Triangle(r, kind_));
+            painter.drawPolygon(Triangle(r, kind));
             break;
         case stStar:
         case stStarDown:
-            painter.drawPolygon(Star(r, kind_ == stStarDown));
+            painter.drawPolygon(Star(r, kind == stStarDown));
             break;
         default:
             painter.drawRect(r);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,8 @@ public:
     static QColor ToQColor(int color);
     // What a screen reader says of a shape, e.g. "Krees, blo".
     static QString Describe(int kind, int color);
+    // Paints a shape of this kind and colour, outlined in black, into `bounds`.
+    static void Draw(QPainter& painter, int kind, int color, const QRectF& bounds);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

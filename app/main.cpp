@@ -1,4 +1,6 @@
 // Vexorad: the game's program entry.
 #include "startup.h"
 
-int main(int argc, char** argv) { return RunGame(argc, argv); }
+int main(int argc, char** argv) {
+    return RunGame(argc, argv);
+}

@@ -4,7 +4,6 @@
 #include "startup.h"
 
 int main(int argc, char** argv) {
-    return RunGame(argc, argv, [](TfRaetsel& window) {
-        new TFirstFrameQuit(&window, window.centralWidget());
-    });
+    return RunGame(argc, argv,
+                   [](TfRaetsel& window) { new TFirstFrameQuit(&window, window.centralWidget()); });
 }

@@ -1,0 +1,92 @@
+// Plays the real game window from a benchmark: presses, answers, and waiting for repaints.
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <memory>
+
+#include "raetsel.h"
+
+class TPlayDriver : public QObject {
+public:
+    // Opens the window in a fresh working directory that holds the verdict pictures.
+    explicit TPlayDriver(std::uint32_t seed) : random_(seed) {
+        for (const char* name : {"correct.png", "false.png"}) {
+            QFile::copy(QStringLiteral(VEXORAD_RESOURCES_DIR "/") + name,
+                        directory_.filePath(name));
+        }
+        QDir::setCurrent(directory_.path());
+        window_ = std::make_unique<TfRaetsel>(&random_);
+        window_->MessageBoxes().SetExec([](QMessageBox&) { return int(QMessageBox::Ok); });
+        // Any paint of the window's widgets counts: a press may repaint only some of them.
+        qApp->installEventFilter(this);
+        window_->show();
+        while (!window_->windowHandle() || !window_->windowHandle()->isExposed() || paints_ == 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                            50);
+        }
+    }
+
+    TfRaetsel& Window() { return *window_; }
+
+    void Press() { Button("btQuestion")->click(); }
+
+    // Types the right answers, or wrong ones.
+    void Answer(bool right) {
+        const riddle::TGameState& s = window_->State();
+        int result = 0;
+        for (int v : s.aValues[riddle::kQuestionRow]) {
+            result += v;
+        }
+        const int values[] = {s.aSymbols[riddle::kDigit][0], s.aSymbols[riddle::kDigit][1],
+                              s.aSymbols[riddle::kDigit][2], right ? result : result + 1};
+        const char* names[] = {"edAnswer0", "edAnswer1", "edAnswer2", "edAnswerR"};
+        for (int i = 0; i < 4; ++i) {
+            window_->findChild<QLineEdit*>(QString::fromLatin1(names[i]))
+                ->setText(QString::number(values[i]));
+        }
+    }
+
+    void Trigger(const char* action) {
+        window_->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    }
+
+    // Runs the event loop until the board has been repainted and the display has caught up.
+    void WaitForRepaint() {
+        const int before = paints_;
+        while (paints_ == before) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                            50);
+        }
+        QCoreApplication::processEvents();
+        QGuiApplication::sync();
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->window() == window_.get()) {
+            ++paints_;
+        }
+        return false;
+    }
+
+private:
+    QPushButton* Button(const char* name) {
+        return window_->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir directory_;
+    riddle::StdRandomSource random_;
+    std::unique_ptr<TfRaetsel> window_;
+    int paints_ = 0;
+};

@@ -1,0 +1,56 @@
+// vexorad-soak: plays 100,000 riddles through the real window and reports the resident memory
+// after 1,000 and after all of them. Exits with 1 when it grew by 1 MiB or more.
+#include <unistd.h>
+#include <QApplication>
+#include <cstdio>
+#include <fstream>
+
+#include "play_driver.h"
+
+namespace {
+
+long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const long riddles = argc > 1 ? std::atol(argv[1]) : 100000;
+    TPlayDriver driver(4242);
+    const char* levels[] = {"mSettingsLevel1", "mSettingsLevel2", "mSettingsLevel3",
+                            "mSettingsLevel4"};
+    long early = 0;
+    for (long n = 1; n <= riddles; ++n) {
+        if (n % 10000 == 1) {
+            // Every 10,000 riddles a new game at the next level.
+            driver.Trigger(levels[(n / 10000) % 4]);
+            driver.Trigger("mGameNew");
+        }
+        driver.Press();
+        driver.Answer(n % 3 != 0);
+        driver.Press();
+        if (n % 7 == 0) {
+            driver.Window().findChild<QPushButton*>(QStringLiteral("btShow"))->click();
+        }
+        driver.WaitForRepaint();
+        if (n == 1000) {
+            early = ResidentKiB();
+        }
+    }
+    const long late = ResidentKiB();
+    const long growth = late - early;
+    std::printf(
+        "soak: %ld riddles; resident memory after 1,000: %ld KiB, after %ld: %ld KiB, "
+        "growth %ld KiB (target < 1024)\n",
+        riddles, early, riddles, late, growth);
+    return growth < 1024 ? 0 : 1;
+}
