@@ -10,6 +10,7 @@ packages=(
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file
     clang-14 libclang-rt-14-dev libfuzzer-14-dev
+    libbenchmark-dev valgrind dbus time
 )
 
 missing=()
