@@ -2,6 +2,7 @@
 #include "generation.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "levels.h"
 #include "placement.h"
@@ -18,7 +19,8 @@ void CheckOptions(const TElements& elements) {
     elements.mSettingsShapesShapes->Perform();
 }
 
-void DrawSymbols(TSymbols& aSymbols, bool shapes, bool colors, RandomSource& random) {
+template <class TRandom>
+void DrawSymbols(TSymbols& aSymbols, bool shapes, bool colors, TRandom& random) {
     for (int i = 0; i < 3; ++i) {
         bool accepted = false;
         while (!accepted) {
@@ -53,7 +55,8 @@ void ClearBoardForAttempt(TGameState& state, const TElements& elements) {
     state.aValues[kQuestionRow].fill(0);
 }
 
-void FillEquationRows(TGameState& state, const TCells& aCells, RandomSource& random) {
+template <class TRandom>
+void FillEquationRows(TGameState& state, const TCells& aCells, TRandom& random) {
     switch (state.iLevel) {
         case 1:
             FillLevel1(state, aCells);
@@ -68,7 +71,8 @@ void FillEquationRows(TGameState& state, const TCells& aCells, RandomSource& ran
     }
 }
 
-void FillQuestionRow(TGameState& state, const TCells& aCells, RandomSource& random,
+template <class TRandom>
+void FillQuestionRow(TGameState& state, const TCells& aCells, TRandom& random,
                      const std::array<int, 3>& Q) {
     for (int c = 0; c < 3; ++c) {
         PlaceFirst(state, aCells, kQuestionRow, c, Q[c]);
@@ -78,9 +82,8 @@ void FillQuestionRow(TGameState& state, const TCells& aCells, RandomSource& rand
     }
 }
 
-}  // namespace
-
-void GenerateRiddle(TGameState& state, const TElements& elements, RandomSource& random) {
+template <class TRandom>
+void Generate(TGameState& state, const TElements& elements, TRandom& random) {
     CheckOptions(elements);
     ++state.iAsked;
     const bool shapes = elements.mSettingsShapesShapes->Checked();
@@ -106,5 +109,19 @@ void GenerateRiddle(TGameState& state, const TElements& elements, RandomSource& 
     elements.btQuestion->SetCaption(kCaptionEvaluate);
     elements.btShow->SetEnabled(false);
 }
+
+}  // namespace
+
+void GenerateRiddle(TGameState& state, const TElements& elements, RandomSource& random) {
+    // The production source is final: given its type, every draw is inlined.
+    if (typeid(random) == typeid(StdRandomSource)) {
+        Generate(state, elements, static_cast<StdRandomSource&>(random));
+    } else {
+        Generate(state, elements, random);
+    }
+}
+
+template void DrawSymbols(TSymbols&, bool, bool, RandomSource&);
+template void DrawSymbols(TSymbols&, bool, bool, StdRandomSource&);
 
 }  // namespace riddle

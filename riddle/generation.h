@@ -13,7 +13,8 @@ void CheckOptions(const TElements& elements);
 
 // Draws the three symbols: different digits, and different kinds or colours where the
 // corresponding option is on.
-void DrawSymbols(TSymbols& aSymbols, bool shapes, bool colors, RandomSource& random);
+template <class TRandom>
+void DrawSymbols(TSymbols& aSymbols, bool shapes, bool colors, TRandom& random);
 
 // Generates the next riddle of the game at state.iLevel and hands the board to the player.
 // An attempt that leaves the equation rows with more than one answer is drawn again.

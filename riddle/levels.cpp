@@ -20,7 +20,8 @@ struct TOtherSymbols {
     int S0, S1, S2;
 };
 
-void FillPairRow(TGameState& state, const TCells& aCells, RandomSource& random, int r,
+template <class TRandom>
+void FillPairRow(TGameState& state, const TCells& aCells, TRandom& random, int r,
                  const std::array<int, 3>& c, const TOtherSymbols& s, bool pairDone) {
     const int X = pairDone ? s.S2 : s.S1;
     PlaceFirst(state, aCells, r, c[0], s.S0);
@@ -39,7 +40,8 @@ void FillPairRow(TGameState& state, const TCells& aCells, RandomSource& random, 
     }
 }
 
-void FillMixedRow(TGameState& state, const TCells& aCells, RandomSource& random, int r,
+template <class TRandom>
+void FillMixedRow(TGameState& state, const TCells& aCells, TRandom& random, int r,
                   const std::array<int, 3>& c, const TOtherSymbols& s, bool pairDone,
                   bool mixedDone) {
     int X = pairDone ? s.S2 : s.S1;
@@ -74,7 +76,8 @@ void FillMixedRow(TGameState& state, const TCells& aCells, RandomSource& random,
 
 }  // namespace
 
-void FillLevels2And3(TGameState& state, const TCells& aCells, RandomSource& random) {
+template <class TRandom>
+void FillLevels2And3(TGameState& state, const TCells& aCells, TRandom& random) {
     const int T = random.Random(3);
     TOtherSymbols s{};
     s.S0 = random.Random(3);
@@ -121,7 +124,8 @@ void PlacePatterned(TGameState& state, const TCells& aCells, int row, int column
     }
 }
 
-void FillAllSymbolRows(TGameState& state, const TCells& aCells, RandomSource& random,
+template <class TRandom>
+void FillAllSymbolRows(TGameState& state, const TCells& aCells, TRandom& random,
                        const std::array<int, 3>& P) {
     int k = random.Random(5);
     int prev1 = k;
@@ -138,7 +142,8 @@ void FillAllSymbolRows(TGameState& state, const TCells& aCells, RandomSource& ra
     }
 }
 
-void FillFullAndTwoSymbolRows(TGameState& state, const TCells& aCells, RandomSource& random,
+template <class TRandom>
+void FillFullAndTwoSymbolRows(TGameState& state, const TCells& aCells, TRandom& random,
                               const std::array<int, 3>& P) {
     const int T = random.Random(3);
     for (int c = 0; c < 3; ++c) {
@@ -170,7 +175,8 @@ void FillFullAndTwoSymbolRows(TGameState& state, const TCells& aCells, RandomSou
 
 }  // namespace
 
-void FillLevel4(TGameState& state, const TCells& aCells, RandomSource& random) {
+template <class TRandom>
+void FillLevel4(TGameState& state, const TCells& aCells, TRandom& random) {
     const std::array<int, 3> P = DrawPermutation(random);
     if (random.Random(3) == 0) {
         FillAllSymbolRows(state, aCells, random, P);
@@ -178,5 +184,10 @@ void FillLevel4(TGameState& state, const TCells& aCells, RandomSource& random) {
         FillFullAndTwoSymbolRows(state, aCells, random, P);
     }
 }
+
+template void FillLevels2And3(TGameState&, const TCells&, RandomSource&);
+template void FillLevels2And3(TGameState&, const TCells&, StdRandomSource&);
+template void FillLevel4(TGameState&, const TCells&, RandomSource&);
+template void FillLevel4(TGameState&, const TCells&, StdRandomSource&);
 
 }  // namespace riddle

@@ -18,12 +18,17 @@ inline constexpr TPatterns TwinPatternsXY = {
 // Each equation row r shows symbol r three times. Draws nothing.
 void FillLevel1(TGameState& state, const TCells& aCells);
 
+// The levels that draw take the random source as a template parameter, so that draws from the
+// final production source are inlined; they are built for RandomSource and StdRandomSource.
+
 // One triple row and two rows mixing its symbol with the other two; at level 3 (state.iLevel)
 // second shapes are added at random.
-void FillLevels2And3(TGameState& state, const TCells& aCells, RandomSource& random);
+template <class TRandom>
+void FillLevels2And3(TGameState& state, const TCells& aCells, TRandom& random);
 
 // Variant A: every row shows all three symbols with its own pattern of second shapes.
 // Variant B: one full row with random second shapes and two rows X + Y + Y with patterns.
-void FillLevel4(TGameState& state, const TCells& aCells, RandomSource& random);
+template <class TRandom>
+void FillLevel4(TGameState& state, const TCells& aCells, TRandom& random);
 
 }  // namespace riddle

@@ -21,7 +21,8 @@ inline void PlaceSecond(TGameState& state, const TCells& aCells, int row, int co
 }
 
 // Draws three values of Random(3) at a time until they are pairwise different.
-inline std::array<int, 3> DrawPermutation(RandomSource& random) {
+template <class TRandom>
+inline std::array<int, 3> DrawPermutation(TRandom& random) {
     std::array<int, 3> p{};
     do {
         p[0] = random.Random(3);
