@@ -12,7 +12,6 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "riddle/texts.h"
 #include "shape.h"
 #include "ui_raetsel.h"
 

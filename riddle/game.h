@@ -15,8 +15,6 @@ public:
 
     TGameState& State() { return state_; }
     const TGameState& State() const { return state_; }
-    const TElements& Elements() const { return elements_; }
-    void SetRandomSource(RandomSource& random) { random_ = &random; }
 
     // Blanks the board and the score and starts counting anew at the chosen level.
     void NewGame();
