@@ -10,9 +10,9 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableWidget>
 
 #include "riddle/errors.h"
+#include "string_grid.h"
 
 void TEditField::SetText(const std::string& text) {
     edit_->setText(ToQString(text));
@@ -75,13 +75,7 @@ void TPictureElement::Load(const std::string& fileName) {
 }
 
 void TGridElement::SetCell(int column, int row, const std::string& text) {
-    QTableWidgetItem* item = grid_->item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled);
-        grid_->setItem(row, column, item);
-    }
-    item->setText(ToQString(text));
+    grid_->SetCell(column, row, ToQString(text));
 }
 
 void TButtonElement::SetCaption(const std::string& caption) {

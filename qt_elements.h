@@ -12,8 +12,8 @@ class QLabel;
 class QLineEdit;
 class QMessageBox;
 class QPushButton;
-class QTableWidget;
 class QWidget;
+class TStringGrid;
 
 inline QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -49,11 +49,11 @@ private:
 
 class TGridElement final : public riddle::IStatsTable {
 public:
-    explicit TGridElement(QTableWidget* grid = nullptr) : grid_(grid) {}
+    explicit TGridElement(TStringGrid* grid = nullptr) : grid_(grid) {}
     void SetCell(int column, int row, const std::string& text) override;
 
 private:
-    QTableWidget* grid_;
+    TStringGrid* grid_;
 };
 
 class TButtonElement final : public riddle::IButton {

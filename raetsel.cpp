@@ -3,16 +3,15 @@
 
 #include <QAction>
 #include <QFont>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
 #include <QTimer>
 
 #include "shape.h"
+#include "string_grid.h"
 #include "ui_raetsel.h"
 
 namespace {
@@ -58,24 +57,11 @@ void GrowLabels(QWidget* root) {
     }
 }
 
-void ShapeScoreGrid(QTableWidget* grid) {
+void ShapeScoreGrid(TStringGrid* grid) {
     QFont font = grid->font();
     font.setStyleHint(QFont::Monospace);
     grid->setFont(font);
-    grid->setColumnWidth(0, 115);
-    grid->setColumnWidth(1, 63);
-    grid->setWordWrap(false);
-    grid->setShowGrid(true);
-    const int rowHeight = (grid->height() - 2 * grid->frameWidth()) / grid->rowCount();
-    grid->verticalHeader()->setMinimumSectionSize(1);
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        grid->setRowHeight(r, rowHeight);
-        // The label column looks fixed, as a header does.
-        grid->item(r, 0)->setBackground(grid->palette().button());
-        auto* value = new QTableWidgetItem;
-        value->setFlags(Qt::ItemIsEnabled);
-        grid->setItem(r, 1, value);
-    }
+    grid->SetColumns({115, 63});
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 #include <QApplication>
 #include <QMenu>
 #include <QRandomGenerator>
-#include <QTableWidget>
 #include <QtTest>
 
 #include "riddle/evaluation.h"
 #include "riddle/solver.h"
 #include "riddle/texts.h"
 #include "shape.h"
+#include "string_grid.h"
 #include "window_fixture.h"
 
 using namespace riddle;
@@ -57,7 +57,7 @@ private slots:
             "mGameNew",        "mGameExit",       "mSettingsLevel1",       "mSettingsLevel2",
             "mSettingsLevel3", "mSettingsLevel4", "mSettingsShapesShapes", "mSettingsShapesColors",
             "mHelpAbout"};
-        auto* grid = f.Find<QTableWidget>(QStringLiteral("sgEval"));
+        auto* grid = f.Find<TStringGrid>(QStringLiteral("sgEval"));
         TExpected expected;
         int evaluations = 0;
         int wins = 0;
@@ -138,7 +138,7 @@ private slots:
                 QString::fromStdString(
                     FormatScore(ScorePercentage(expected.tableCorrect, expected.tableAsked), "%"))};
             for (int r = 0; r < 4; ++r) {
-                const QString shown = grid->item(r, 1)->text();
+                const QString shown = grid->Cell(1, r);
                 QVERIFY2(check(shown == (expected.scored ? scores[r] : QString()), "score column"),
                          qPrintable(where));
             }

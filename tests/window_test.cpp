@@ -1,16 +1,15 @@
 // The game window driven as a player would, headless: layout, commands, dialogs and failures.
 #include <QApplication>
 #include <QFontInfo>
-#include <QHeaderView>
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTableWidget>
 #include <QValidator>
 #include <QtTest>
 
 #include "riddle/texts.h"
 #include "shape.h"
+#include "string_grid.h"
 #include "window_fixture.h"
 
 using namespace riddle;
@@ -21,11 +20,8 @@ class WindowTest : public QObject {
 private:
     std::unique_ptr<TWindowFixture> f;
 
-    QTableWidget* Grid() const { return f->Find<QTableWidget>(QStringLiteral("sgEval")); }
-    QString Score(int row) const {
-        const QTableWidgetItem* item = Grid()->item(row, 1);
-        return item ? item->text() : QString();
-    }
+    TStringGrid* Grid() const { return f->Find<TStringGrid>(QStringLiteral("sgEval")); }
+    QString Score(int row) const { return Grid()->Cell(1, row); }
     TShape* Cell(int r, int cell) const {
         const int digit = cell < 3 ? cell : cell + 1;
         return f->Find<TShape>(QStringLiteral("shN%1%2").arg(r).arg(digit));
@@ -149,15 +145,13 @@ private slots:
                      Qt::AlignCenter);
         }
         QCOMPARE(Grid()->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(Grid()->rowCount(), 4);
-        QCOMPARE(Grid()->columnCount(), 2);
-        QCOMPARE(Grid()->columnWidth(0), 115);
-        QCOMPARE(Grid()->columnWidth(1), 63);
-        QVERIFY(!Grid()->horizontalHeader()->isVisible() || Grid()->horizontalHeader()->isHidden());
+        QCOMPARE(Grid()->RowCount(), 4);
+        QCOMPARE(Grid()->ColumnCount(), 2);
+        QCOMPARE(Grid()->ColumnWidth(0), 115);
+        QCOMPARE(Grid()->ColumnWidth(1), 63);
         const char* labels[] = {"Rätselfroen", "Richteg", "Falsch", "Auswertung"};
         for (int r = 0; r < 4; ++r) {
-            QCOMPARE(Grid()->item(r, 0)->text(), QString::fromUtf8(labels[r]));
-            QVERIFY(!(Grid()->item(r, 0)->flags() & Qt::ItemIsEditable));
+            QCOMPARE(Grid()->Cell(0, r), QString::fromUtf8(labels[r]));
         }
         QVERIFY(!f->MainButton()->autoDefault());
         QVERIFY(!f->SolutionButton()->autoDefault());
@@ -294,6 +288,8 @@ private slots:
         QCOMPARE(Score(1), QStringLiteral("    1"));
         QCOMPARE(Score(2), QStringLiteral("    0"));
         QCOMPARE(Score(3), QStringLiteral(" 100%"));
+        QCOMPARE(Grid()->accessibleDescription(),
+                 QStringLiteral("Rätselfroen: 1\nRichteg: 1\nFalsch: 0\nAuswertung: 100%"));
         QVERIFY(!f->SolutionButton()->isEnabled());
 
         f->Press();
@@ -600,7 +596,7 @@ private slots:
         }
         QVERIFY(gridMetrics.horizontalAdvance(QStringLiteral(" 100%")) + padding <= 63);
         QVERIFY(gridMetrics.horizontalAdvance(QStringLiteral("  1000")) + padding <= 63);
-        QVERIFY(gridMetrics.height() <= Grid()->rowHeight(0));
+        QVERIFY(gridMetrics.height() <= Grid()->RowHeight());
         const QFontMetrics sumMetrics(f->Find(QStringLiteral("edResult0"))->font());
         QVERIFY(sumMetrics.horizontalAdvance(QStringLiteral("54")) + 8 <= 81);
         QVERIFY(sumMetrics.height() <= 53);

@@ -1,0 +1,105 @@
+// Painting the score table.
+#include "string_grid.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int kFrame = 1;
+constexpr int kPadding = 3;
+}  // namespace
+
+TStringGrid::TStringGrid(QWidget* parent) : QWidget(parent), widths_{64, 64} {
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Auswertung"));
+}
+
+int TStringGrid::RowHeight() const {
+    return rows_ > 0 ? (height() - 2 * kFrame) / rows_ : 0;
+}
+
+void TStringGrid::SetColumns(const QVector<int>& widths) {
+    QVector<QString> cells(widths.size() * rows_);
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < std::min(widths.size(), widths_.size()); ++c) {
+            cells[r * widths.size() + c] = Cell(c, r);
+        }
+    }
+    widths_ = widths;
+    cells_ = cells;
+    update();
+}
+
+QString TStringGrid::Cell(int column, int row) const {
+    if (column < 0 || column >= ColumnCount() || row < 0 || row >= rows_) {
+        return QString();
+    }
+    return cells_[row * ColumnCount() + column];
+}
+
+void TStringGrid::SetCell(int column, int row, const QString& text) {
+    if (column < 0 || column >= ColumnCount() || row < 0 || row >= rows_) {
+        return;
+    }
+    QString& cell = cells_[row * ColumnCount() + column];
+    if (cell != text) {
+        cell = text;
+        UpdateDescription();
+        update();
+    }
+}
+
+QStringList TStringGrid::FixedColumn() const {
+    QStringList texts;
+    for (int r = 0; r < rows_; ++r) {
+        texts << Cell(0, r);
+    }
+    return texts;
+}
+
+void TStringGrid::setFixedColumn(const QStringList& texts) {
+    rows_ = int(texts.size());
+    cells_ = QVector<QString>(ColumnCount() * rows_);
+    for (int r = 0; r < rows_; ++r) {
+        cells_[r * ColumnCount()] = texts[r];
+    }
+    UpdateDescription();
+    update();
+}
+
+// A screen reader reads the table as "label: value" lines.
+void TStringGrid::UpdateDescription() {
+    QStringList lines;
+    for (int r = 0; r < rows_; ++r) {
+        QStringList row;
+        for (int c = 0; c < ColumnCount(); ++c) {
+            row << Cell(c, r).trimmed();
+        }
+        lines << row.join(QStringLiteral(": "));
+    }
+    setAccessibleDescription(lines.join(u'\n'));
+}
+
+void TStringGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colors = palette();
+    painter.fillRect(rect(), colors.base());
+    const int rowHeight = RowHeight();
+    int x = kFrame;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        for (int r = 0; r < rows_; ++r) {
+            const QRect cell(x, kFrame + r * rowHeight, widths_[c], rowHeight);
+            if (c == 0) {
+                painter.fillRect(cell, colors.button());
+            }
+            painter.setPen(colors.color(c == 0 ? QPalette::ButtonText : QPalette::Text));
+            painter.drawText(cell.adjusted(kPadding, 0, -kPadding, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Cell(c, r));
+            painter.setPen(colors.color(QPalette::Mid));
+            painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+            painter.drawLine(cell.topRight(), cell.bottomRight());
+        }
+        x += widths_[c];
+    }
+    painter.setPen(colors.color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

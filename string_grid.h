@@ -1,0 +1,39 @@
+// TStringGrid: the score table, a small grid of text cells whose first column is fixed.
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+// Cells are addressed by column and row, as the score table writes them. The fixed column is
+// drawn like a header; the grid takes no focus and is not edited.
+class TStringGrid : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QStringList fixedColumn READ FixedColumn WRITE setFixedColumn)
+public:
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    int ColumnCount() const { return int(widths_.size()); }
+    int RowCount() const { return rows_; }
+    int ColumnWidth(int column) const { return widths_[column]; }
+    int RowHeight() const;
+
+    // Sets the column widths; the rows share the height inside the frame.
+    void SetColumns(const QVector<int>& widths);
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+
+    QStringList FixedColumn() const;
+    // The texts of column 0, one per row; sets the number of rows.
+    void setFixedColumn(const QStringList& texts);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void UpdateDescription();
+
+    int rows_ = 0;
+    QVector<int> widths_;
+    QVector<QString> cells_;  // row-major
+};
