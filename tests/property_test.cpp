@@ -1,6 +1,7 @@
 // Many seeded riddles at every level and option setting: each must be sound as shown.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -16,6 +17,10 @@ struct TSetting {
     int level;
     bool shapes, colors;
 };
+
+void PrintTo(const TSetting& s, std::ostream* out) {
+    *out << "level " << s.level << (s.shapes ? ", shapes" : "") << (s.colors ? ", colours" : "");
+}
 
 class RiddlePropertyTest : public ::testing::TestWithParam<TSetting> {};
 
