@@ -57,7 +57,9 @@ QString UnreadableReason(QFile& file, QImageReader& reader) {
 void TPictureElement::Load(const std::string& fileName) {
     const QString name = ToQString(fileName);
     QFile file(name);
-    if (QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // Only a regular file can hold the picture; opening a FIFO or a device would block or never
+    // end, so those count as files that cannot be opened.
+    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
         throw riddle::FileOpenError(fileName);
     }
     // The reader is chosen by the file's extension; Qt's allocation limit stays in force, so a

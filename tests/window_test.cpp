@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QValidator>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "riddle/texts.h"
 #include "shape.h"
@@ -475,7 +476,7 @@ private slots:
     }
 
     void badPictureFiles_data() {
-        QTest::addColumn<QString>("fixture");  // empty: a directory of that name
+        QTest::addColumn<QString>("fixture");  // empty: a directory of that name; "fifo": a FIFO
         QTest::addColumn<bool>("rightAnswers");
         QTest::addColumn<QString>("message");  // empty: the picture is shown
         const QString read = QStringLiteral("Unable to read picture \"%1\": %2");
@@ -491,6 +492,7 @@ private slots:
                                                     "the limit of %1 MB.")
                                          .arg(QImageReader::allocationLimit()));
         QTest::newRow("directory") << "" << true << "Unable to open file \"correct.png\".";
+        QTest::newRow("fifo") << "fifo" << false << "Unable to open file \"false.png\".";
         QTest::newRow("large and valid") << "large-valid.png" << false << "";
     }
 
@@ -502,6 +504,8 @@ private slots:
         QVERIFY(QFile::remove(target));
         if (fixture.isEmpty()) {
             QVERIFY(QDir().mkdir(target));
+        } else if (fixture == "fifo") {
+            QCOMPARE(::mkfifo(qPrintable(target), 0600), 0);  // opening it would wait for a writer
         } else {
             QVERIFY(QFile::copy(QStringLiteral(VEXORAD_TESTS_DIR "/pictures/") + fixture, target));
         }
