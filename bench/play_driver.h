@@ -14,17 +14,13 @@
 #include <QWindow>
 #include <memory>
 
-#include "raetsel.h"
+#include "gui/raetsel.h"
+#include "support/play_fixture.h"
 
 class TPlayDriver : public QObject {
 public:
     // Opens the window in a fresh working directory that holds the verdict pictures.
     explicit TPlayDriver(std::uint32_t seed) : random_(seed) {
-        for (const char* name : {"correct.png", "false.png"}) {
-            QFile::copy(QStringLiteral(VEXORAD_RESOURCES_DIR "/") + name,
-                        directory_.filePath(name));
-        }
-        QDir::setCurrent(directory_.path());
         window_ = std::make_unique<TfRaetsel>(&random_);
         window_->MessageBoxes().SetExec([](QMessageBox&) { return int(QMessageBox::Ok); });
         // Any paint of the window's widgets counts: a press may repaint only some of them.
@@ -42,13 +38,10 @@ public:
 
     // Types the right answers, or wrong ones.
     void Answer(bool right) {
-        const riddle::TGameState& s = window_->State();
-        int result = 0;
-        for (int v : s.aValues[riddle::kQuestionRow]) {
-            result += v;
+        std::array<int, 4> values = vexorad::testing::RightAnswers(window_->State());
+        if (!right) {
+            ++values[3];
         }
-        const int values[] = {s.aSymbols[riddle::kDigit][0], s.aSymbols[riddle::kDigit][1],
-                              s.aSymbols[riddle::kDigit][2], right ? result : result + 1};
         const char* names[] = {"edAnswer0", "edAnswer1", "edAnswer2", "edAnswerR"};
         for (int i = 0; i < 4; ++i) {
             window_->findChild<QLineEdit*>(QString::fromLatin1(names[i]))
@@ -56,9 +49,7 @@ public:
         }
     }
 
-    void Trigger(const char* action) {
-        window_->findChild<QAction*>(QString::fromLatin1(action))->trigger();
-    }
+    void Trigger(const QString& action) { window_->findChild<QAction*>(action)->trigger(); }
 
     // Runs the event loop until the board has been repainted and the display has caught up.
     void WaitForRepaint() {
@@ -85,7 +76,7 @@ private:
         return window_->findChild<QPushButton*>(QString::fromLatin1(name));
     }
 
-    QTemporaryDir directory_;
+    vexorad::testing::TPictureFolder directory_;
     riddle::StdRandomSource random_;
     std::unique_ptr<TfRaetsel> window_;
     int paints_ = 0;

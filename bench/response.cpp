@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "play_driver.h"
+#include "riddle/levels.h"
 
 namespace {
 
@@ -30,13 +31,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const int samples = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
     TPlayDriver driver(20261222);
-    const char* levels[] = {"mSettingsLevel1", "mSettingsLevel2", "mSettingsLevel3",
-                            "mSettingsLevel4"};
     std::vector<double> evaluations;
     std::printf("press of the main button until repainted, %d presses each (platform %s)\n",
                 samples, qPrintable(QGuiApplication::platformName()));
-    for (int level = 0; level < 4; ++level) {
-        driver.Trigger(levels[level]);
+    for (const riddle::TLevel& level : riddle::kLevels) {
+        driver.Trigger(vexorad::testing::LevelItemName(level.number));
         driver.Trigger("mGameNew");
         QCoreApplication::processEvents();  // a board that is already blank may not repaint
         std::vector<double> generations;
@@ -53,7 +52,7 @@ int main(int argc, char** argv) {
             evaluations.push_back(timer.nsecsElapsed() / 1000.0);
         }
         char what[32];
-        std::snprintf(what, sizeof what, "generation, level %d", level + 1);
+        std::snprintf(what, sizeof what, "generation, level %d", level.number);
         Print(what, Summarise(generations));
     }
     Print("evaluation", Summarise(evaluations));

@@ -4,6 +4,7 @@
 
 #include "riddle/evaluation.h"
 #include "riddle/game.h"
+#include "riddle/levels.h"
 #include "riddle/memory_elements.h"
 
 namespace {
@@ -22,7 +23,7 @@ void BM_Generate(benchmark::State& bench) {
     bench.counters["riddles/s"] =
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Generate)->DenseRange(1, 4)->ArgName("level");
+BENCHMARK(BM_Generate)->DenseRange(riddle::kFirstLevel, riddle::kLastLevel)->ArgName("level");
 
 void BM_Evaluate(benchmark::State& bench) {
     riddle::TMemoryElements memory;

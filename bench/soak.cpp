@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "play_driver.h"
+#include "riddle/levels.h"
 
 namespace {
 
@@ -26,13 +27,12 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const long riddles = argc > 1 ? std::atol(argv[1]) : 100000;
     TPlayDriver driver(4242);
-    const char* levels[] = {"mSettingsLevel1", "mSettingsLevel2", "mSettingsLevel3",
-                            "mSettingsLevel4"};
     long early = 0;
     for (long n = 1; n <= riddles; ++n) {
         if (n % 10000 == 1) {
             // Every 10,000 riddles a new game at the next level.
-            driver.Trigger(levels[(n / 10000) % 4]);
+            const auto& level = riddle::kLevels[(n / 10000) % riddle::kLevels.size()];
+            driver.Trigger(vexorad::testing::LevelItemName(level.number));
             driver.Trigger("mGameNew");
         }
         driver.Press();

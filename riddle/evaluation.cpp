@@ -1,11 +1,11 @@
 // Evaluation of the answers, the score and the solution.
-#include "evaluation.h"
+#include "riddle/evaluation.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "errors.h"
-#include "texts.h"
+#include "riddle/errors.h"
+#include "riddle/texts.h"
 
 namespace riddle {
 

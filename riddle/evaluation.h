@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "elements.h"
-#include "game_state.h"
+#include "riddle/elements.h"
+#include "riddle/game_state.h"
 
 namespace riddle {
 

@@ -1,9 +1,9 @@
 // The game's commands.
-#include "game.h"
+#include "riddle/game.h"
 
-#include "evaluation.h"
-#include "generation.h"
-#include "texts.h"
+#include "riddle/evaluation.h"
+#include "riddle/generation.h"
+#include "riddle/texts.h"
 
 namespace riddle {
 

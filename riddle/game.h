@@ -1,9 +1,9 @@
 // One game: its state, the elements it shows itself on, and the commands that drive it.
 #pragma once
 
-#include "elements.h"
-#include "game_state.h"
-#include "random_source.h"
+#include "riddle/elements.h"
+#include "riddle/game_state.h"
+#include "riddle/random_source.h"
 
 namespace riddle {
 

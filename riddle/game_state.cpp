@@ -1,5 +1,5 @@
 // Placing symbols and summing rows.
-#include "game_state.h"
+#include "riddle/game_state.h"
 
 #include <numeric>
 

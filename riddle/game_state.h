@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "elements.h"
+#include "riddle/elements.h"
 
 namespace riddle {
 
@@ -46,6 +46,34 @@ inline constexpr std::array<int, 6> SymbolKinds = {stSquare, stCircle,  stTriang
                                                    stStar,   stDiamond, stTriangleDown};
 inline constexpr std::array<int, 6> SymbolColors = {clRed,    clBlue,    clLime,
                                                     clYellow, clFuchsia, clAqua};
+
+// What a screen reader says of each shape kind and of the game's colours, in the game's language.
+inline constexpr std::array<const char*, kShapeKindCount> ShapeKindNames = {"Rechteck",
+                                                                            "Quadrat",
+                                                                            "Ofgerënnt Rechteck",
+                                                                            "Ofgerënnt Quadrat",
+                                                                            "Ellips",
+                                                                            "Krees",
+                                                                            "Quadratesch Rhombus",
+                                                                            "Rhombus",
+                                                                            "Dräieck",
+                                                                            "Dräieck no lénks",
+                                                                            "Dräieck no riets",
+                                                                            "Dräieck no ënnen",
+                                                                            "Stär",
+                                                                            "Stär no ënnen"};
+struct TColorName {
+    int color;
+    const char* name;
+};
+inline constexpr std::array<TColorName, 8> ColorNames = {{{clRed, "rout"},
+                                                          {clBlue, "blo"},
+                                                          {clLime, "gréng"},
+                                                          {clYellow, "giel"},
+                                                          {clFuchsia, "rosa"},
+                                                          {clAqua, "türkis"},
+                                                          {clWhite, "wäiss"},
+                                                          {0x000000, "schwaarz"}}};
 
 // Looks used when an option is off, and the look of a blank cell.
 inline constexpr int kPlainKind = stCircle;

@@ -1,13 +1,14 @@
 // Riddle generation: symbols, equation rows by level, sums, question row and legend.
-#include "generation.h"
+#include "riddle/generation.h"
 
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
-#include "levels.h"
-#include "placement.h"
-#include "solver.h"
-#include "texts.h"
+#include "riddle/levels.h"
+#include "riddle/placement.h"
+#include "riddle/solver.h"
+#include "riddle/texts.h"
 
 namespace riddle {
 
@@ -57,15 +58,14 @@ void ClearBoardForAttempt(TGameState& state, const TElements& elements) {
 
 template <class TRandom>
 void FillEquationRows(TGameState& state, const TCells& aCells, TRandom& random) {
-    switch (state.iLevel) {
-        case 1:
+    switch (LevelOf(state.iLevel).fill) {
+        case TFill::Level1:
             FillLevel1(state, aCells);
             break;
-        case 2:
-        case 3:
+        case TFill::Levels2And3:
             FillLevels2And3(state, aCells, random);
             break;
-        default:
+        case TFill::Level4:
             FillLevel4(state, aCells, random);
             break;
     }
@@ -74,9 +74,11 @@ void FillEquationRows(TGameState& state, const TCells& aCells, TRandom& random) 
 template <class TRandom>
 void FillQuestionRow(TGameState& state, const TCells& aCells, TRandom& random,
                      const std::array<int, 3>& Q) {
+    const TQuestionSeconds seconds = LevelOf(state.iLevel).questionSeconds;
     for (int c = 0; c < 3; ++c) {
         PlaceFirst(state, aCells, kQuestionRow, c, Q[c]);
-        if (state.iLevel != 1 && (state.iLevel == 4 || random.Random(3) == 0)) {
+        if (seconds == TQuestionSeconds::Always ||
+            (seconds == TQuestionSeconds::OneInThree && random.Random(3) == 0)) {
             PlaceSecond(state, aCells, kQuestionRow, c, Q[c]);
         }
     }
@@ -113,6 +115,9 @@ void Generate(TGameState& state, const TElements& elements, TRandom& random) {
 }  // namespace
 
 void GenerateRiddle(TGameState& state, const TElements& elements, RandomSource& random) {
+    if (!IsLevel(state.iLevel)) {
+        throw std::out_of_range("no level " + std::to_string(state.iLevel));
+    }
     // The production source is final: given its type, every draw is inlined.
     if (typeid(random) == typeid(StdRandomSource)) {
         Generate(state, elements, static_cast<StdRandomSource&>(random));

@@ -1,9 +1,9 @@
 // Building one riddle on the board.
 #pragma once
 
-#include "elements.h"
-#include "game_state.h"
-#include "random_source.h"
+#include "riddle/elements.h"
+#include "riddle/game_state.h"
+#include "riddle/random_source.h"
 
 namespace riddle {
 
@@ -16,8 +16,12 @@ void CheckOptions(const TElements& elements);
 template <class TRandom>
 void DrawSymbols(TSymbols& aSymbols, bool shapes, bool colors, TRandom& random);
 
-// Generates the next riddle of the game at state.iLevel and hands the board to the player.
-// An attempt that leaves the equation rows with more than one answer is drawn again.
+// Generates the next riddle of the game at state.iLevel and hands the board to the player:
+// checks the look options (see CheckOptions), counts the riddle in state.iAsked, then draws
+// attempts until the equation rows have exactly one answer, writes their sums, fills the question
+// row and the legend, focuses the first answer field, sets the main button to "Änwert" and
+// disables the solution button. Throws std::out_of_range, before touching anything, when
+// state.iLevel is no level (see IsLevel).
 void GenerateRiddle(TGameState& state, const TElements& elements, RandomSource& random);
 
 }  // namespace riddle

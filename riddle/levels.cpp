@@ -1,8 +1,9 @@
-// The level strategies; every random draw happens in the documented order, so scripted draws
-// replay a riddle exactly.
-#include "levels.h"
+// The level strategies. The order of the random draws is part of the game: the same draws give
+// the same riddle, which is how a riddle is replayed from its seed or a scripted list of draws, so
+// no draw may move, merge or disappear.
+#include "riddle/levels.h"
 
-#include "placement.h"
+#include "riddle/placement.h"
 
 namespace riddle {
 
@@ -27,7 +28,7 @@ void FillPairRow(TGameState& state, const TCells& aCells, TRandom& random, int r
     PlaceFirst(state, aCells, r, c[0], s.S0);
     PlaceFirst(state, aCells, r, c[1], s.S0);
     PlaceFirst(state, aCells, r, c[2], X);
-    if (state.iLevel != 3) {
+    if (!LevelOf(state.iLevel).randomSeconds) {
         return;
     }
     if (random.Random(2) == 0) {
@@ -56,7 +57,7 @@ void FillMixedRow(TGameState& state, const TCells& aCells, TRandom& random, int 
     PlaceFirst(state, aCells, r, c[2], s.S0);
     PlaceFirst(state, aCells, r, c[0], X);
     PlaceFirst(state, aCells, r, c[1], Y);
-    if (state.iLevel != 3) {
+    if (!LevelOf(state.iLevel).randomSeconds) {
         return;
     }
     for (int column = 0; column < 3; ++column) {
@@ -84,7 +85,7 @@ void FillLevels2And3(TGameState& state, const TCells& aCells, TRandom& random) {
     for (int c = 0; c < 3; ++c) {
         PlaceFirst(state, aCells, T, c, s.S0);
     }
-    if (state.iLevel == 3) {
+    if (LevelOf(state.iLevel).randomSeconds) {
         for (int c = 0; c < 3; ++c) {
             if (random.Random(2) == 0) {
                 PlaceSecond(state, aCells, T, c, s.S0);

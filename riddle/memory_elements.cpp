@@ -1,7 +1,7 @@
 // Wiring the in-memory elements into tables.
-#include "memory_elements.h"
+#include "riddle/memory_elements.h"
 
-#include "errors.h"
+#include "riddle/errors.h"
 
 namespace riddle {
 

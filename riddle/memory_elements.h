@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "elements.h"
-#include "game_state.h"
+#include "riddle/elements.h"
+#include "riddle/game_state.h"
 
 namespace riddle {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "game_state.h"
-#include "random_source.h"
+#include "riddle/game_state.h"
+#include "riddle/random_source.h"
 
 namespace riddle {
 

@@ -1,5 +1,5 @@
 // Seeding from the millisecond tick count.
-#include "random_source.h"
+#include "riddle/random_source.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
 // Writing a riddle as JSON.
-#include "riddle_json.h"
+#include "riddle/riddle_json.h"
 
 #include <array>
 
-#include "solver.h"
+#include "riddle/solver.h"
 
 namespace riddle {
 

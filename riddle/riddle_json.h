@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game_state.h"
+#include "riddle/game_state.h"
 
 namespace riddle {
 

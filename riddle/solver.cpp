@@ -1,5 +1,5 @@
 // Counting the answers of a riddle.
-#include "solver.h"
+#include "riddle/solver.h"
 
 namespace riddle {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app_icon.h"
+#include "gui/app_icon.h"
 
 namespace {
 

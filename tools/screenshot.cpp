@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "raetsel.h"
+#include "gui/raetsel.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

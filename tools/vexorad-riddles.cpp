@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "riddle/game.h"
+#include "riddle/levels.h"
 #include "riddle/memory_elements.h"
 #include "riddle/riddle_json.h"
 
@@ -51,8 +52,8 @@ std::optional<TOptions> ParseArguments(int argc, char** argv) {
         } else if (arg == "--no-colors") {
             options.colors = false;
         } else if (arg == "--level" && hasValue) {
-            const auto level = ParseNumber(argv[++i], 4);
-            if (!level || *level < 1) {
+            const auto level = ParseNumber(argv[++i], riddle::kLastLevel);
+            if (!level || !riddle::IsLevel(static_cast<int>(*level))) {
                 return std::nullopt;
             }
             options.level = static_cast<int>(*level);

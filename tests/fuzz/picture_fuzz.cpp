@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "qt_elements.h"
+#include "gui/qt_elements.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Drawing the application icon.
-#include "app_icon.h"
+#include "gui/app_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>

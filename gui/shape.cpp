@@ -1,5 +1,5 @@
 // Painting the shape kinds.
-#include "shape.h"
+#include "gui/shape.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -43,39 +43,13 @@ QColor TShape::ToQColor(int color) {
 }
 
 QString TShape::Describe(int kind, int color) {
-    static const std::array<const char*, kShapeKindCount> kinds = {"Rechteck",
-                                                                   "Quadrat",
-                                                                   "Ofgerënnt Rechteck",
-                                                                   "Ofgerënnt Quadrat",
-                                                                   "Ellips",
-                                                                   "Krees",
-                                                                   "Quadratesch Rhombus",
-                                                                   "Rhombus",
-                                                                   "Dräieck",
-                                                                   "Dräieck no lénks",
-                                                                   "Dräieck no riets",
-                                                                   "Dräieck no ënnen",
-                                                                   "Stär",
-                                                                   "Stär no ënnen"};
-    struct TNamedColor {
-        int color;
-        const char* name;
-    };
-    static const std::array<TNamedColor, 8> colors = {{{clRed, "rout"},
-                                                       {clBlue, "blo"},
-                                                       {clLime, "gréng"},
-                                                       {clYellow, "giel"},
-                                                       {clFuchsia, "rosa"},
-                                                       {clAqua, "türkis"},
-                                                       {clWhite, "wäiss"},
-                                                       {0x000000, "schwaarz"}}};
     const QString kindName = kind >= 0 && kind < kShapeKindCount
-                                 ? QString::fromUtf8(kinds[kind])
+                                 ? QString::fromUtf8(ShapeKindNames[kind])
                                  : QStringLiteral("Form %1").arg(kind);
-    const auto named = std::find_if(colors.begin(), colors.end(),
-                                    [color](const TNamedColor& c) { return c.color == color; });
+    const auto named = std::find_if(ColorNames.begin(), ColorNames.end(),
+                                    [color](const TColorName& c) { return c.color == color; });
     const QString colorName =
-        named != colors.end() ? QString::fromUtf8(named->name) : ToQColor(color).name();
+        named != ColorNames.end() ? QString::fromUtf8(named->name) : ToQColor(color).name();
     return kindName + QStringLiteral(", ") + colorName;
 }
 

@@ -1,4 +1,5 @@
 // The game window driven as a player would, headless: layout, commands, dialogs and failures.
+#include <sys/stat.h>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImageReader>
@@ -6,11 +7,11 @@
 #include <QMenuBar>
 #include <QValidator>
 #include <QtTest>
-#include <sys/stat.h>
 
+#include "gui/shape.h"
+#include "gui/string_grid.h"
+#include "riddle/levels.h"
 #include "riddle/texts.h"
-#include "shape.h"
-#include "string_grid.h"
 #include "window_fixture.h"
 
 using namespace riddle;
@@ -23,10 +24,7 @@ private:
 
     TStringGrid* Grid() const { return f->Find<TStringGrid>(QStringLiteral("sgEval")); }
     QString Score(int row) const { return Grid()->Cell(1, row); }
-    TShape* Cell(int r, int cell) const {
-        const int digit = cell < 3 ? cell : cell + 1;
-        return f->Find<TShape>(QStringLiteral("shN%1%2").arg(r).arg(digit));
-    }
+    TShape* Cell(int r, int cell) const { return f->Find<TShape>(BoardCellName(r, cell)); }
     bool QuestionRowDoubled(int column) const { return Cell(3, column + 3)->Visible(); }
 
 private slots:
@@ -360,11 +358,12 @@ private slots:
     }
 
     void levelItemsKeepOneMark() {
-        for (const char* chosen : {"mSettingsLevel3", "mSettingsLevel3", "mSettingsLevel1"}) {
-            f->Item(chosen)->trigger();
-            for (const char* item :
-                 {"mSettingsLevel1", "mSettingsLevel2", "mSettingsLevel3", "mSettingsLevel4"}) {
-                QCOMPARE(f->Item(item)->isChecked(), qstrcmp(item, chosen) == 0);
+        for (const int chosen : {3, 3, 1}) {
+            f->Find<QAction>(vexorad::testing::LevelItemName(chosen))->trigger();
+            for (const riddle::TLevel& level : riddle::kLevels) {
+                QCOMPARE(
+                    f->Find<QAction>(vexorad::testing::LevelItemName(level.number))->isChecked(),
+                    level.number == chosen);
             }
         }
         QCOMPARE(f->window->State().iLevelChosen, 1);

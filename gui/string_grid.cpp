@@ -1,5 +1,5 @@
 // Painting the score table.
-#include "string_grid.h"
+#include "gui/string_grid.h"
 
 #include <QPainter>
 

@@ -8,7 +8,7 @@
 
 #include "riddle/game.h"
 #include "riddle/memory_elements.h"
-#include "scripted_random.h"
+#include "support/scripted_random.h"
 
 namespace riddle::testing {
 

@@ -2,6 +2,7 @@
 # Installs the build into a scratch root, validates the desktop files and builds the Debian package.
 set -euo pipefail
 build=$1
+icon_sizes=${2//;/ }
 fail() { echo "FAIL: $*"; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -15,7 +16,7 @@ expected=(
     share/vexorad/correct.png share/vexorad/false.png
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
 )
-for size in 16 24 32 48 64 128 256; do
+for size in $icon_sizes; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
 for f in "${expected[@]}"; do

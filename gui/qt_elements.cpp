@@ -1,5 +1,5 @@
 // Qt implementations of the element operations.
-#include "qt_elements.h"
+#include "gui/qt_elements.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,8 +11,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "gui/string_grid.h"
 #include "riddle/errors.h"
-#include "string_grid.h"
 
 void TEditField::SetText(const std::string& text) {
     edit_->setText(ToQString(text));

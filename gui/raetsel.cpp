@@ -1,5 +1,5 @@
 // The main window: layout, start-up, New game and the commands.
-#include "raetsel.h"
+#include "gui/raetsel.h"
 
 #include <QAction>
 #include <QFont>
@@ -10,8 +10,9 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
-#include "shape.h"
-#include "string_grid.h"
+#include "gui/shape.h"
+#include "gui/string_grid.h"
+#include "riddle/levels.h"
 #include "ui_raetsel.h"
 
 namespace {
@@ -65,6 +66,10 @@ void ShapeScoreGrid(TStringGrid* grid) {
 }
 
 }  // namespace
+
+QString BoardCellName(int row, int cell) {
+    return QStringLiteral("shN%1%2").arg(row).arg(cell < 3 ? cell : cell + 1);
+}
 
 TfRaetsel::TfRaetsel(riddle::RandomSource* random, QWidget* parent)
     : QMainWindow(parent),
@@ -142,9 +147,7 @@ void TfRaetsel::FormCreate() {
     riddle::TElements elements;
     for (int r = 0; r < 4; ++r) {
         for (int cell = 0; cell < 6; ++cell) {
-            const int column = cell < 3 ? cell : cell + 1;  // second shapes are named 4, 5, 6
-            elements.aCells[r][cell] =
-                Child<TShape>(this, QStringLiteral("shN%1%2").arg(r).arg(column));
+            elements.aCells[r][cell] = Child<TShape>(this, BoardCellName(r, cell));
         }
     }
     for (int r = 0; r < 4; ++r) {
@@ -203,10 +206,11 @@ void TfRaetsel::mGameExitClick() {
 }
 
 void TfRaetsel::ChooseLevel(int level) {
-    QAction* items[] = {ui_->mSettingsLevel1, ui_->mSettingsLevel2, ui_->mSettingsLevel3,
-                        ui_->mSettingsLevel4};
-    for (int n = 1; n <= 4; ++n) {
-        items[n - 1]->setChecked(n == level);
+    QAction* const items[] = {ui_->mSettingsLevel1, ui_->mSettingsLevel2, ui_->mSettingsLevel3,
+                              ui_->mSettingsLevel4};
+    static_assert(std::size(items) == riddle::kLevels.size());
+    for (const riddle::TLevel& item : riddle::kLevels) {
+        items[item.number - riddle::kFirstLevel]->setChecked(item.number == level);
     }
     State().iLevelChosen = level;
 }

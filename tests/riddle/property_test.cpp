@@ -4,6 +4,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "riddle/game.h"
 #include "riddle/levels.h"
@@ -99,10 +100,18 @@ TEST_P(RiddlePropertyTest, EveryRiddleHasExactlyOneAnswerAndTrueSums) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevelsAndOptions, RiddlePropertyTest,
-                         ::testing::Values(TSetting{1, true, true}, TSetting{2, true, true},
-                                           TSetting{3, true, true}, TSetting{4, true, true},
-                                           TSetting{3, false, true}, TSetting{4, true, false}),
+// Every level with both options, and a level with each option alone.
+std::vector<TSetting> Settings() {
+    std::vector<TSetting> settings;
+    for (const TLevel& level : kLevels) {
+        settings.push_back({level.number, true, true});
+    }
+    settings.push_back({3, false, true});
+    settings.push_back({4, true, false});
+    return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevelsAndOptions, RiddlePropertyTest, ::testing::ValuesIn(Settings()),
                          [](const auto& info) {
                              const TSetting& s = info.param;
                              return "Level" + std::to_string(s.level) + (s.shapes ? "Shapes" : "") +

@@ -1,9 +1,9 @@
 // Start-up of the game.
-#include "startup.h"
+#include "gui/startup.h"
 
 #include <QApplication>
 
-#include "raetsel.h"
+#include "gui/raetsel.h"
 
 int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown) {
     QApplication application(argc, argv);

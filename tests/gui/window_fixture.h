@@ -13,7 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "raetsel.h"
+#include "gui/raetsel.h"
+#include "support/play_fixture.h"
 
 struct TShownBox {
     QMessageBox::Icon icon;
@@ -24,15 +25,7 @@ struct TShownBox {
 // Runs each test in a fresh working directory that holds the verdict pictures.
 class TWindowFixture {
 public:
-    TWindowFixture() {
-        Q_ASSERT(workDir.isValid());
-        for (const char* name : {"correct.png", "false.png"}) {
-            QFile::copy(QStringLiteral(VEXORAD_RESOURCES_DIR "/") + name, workDir.filePath(name));
-        }
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(workDir.path());
-    }
-    ~TWindowFixture() { QDir::setCurrent(previousDir); }
+    TWindowFixture() { Q_ASSERT(workDir.IsValid()); }
 
     void Open(riddle::RandomSource* random = nullptr) {
         window = std::make_unique<TfRaetsel>(random);
@@ -63,21 +56,14 @@ public:
     }
     void Press() const { QTest::mouseClick(MainButton(), Qt::LeftButton); }
     void TypeRightAnswers() const {
-        const riddle::TGameState& s = window->State();
-        for (int i = 0; i < 3; ++i) {
+        const std::array<int, 4> answers = vexorad::testing::RightAnswers(window->State());
+        for (int i = 0; i < 4; ++i) {
             Answer(i)->clear();
-            QTest::keyClicks(Answer(i), QString::number(s.aSymbols[riddle::kDigit][i]));
+            QTest::keyClicks(Answer(i), QString::number(answers[i]));
         }
-        int result = 0;
-        for (int v : s.aValues[riddle::kQuestionRow]) {
-            result += v;
-        }
-        Answer(3)->clear();
-        QTest::keyClicks(Answer(3), QString::number(result));
     }
 
-    QTemporaryDir workDir;
-    QString previousDir;
+    vexorad::testing::TPictureFolder workDir;
     std::unique_ptr<TfRaetsel> window;
     std::vector<TShownBox> shown;
     QMessageBox::StandardButton answer = QMessageBox::Ok;

@@ -14,4 +14,4 @@ void DrawApplicationIcon(QPainter& painter, const QRectF& target);
 QIcon ApplicationIcon();
 
 // The sizes the icon is offered in, as the installed picture files are.
-inline constexpr int kApplicationIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr int kApplicationIconSizes[] = {VEXORAD_ICON_SIZES};

@@ -6,15 +6,19 @@
 #include <memory>
 #include <optional>
 
-#include "app_icon.h"
-#include "error_handler.h"
-#include "qt_elements.h"
+#include "gui/app_icon.h"
+#include "gui/error_handler.h"
+#include "gui/qt_elements.h"
 #include "riddle/game.h"
 #include "riddle/random_source.h"
 
 namespace Ui {
 class TfRaetsel;
 }
+
+// The object name of board cell (row, cell): shN<row><column> for a first shape, and for the
+// second shape of column c (cell c + 3) the name with column c + 4, so that 3 names no shape.
+QString BoardCellName(int row, int cell);
 
 class TfRaetsel : public QMainWindow {
     Q_OBJECT

@@ -4,11 +4,11 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include "gui/shape.h"
+#include "gui/string_grid.h"
 #include "riddle/evaluation.h"
 #include "riddle/solver.h"
 #include "riddle/texts.h"
-#include "shape.h"
-#include "string_grid.h"
 #include "window_fixture.h"
 
 using namespace riddle;
@@ -49,8 +49,7 @@ private slots:
         TCells cells{};
         for (int r = 0; r < 4; ++r) {
             for (int cell = 0; cell < 6; ++cell) {
-                cells[r][cell] = f.Find<TShape>(
-                    QStringLiteral("shN%1%2").arg(r).arg(cell < 3 ? cell : cell + 1));
+                cells[r][cell] = f.Find<TShape>(BoardCellName(r, cell));
             }
         }
         const char* items[] = {
