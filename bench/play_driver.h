@@ -77,7 +77,7 @@ private:
     }
 
     vexorad::testing::TPictureFolder directory_;
-    riddle::StdRandomSource random_;
+    riddle::TStdRandomSource random_;
     std::unique_ptr<TfRaetsel> window_;
     int paints_ = 0;
 };

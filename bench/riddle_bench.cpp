@@ -11,7 +11,7 @@ namespace {
 
 void BM_Generate(benchmark::State& bench) {
     riddle::TMemoryElements memory;
-    riddle::StdRandomSource random(12345);
+    riddle::TStdRandomSource random(12345);
     riddle::TGame game(memory.Tables(), random);
     game.State().iLevelChosen = static_cast<int>(bench.range(0));
     game.NewGame();
@@ -27,7 +27,7 @@ BENCHMARK(BM_Generate)->DenseRange(riddle::kFirstLevel, riddle::kLastLevel)->Arg
 
 void BM_Evaluate(benchmark::State& bench) {
     riddle::TMemoryElements memory;
-    riddle::StdRandomSource random(12345);
+    riddle::TStdRandomSource random(12345);
     riddle::TGame game(memory.Tables(), random);
     game.State().iLevelChosen = 3;
     game.NewGame();

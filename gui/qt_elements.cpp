@@ -60,7 +60,7 @@ void TPictureElement::Load(const std::string& fileName) {
     // Only a regular file can hold the picture; opening a FIFO or a device would block or never
     // end, so those count as files that cannot be opened.
     if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw riddle::FileOpenError(fileName);
+        throw riddle::TFileOpenError(fileName);
     }
     // The reader is chosen by the file's extension; Qt's allocation limit stays in force, so a
     // file that claims huge dimensions is refused before anything is allocated.
@@ -71,7 +71,7 @@ void TPictureElement::Load(const std::string& fileName) {
         reason = reader.errorString();
     }
     if (!reason.isEmpty()) {
-        throw riddle::PictureReadError(fileName, ToStdString(reason));
+        throw riddle::TPictureReadError(fileName, ToStdString(reason));
     }
     label_->setPixmap(QPixmap::fromImage(image));
 }

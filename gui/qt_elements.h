@@ -39,7 +39,7 @@ class TPictureElement final : public riddle::IPicture {
 public:
     explicit TPictureElement(QLabel* label = nullptr) : label_(label) {}
     void Clear() override;
-    // Throws riddle::FileOpenError when the file cannot be opened, riddle::PictureReadError
+    // Throws riddle::TFileOpenError when the file cannot be opened, riddle::TPictureReadError
     // when it holds no readable picture.
     void Load(const std::string& fileName) override;
 

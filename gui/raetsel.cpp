@@ -71,7 +71,7 @@ QString BoardCellName(int row, int cell) {
     return QStringLiteral("shN%1%2").arg(row).arg(cell < 3 ? cell : cell + 1);
 }
 
-TfRaetsel::TfRaetsel(riddle::RandomSource* random, QWidget* parent)
+TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     : QMainWindow(parent),
       ui_(std::make_unique<Ui::TfRaetsel>()),
       boxes_(this),

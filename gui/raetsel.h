@@ -25,7 +25,7 @@ class TfRaetsel : public QMainWindow {
 public:
     // Riddles are drawn from `random` when given (it must outlive the window), otherwise from
     // the window's own generator, seeded from the tick count.
-    explicit TfRaetsel(riddle::RandomSource* random = nullptr, QWidget* parent = nullptr);
+    explicit TfRaetsel(riddle::TRandomSource* random = nullptr, QWidget* parent = nullptr);
     ~TfRaetsel() override;
 
     riddle::TGameState& State() { return game_->State(); }
@@ -60,8 +60,8 @@ private:
     std::unique_ptr<Ui::TfRaetsel> ui_;
     TMessageBoxes boxes_;
     TErrorHandler errors_;
-    riddle::StdRandomSource ownRandom_;
-    riddle::RandomSource* random_;
+    riddle::TStdRandomSource ownRandom_;
+    riddle::TRandomSource* random_;
 
     std::array<TEditField, 4> answers_;
     std::array<TEditField, 4> results_;

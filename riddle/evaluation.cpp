@@ -17,14 +17,14 @@ int AnswerValue(const std::string& text) {
     if (digits.front() == '+') {
         digits.remove_prefix(1);
         if (!digits.empty() && digits.front() == '-') {
-            throw InvalidIntegerError(text);
+            throw TInvalidIntegerError(text);
         }
     }
     int value = 0;
     const char* end = digits.data() + digits.size();
     const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
     if (ec != std::errc() || ptr != end) {
-        throw InvalidIntegerError(text);
+        throw TInvalidIntegerError(text);
     }
     return value;
 }

@@ -10,7 +10,7 @@
 namespace riddle {
 
 // An answer text as a number: empty gives -1; otherwise an optional sign and decimal digits
-// (leading zeros allowed) within the range of int. Throws InvalidIntegerError for anything else.
+// (leading zeros allowed) within the range of int. Throws TInvalidIntegerError for anything else.
 int AnswerValue(const std::string& text);
 
 // n right-aligned in five characters for n < 1000: a count ends in a space, a percentage in

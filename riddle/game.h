@@ -10,23 +10,31 @@ namespace riddle {
 class TGame {
 public:
     // The elements and the random source must outlive the game.
-    TGame(const TElements& elements, RandomSource& random)
+    TGame(const TElements& elements, TRandomSource& random)
         : elements_(elements), random_(&random) {}
 
     TGameState& State() { return state_; }
     const TGameState& State() const { return state_; }
 
-    // Blanks the board and the score and starts counting anew at the chosen level.
+    // Starts a new game at state.iLevelChosen: the first shapes become white squares centred in
+    // their columns, second shapes are hidden, the row sums (not the question row's "?"), the
+    // answers and the score column are emptied, both counters are 0, the main button reads
+    // "Start" and the solution button is disabled. Verdict pictures, the legend and the symbols
+    // stay as they were.
     void NewGame();
-    // The main button: generates on "Start" or "Weider", evaluates on anything else.
+    // The main button: generates when its caption is exactly "Start" or "Weider", evaluates on
+    // any other caption.
     void PressMainButton();
+    // The next riddle of this game (see GenerateRiddle).
     void Generate();
+    // Marks the answers (see EvaluateAnswers); throws on a bad answer text or picture.
     void Evaluate();
+    // Shows the right answers (see riddle::ShowSolution).
     void ShowSolution();
 
 private:
     TElements elements_;
-    RandomSource* random_;
+    TRandomSource* random_;
     TGameState state_;
 };
 

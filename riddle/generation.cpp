@@ -114,19 +114,19 @@ void Generate(TGameState& state, const TElements& elements, TRandom& random) {
 
 }  // namespace
 
-void GenerateRiddle(TGameState& state, const TElements& elements, RandomSource& random) {
+void GenerateRiddle(TGameState& state, const TElements& elements, TRandomSource& random) {
     if (!IsLevel(state.iLevel)) {
         throw std::out_of_range("no level " + std::to_string(state.iLevel));
     }
     // The production source is final: given its type, every draw is inlined.
-    if (typeid(random) == typeid(StdRandomSource)) {
-        Generate(state, elements, static_cast<StdRandomSource&>(random));
+    if (typeid(random) == typeid(TStdRandomSource)) {
+        Generate(state, elements, static_cast<TStdRandomSource&>(random));
     } else {
         Generate(state, elements, random);
     }
 }
 
-template void DrawSymbols(TSymbols&, bool, bool, RandomSource&);
-template void DrawSymbols(TSymbols&, bool, bool, StdRandomSource&);
+template void DrawSymbols(TSymbols&, bool, bool, TRandomSource&);
+template void DrawSymbols(TSymbols&, bool, bool, TStdRandomSource&);
 
 }  // namespace riddle

@@ -22,6 +22,6 @@ void DrawSymbols(TSymbols& aSymbols, bool shapes, bool colors, TRandom& random);
 // row and the legend, focuses the first answer field, sets the main button to "Änwert" and
 // disables the solution button. Throws std::out_of_range, before touching anything, when
 // state.iLevel is no level (see IsLevel).
-void GenerateRiddle(TGameState& state, const TElements& elements, RandomSource& random);
+void GenerateRiddle(TGameState& state, const TElements& elements, TRandomSource& random);
 
 }  // namespace riddle

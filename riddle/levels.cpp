@@ -186,9 +186,9 @@ void FillLevel4(TGameState& state, const TCells& aCells, TRandom& random) {
     }
 }
 
-template void FillLevels2And3(TGameState&, const TCells&, RandomSource&);
-template void FillLevels2And3(TGameState&, const TCells&, StdRandomSource&);
-template void FillLevel4(TGameState&, const TCells&, RandomSource&);
-template void FillLevel4(TGameState&, const TCells&, StdRandomSource&);
+template void FillLevels2And3(TGameState&, const TCells&, TRandomSource&);
+template void FillLevels2And3(TGameState&, const TCells&, TStdRandomSource&);
+template void FillLevel4(TGameState&, const TCells&, TRandomSource&);
+template void FillLevel4(TGameState&, const TCells&, TStdRandomSource&);
 
 }  // namespace riddle

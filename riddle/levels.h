@@ -54,7 +54,7 @@ inline constexpr TPatterns TwinPatternsXY = {
 void FillLevel1(TGameState& state, const TCells& aCells);
 
 // The levels that draw take the random source as a template parameter, so that draws from the
-// final production source are inlined; they are built for RandomSource and StdRandomSource.
+// final production source are inlined; they are built for TRandomSource and TStdRandomSource.
 
 // One triple row and two rows mixing its symbol with the other two; where state.iLevel has
 // randomSeconds, second shapes are added at random.

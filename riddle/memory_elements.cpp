@@ -7,7 +7,7 @@ namespace riddle {
 
 void TMemoryPicture::Load(const std::string& fileName) {
     if (missing != nullptr && missing->count(fileName) != 0) {
-        throw FileOpenError(fileName);
+        throw TFileOpenError(fileName);
     }
     picture = fileName;
 }

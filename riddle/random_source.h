@@ -6,9 +6,9 @@
 
 namespace riddle {
 
-class RandomSource {
+class TRandomSource {
 public:
-    virtual ~RandomSource() = default;
+    virtual ~TRandomSource() = default;
     // A uniformly distributed integer from 0 to n - 1; n >= 1.
     virtual int Random(int n) = 0;
 };
@@ -17,9 +17,9 @@ public:
 // constants), whose high 32 bits are reduced to 0..n-1 by Lemire's multiply-and-shift with
 // rejection, which is exactly uniform. A riddle takes some eighty draws from tiny ranges; this
 // gives each in a few instructions, where the Mersenne Twister spends several times that.
-class StdRandomSource final : public RandomSource {
+class TStdRandomSource final : public TRandomSource {
 public:
-    explicit StdRandomSource(std::uint32_t seed = 0) : engine_(seed) {}
+    explicit TStdRandomSource(std::uint32_t seed = 0) : engine_(seed) {}
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
     int Random(int n) override {
         const auto range = static_cast<std::uint32_t>(n);

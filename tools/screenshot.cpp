@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     }
     application.setWindowIcon(ApplicationIcon());
     // A fixed seed, so the picture only changes when the game does.
-    riddle::StdRandomSource random(20261222);
+    riddle::TStdRandomSource random(20261222);
     TfRaetsel window(&random);
     window.show();
     int status = 1;

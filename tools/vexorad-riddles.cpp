@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     memory.mSettingsShapesShapes.checked = options->shapes;
     memory.mSettingsShapesColors.checked = options->colors;
 
-    riddle::StdRandomSource random(options->seed.value_or(riddle::TickCountSeed()));
+    riddle::TStdRandomSource random(options->seed.value_or(riddle::TickCountSeed()));
     riddle::TGame game(elements, random);
     game.State().iLevelChosen = options->level;
     game.NewGame();

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (value != -1) {
             std::abort();
         }
-    } catch (const riddle::InvalidIntegerError&) {
+    } catch (const riddle::TInvalidIntegerError&) {
     }
     return 0;
 }

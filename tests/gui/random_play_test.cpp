@@ -40,7 +40,7 @@ private slots:
         const auto seed = static_cast<quint32>(EnvNumber("VEXORAD_PLAY_SEED", 20261222));
         const int actions = EnvNumber("VEXORAD_PLAY_ACTIONS", 20000);
         QRandomGenerator player(seed);
-        StdRandomSource riddles(seed);
+        TStdRandomSource riddles(seed);
         TWindowFixture f;
         f.Open(&riddles);
         f.window->show();

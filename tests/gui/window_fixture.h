@@ -27,7 +27,7 @@ class TWindowFixture {
 public:
     TWindowFixture() { Q_ASSERT(workDir.IsValid()); }
 
-    void Open(riddle::RandomSource* random = nullptr) {
+    void Open(riddle::TRandomSource* random = nullptr) {
         window = std::make_unique<TfRaetsel>(random);
         window->MessageBoxes().SetExec([this](QMessageBox& box) {
             shown.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});

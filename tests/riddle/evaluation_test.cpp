@@ -31,7 +31,7 @@ TEST(AnswerValueTest, ConvertsSignedDecimalsAndRejectsTheRest) {
             try {
                 AnswerValue(c.text);
                 ADD_FAILURE() << "no exception";
-            } catch (const InvalidIntegerError& e) {
+            } catch (const TInvalidIntegerError& e) {
                 EXPECT_EQ(std::string(e.what()), "\"" + c.text + "\" is an invalid integer");
             }
         }

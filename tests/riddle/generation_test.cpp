@@ -11,7 +11,7 @@
 namespace riddle::testing {
 namespace {
 
-using TDraws = std::vector<ScriptedRandom::TDraw>;
+using TDraws = std::vector<TScriptedRandom::TDraw>;
 
 // Draws for one accepted symbol: digit index + 1, kind and colour table indices.
 TDraws Symbol(int digit, int kind, int color) {

@@ -84,7 +84,7 @@ TEST_P(RiddlePropertyTest, EveryRiddleHasExactlyOneAnswerAndTrueSums) {
         TMemoryElements memory;
         memory.mSettingsShapesShapes.checked = setting.shapes;
         memory.mSettingsShapesColors.checked = setting.colors;
-        StdRandomSource random(seed);
+        TStdRandomSource random(seed);
         TGame game(memory.Tables(), random);
         game.State().iLevelChosen = setting.level;
         game.NewGame();

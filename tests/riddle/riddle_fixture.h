@@ -41,7 +41,7 @@ protected:
     }
 
     TMemoryElements memory;
-    ScriptedRandom random;
+    TScriptedRandom random;
     TGame game;
 };
 

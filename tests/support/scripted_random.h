@@ -12,11 +12,11 @@
 namespace riddle::testing {
 
 // Each entry is {n, value}: the next draw must be Random(n), and it yields value.
-class ScriptedRandom final : public RandomSource {
+class TScriptedRandom final : public TRandomSource {
 public:
     using TDraw = std::pair<int, int>;
-    ScriptedRandom() = default;
-    explicit ScriptedRandom(std::vector<TDraw> script) : script_(std::move(script)) {}
+    TScriptedRandom() = default;
+    explicit TScriptedRandom(std::vector<TDraw> script) : script_(std::move(script)) {}
 
     void Append(const std::vector<TDraw>& draws) {
         script_.insert(script_.end(), draws.begin(), draws.end());
