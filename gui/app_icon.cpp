@@ -55,7 +55,9 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         for (int size : kApplicationIconSizes) {
-            sizes << QSize(size, size);
+            if (size <= kLargestWindowIconSize) {
+                sizes << QSize(size, size);
+            }
         }
         return sizes;
     }

@@ -23,8 +23,11 @@ constexpr const char* kAboutText =
     "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?\r\n\r\n"
     "Versioun 1.0, vum Vexorad-Team, Dezember 2026";
 
-// The stored layout gives font heights in pixels through this dynamic property.
+// The stored layout gives font heights in pixels, and bold and underlined faces, through these
+// dynamic properties: a font in the form itself would be loaded at the default height first.
 constexpr const char* kPixelHeight = "pixelHeight";
+constexpr const char* kBold = "bold";
+constexpr const char* kUnderline = "underline";
 // Labels marked so grow with their text from their stored left and top.
 constexpr const char* kAutoSize = "autoSize";
 
@@ -35,7 +38,7 @@ T* Child(const QObject* root, const QString& name) {
     return child;
 }
 
-void ApplyPixelHeights(QWidget* root) {
+void ApplyFonts(QWidget* root) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets) {
@@ -43,6 +46,8 @@ void ApplyPixelHeights(QWidget* root) {
         if (height.isValid()) {
             QFont font = widget->font();
             font.setPixelSize(height.toInt());
+            font.setBold(widget->property(kBold).toBool());
+            font.setUnderline(widget->property(kUnderline).toBool());
             widget->setFont(font);
         }
     }
@@ -99,7 +104,7 @@ void TfRaetsel::ApplyLayout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    ApplyPixelHeights(this);
+    ApplyFonts(this);
     GrowLabels(ui_->centralwidget);
     ShapeScoreGrid(ui_->sgEval);
     const auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
