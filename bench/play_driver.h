@@ -1,6 +1,8 @@
 // Plays the real game window from a benchmark: presses, answers, and waiting for repaints.
 #pragma once
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,10 +14,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <fstream>
 #include <memory>
 
 #include "gui/raetsel.h"
 #include "support/play_fixture.h"
+
+// The resident memory of this process.
+inline long ResidentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 
 class TPlayDriver : public QObject {
 public:

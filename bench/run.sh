@@ -19,5 +19,8 @@ echo
 echo "== start-up"
 bash bench/startup.sh build/bench 21
 echo
+echo "== hostile verdict pictures"
+"$bin/vexorad-hostile-pictures" 2>/dev/null
+echo
 echo "== soak"
 "$bin/vexorad-soak" 100000 2>/dev/null || echo "soak: memory grew by 1 MiB or more"

@@ -3,22 +3,9 @@
 #include <unistd.h>
 #include <QApplication>
 #include <cstdio>
-#include <fstream>
 
 #include "play_driver.h"
 #include "riddle/levels.h"
-
-namespace {
-
-long ResidentKiB() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

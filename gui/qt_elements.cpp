@@ -2,9 +2,6 @@
 #include "gui/qt_elements.h"
 
 #include <QAction>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,7 +9,6 @@
 #include <QPushButton>
 
 #include "gui/string_grid.h"
-#include "riddle/errors.h"
 
 void TEditField::SetText(const std::string& text) {
     edit_->setText(ToQString(text));
@@ -30,50 +26,21 @@ void TPictureElement::Clear() {
     label_->clear();
 }
 
-namespace {
-
-// Why a picture file that opened cannot be shown, or an empty text when it can be read.
-QString UnreadableReason(QFile& file, QImageReader& reader) {
-    if (file.size() == 0) {
-        return QStringLiteral("the file is empty");
+QPixmap TPictureCache::Load(const std::string& fileName) {
+    TPictureFile file(fileName);
+    const auto known = entries_.find(fileName);
+    if (known != entries_.end() && known->second.identity == file.Identity()) {
+        return known->second.pixmap;
     }
-    if (!reader.canRead()) {
-        return QStringLiteral("it is no %1 picture")
-            .arg(QString::fromLatin1(reader.format().toUpper()));
-    }
-    const QSize size = reader.size();
-    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
-    if (limitBytes > 0 && size.isValid() && qint64(size.width()) * size.height() * 4 > limitBytes) {
-        return QStringLiteral("its %1 x %2 pixels exceed the limit of %3 MB")
-            .arg(size.width())
-            .arg(size.height())
-            .arg(QImageReader::allocationLimit());
-    }
-    return QString();
+    ++filesRead_;
+    QPixmap pixmap = QPixmap::fromImage(file.Read());
+    entries_[fileName] = {file.Identity(), pixmap};
+    return pixmap;
 }
 
-}  // namespace
-
 void TPictureElement::Load(const std::string& fileName) {
-    const QString name = ToQString(fileName);
-    QFile file(name);
-    // Only a regular file can hold the picture; opening a FIFO or a device would block or never
-    // end, so those count as files that cannot be opened.
-    if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly)) {
-        throw riddle::TFileOpenError(fileName);
-    }
-    // The reader is chosen by the file's extension; Qt's allocation limit stays in force, so a
-    // file that claims huge dimensions is refused before anything is allocated.
-    QImageReader reader(&file, QFileInfo(name).suffix().toLatin1());
-    QString reason = UnreadableReason(file, reader);
-    QImage image;
-    if (reason.isEmpty() && !reader.read(&image)) {
-        reason = reader.errorString();
-    }
-    if (!reason.isEmpty()) {
-        throw riddle::TPictureReadError(fileName, ToStdString(reason));
-    }
-    label_->setPixmap(QPixmap::fromImage(image));
+    label_->setPixmap(cache_ ? cache_->Load(fileName)
+                             : QPixmap::fromImage(TPictureFile(fileName).Read()));
 }
 
 void TGridElement::SetCell(int column, int row, const std::string& text) {

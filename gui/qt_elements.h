@@ -1,9 +1,13 @@
 // The riddle logic's element operations carried out on Qt widgets.
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <functional>
+#include <map>
 #include <string>
+
+#include "gui/picture_file.h"
 
 #include "riddle/elements.h"
 
@@ -34,17 +38,40 @@ private:
     QLineEdit* edit_;
 };
 
+// The verdict pictures last read, by file name. The four verdicts of an evaluation share two
+// files, so each is read and decoded once, and again only when the name leads to another file or
+// the file was changed.
+class TPictureCache {
+public:
+    // The picture in `fileName`; throws as TPictureFile does.
+    QPixmap Load(const std::string& fileName);
+    // How many times a file was read and decoded.
+    int FilesRead() const { return filesRead_; }
+
+private:
+    struct TEntry {
+        TFileIdentity identity;
+        QPixmap pixmap;
+    };
+    std::map<std::string, TEntry> entries_;
+    int filesRead_ = 0;
+};
+
 // A verdict image: a label that shows a picture centred and clipped to its own size.
 class TPictureElement final : public riddle::IPicture {
 public:
-    explicit TPictureElement(QLabel* label = nullptr) : label_(label) {}
+    // Pictures come through `cache` when one is given (it must outlive the element), otherwise
+    // each is read anew.
+    explicit TPictureElement(QLabel* label = nullptr, TPictureCache* cache = nullptr)
+        : label_(label), cache_(cache) {}
     void Clear() override;
     // Throws riddle::TFileOpenError when the file cannot be opened, riddle::TPictureReadError
-    // when it holds no readable picture.
+    // when it holds no picture that can be shown; the picture shown before then stays.
     void Load(const std::string& fileName) override;
 
 private:
     QLabel* label_;
+    TPictureCache* cache_;
 };
 
 class TGridElement final : public riddle::IStatsTable {

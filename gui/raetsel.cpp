@@ -168,7 +168,8 @@ void TfRaetsel::FormCreate() {
         elements.aAnswers[r] = &answers_[r];
     }
     for (int r = 0; r < 4; ++r) {
-        evals_[r] = TPictureElement(Child<QLabel>(this, QStringLiteral("imEval%1").arg(r)));
+        evals_[r] =
+            TPictureElement(Child<QLabel>(this, QStringLiteral("imEval%1").arg(r)), &pictures_);
         elements.aEvals[r] = &evals_[r];
     }
     grid_ = TGridElement(ui_->sgEval);

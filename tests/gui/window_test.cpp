@@ -12,6 +12,7 @@
 #include "gui/string_grid.h"
 #include "riddle/levels.h"
 #include "riddle/texts.h"
+#include "support/png_fixtures.h"
 #include "window_fixture.h"
 
 using namespace riddle;
@@ -474,8 +475,28 @@ private slots:
         QVERIFY(!f->HasVerdict(field));
     }
 
+    // Pictures made here rather than kept as files: bombs are small only as made.
+    static QByteArray MadePicture(const QString& name) {
+        using namespace vexorad::testing;
+        if (name == "made:image-data bomb") {
+            return ImageDataBomb(16 * 1024 * 1024);
+        }
+        if (name == "made:text chunk") {
+            return TextChunkPicture(8 * 1024 * 1024);
+        }
+        if (name == "made:16-bit 5000 x 5000") {
+            return Sixteen5000Picture();
+        }
+        if (name == "made:GIF") {
+            return GifPicture();
+        }
+        qFatal("no such picture %s", qPrintable(name));
+    }
+
     void badPictureFiles_data() {
-        QTest::addColumn<QString>("fixture");  // empty: a directory of that name; "fifo": a FIFO
+        // empty: a directory of that name; "fifo": a FIFO; "proc": a link to a file under /proc
+        // that reports no size; "made:...": made by MadePicture
+        QTest::addColumn<QString>("fixture");
         QTest::addColumn<bool>("rightAnswers");
         QTest::addColumn<QString>("message");  // empty: the picture is shown
         const QString read = QStringLiteral("Unable to read picture \"%1\": %2");
@@ -493,6 +514,21 @@ private slots:
         QTest::newRow("directory") << "" << true << "Unable to open file \"correct.png\".";
         QTest::newRow("fifo") << "fifo" << false << "Unable to open file \"false.png\".";
         QTest::newRow("large and valid") << "large-valid.png" << false << "";
+        QTest::newRow("image-data bomb")
+            << "made:image-data bomb" << false
+            << read.arg("false.png", "its image data is more than a 31 x 31 picture can hold.");
+        QTest::newRow("200 MB text chunk, made smaller")
+            << "made:text chunk" << false
+            << read.arg("false.png", "the file is far larger than a 31 x 31 picture needs.");
+        QTest::newRow("16-bit pixels count 8 bytes")
+            << "made:16-bit 5000 x 5000" << false
+            << read.arg("false.png", QStringLiteral("its 5000 x 5000 pixels exceed "
+                                                    "the limit of %1 MB.")
+                                         .arg(QImageReader::allocationLimit()));
+        QTest::newRow("GIF named .png")
+            << "made:GIF" << false << read.arg("false.png", "it is no PNG picture.");
+        QTest::newRow("link into /proc")
+            << "proc" << false << read.arg("false.png", "it is no PNG picture.");
     }
 
     void badPictureFiles() {
@@ -505,6 +541,12 @@ private slots:
             QVERIFY(QDir().mkdir(target));
         } else if (fixture == "fifo") {
             QCOMPARE(::mkfifo(qPrintable(target), 0600), 0);  // opening it would wait for a writer
+        } else if (fixture == "proc") {
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/status"), target));
+        } else if (fixture.startsWith("made:")) {
+            QFile made(target);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            QVERIFY(made.write(MadePicture(fixture)) > 0);
         } else {
             QVERIFY(QFile::copy(QStringLiteral(VEXORAD_TESTS_DIR "/pictures/") + fixture, target));
         }
