@@ -4,7 +4,6 @@
 include(GNUInstallDirs)
 
 set(VEXORAD_HOMEPAGE "https://vexorad.org" CACHE STRING "The project's home page, for AppStream")
-set(VEXORAD_APP_ID org.vexorad.Vexorad)
 
 install(TARGETS vexorad vexorad-riddles RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

@@ -2,12 +2,68 @@
 #include "gui/startup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 
 #include "gui/raetsel.h"
 
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+struct TCommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+
+    TCommandLine() {
+        parser.setApplicationDescription(QStringLiteral(
+            "Vexorad, a riddle of hidden digits: which digits hide behind the shapes?"));
+        // Qt's own options such as -platform are single-dash words.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    }
+};
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    TCommandLine line;
+    const QStringList arguments = Arguments(argc, argv);
+    // Qt's own options are not known yet: only --help and --version count here.
+    line.parser.parse(arguments);
+    const QString program = QFileInfo(arguments.value(0, QStringLiteral("vexorad"))).fileName();
+    if (line.parser.isSet(line.help) || line.parser.isSet(QStringLiteral("help-all"))) {
+        std::fputs(qPrintable(line.parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                             program)),
+                   stdout);
+    } else if (line.parser.isSet(line.version)) {
+        std::printf("%s %s\n", qPrintable(program), VEXORAD_VERSION);
+    } else {
+        return std::nullopt;
+    }
+    return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown) {
+    if (const auto status = AnswerCommandLine(argc, argv)) {
+        return *status;
+    }
     QApplication application(argc, argv);
+    {
+        // What is left once Qt has taken its own options must be known: an error ends here.
+        TCommandLine line;
+        line.parser.process(application.arguments());
+    }
     application.setWindowIcon(ApplicationIcon());
+    application.setDesktopFileName(QStringLiteral(VEXORAD_APP_ID));
     TfRaetsel fRaetsel;
     fRaetsel.show();
     if (shown) {

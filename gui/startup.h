@@ -2,8 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class TfRaetsel;
+
+// Answers --help and --version on stdout without a display; returns the exit status then, and
+// nothing when the game is to start.
+std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // Runs the game until its window closes and returns the exit status. `shown`, when given, sees
 // the window right after it was shown; the game itself passes none.

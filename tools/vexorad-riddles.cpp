@@ -1,7 +1,12 @@
 // vexorad-riddles: prints generated riddles as JSON lines, without a display.
+#include <getopt.h>
+
+#include <cerrno>
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,9 +18,13 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr const char* kUsage =
     "usage: vexorad-riddles --level L --count N [--seed S] [--no-shapes] [--no-colors]\n"
-    "  L: 1 to 4; N: riddles to print; S: a seed from 0 to 4294967295\n";
+    "       vexorad-riddles --help | --version\n"
+    "Prints N riddles of level L (%d to %d) as JSON lines. The same seed S (0 to 4294967295)\n"
+    "gives the same riddles; without one the riddles are seeded from the clock.\n"
+    "  --no-shapes   the three symbols do not differ in shape\n"
+    "  --no-colors   the three symbols do not differ in colour\n";
 
 struct TOptions {
     int level = 0;
@@ -25,94 +34,120 @@ struct TOptions {
     bool colors = true;
 };
 
-std::optional<long long> ParseNumber(std::string_view text, long long max) {
-    if (text.empty() || text.size() > 18) {
-        return std::nullopt;
-    }
+enum class TParse { Run, Help, Version, Bad };
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, kUsage, riddle::kFirstLevel, riddle::kLastLevel);
+}
+
+// A whole decimal number from `min` to `max`, or nothing.
+std::optional<long long> ParseNumber(std::string_view text, long long min, long long max) {
     long long value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (ch - '0');
-    }
-    if (value > max) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min ||
+        value > max) {
         return std::nullopt;
     }
     return value;
 }
 
-std::optional<TOptions> ParseArguments(int argc, char** argv) {
-    TOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--no-shapes") {
-            options.shapes = false;
-        } else if (arg == "--no-colors") {
-            options.colors = false;
-        } else if (arg == "--level" && hasValue) {
-            const auto level = ParseNumber(argv[++i], riddle::kLastLevel);
-            if (!level || !riddle::IsLevel(static_cast<int>(*level))) {
-                return std::nullopt;
-            }
-            options.level = static_cast<int>(*level);
-        } else if (arg == "--count" && hasValue) {
-            const auto count = ParseNumber(argv[++i], 1'000'000'000'000LL);
-            if (!count) {
-                return std::nullopt;
-            }
-            options.count = *count;
-        } else if (arg == "--seed" && hasValue) {
-            const auto seed = ParseNumber(argv[++i], 0xFFFFFFFFLL);
-            if (!seed) {
-                return std::nullopt;
-            }
-            options.seed = static_cast<std::uint32_t>(*seed);
-        } else {
-            return std::nullopt;
+TParse ParseArguments(int argc, char** argv, TOptions& options) {
+    static const option longOptions[] = {
+        {"level", required_argument, nullptr, 'l'}, {"count", required_argument, nullptr, 'c'},
+        {"seed", required_argument, nullptr, 's'},  {"no-shapes", no_argument, nullptr, 'S'},
+        {"no-colors", no_argument, nullptr, 'C'},   {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0}};
+    opterr = 0;  // the usage says what is wrong
+    for (int option = 0; (option = getopt_long(argc, argv, "h", longOptions, nullptr)) != -1;) {
+        std::optional<long long> number;
+        switch (option) {
+            case 'l':
+                number = ParseNumber(optarg, riddle::kFirstLevel, riddle::kLastLevel);
+                options.level = static_cast<int>(number.value_or(0));
+                break;
+            case 'c':
+                number = ParseNumber(optarg, 0, 1'000'000'000'000LL);
+                options.count = number.value_or(-1);
+                break;
+            case 's':
+                number = ParseNumber(optarg, 0, 0xFFFFFFFFLL);
+                options.seed = static_cast<std::uint32_t>(number.value_or(0));
+                break;
+            case 'S':
+                options.shapes = false;
+                continue;
+            case 'C':
+                options.colors = false;
+                continue;
+            case 'h':
+                return TParse::Help;
+            case 'V':
+                return TParse::Version;
+            default:
+                return TParse::Bad;
+        }
+        if (!number) {
+            return TParse::Bad;
         }
     }
-    if (options.level == 0 || options.count < 0) {
-        return std::nullopt;
-    }
-    return options;
+    const bool complete = optind == argc && options.level != 0 && options.count >= 0;
+    return complete ? TParse::Run : TParse::Bad;
 }
 
-// The warning dialog of the game becomes a line on stderr.
+// The game's warning dialog becomes one line on stderr.
 struct TStderrDialogs final : riddle::IDialogs {
     void Message(const std::string& title, const std::string& text, riddle::TMessageKind) override {
-        std::cerr << "vexorad-riddles: " << title << ": " << text << '\n';
+        std::string line = text;
+        for (std::size_t at; (at = line.find("\r\n")) != std::string::npos;) {
+            line.erase(at, 2);
+        }
+        std::fprintf(stderr, "vexorad-riddles: %s: %s\n", title.c_str(), line.c_str());
     }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ParseArguments(argc, argv);
-    if (!options) {
-        std::cerr << kUsage;
-        return 2;
+    TOptions options;
+    switch (ParseArguments(argc, argv, options)) {
+        case TParse::Help:
+            PrintUsage(stdout);
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        case TParse::Version:
+            std::printf("vexorad-riddles %s\n", VEXORAD_VERSION);
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        case TParse::Bad:
+            PrintUsage(stderr);
+            return 2;
+        case TParse::Run:
+            break;
     }
     riddle::TMemoryElements memory;
     TStderrDialogs dialogs;
     riddle::TElements elements = memory.Tables();
     elements.dialogs = &dialogs;
-    memory.mSettingsShapesShapes.checked = options->shapes;
-    memory.mSettingsShapesColors.checked = options->colors;
+    memory.mSettingsShapesShapes.checked = options.shapes;
+    memory.mSettingsShapesColors.checked = options.colors;
 
-    riddle::TStdRandomSource random(options->seed.value_or(riddle::TickCountSeed()));
+    riddle::TStdRandomSource random(options.seed.value_or(riddle::TickCountSeed()));
     riddle::TGame game(elements, random);
-    game.State().iLevelChosen = options->level;
+    game.State().iLevelChosen = options.level;
     game.NewGame();
 
     std::string out;
-    for (long long n = 0; n < options->count; ++n) {
+    for (long long n = 0; n < options.count; ++n) {
         game.Generate();
         out = riddle::RiddleJson(game.State(), elements.aCells);
         out += '\n';
-        std::cout << out;
+        // Stop at the first write that fails: a full disk, or a reader that has gone.
+        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+            break;
+        }
     }
-    std::cout.flush();
-    return std::cout ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "vexorad-riddles: cannot write the riddles: %s\n",
+                     std::strerror(errno));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }

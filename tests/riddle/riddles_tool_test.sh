@@ -35,4 +35,25 @@ for args in "" "--level 5 --count 1" "--level 0 --count 1" "--level 2" "--count 
     grep -q '^usage: vexorad-riddles' /tmp/vexorad-usage.$$ || fail "'$args': no usage message"
 done
 rm -f /tmp/vexorad-usage.$$
+
+for args in --help -h; do
+    out=$("$tool" $args 2>/dev/null) || fail "$args exited $?"
+    grep -q '^usage: vexorad-riddles' <<<"$out" || fail "$args: no usage on stdout"
+done
+[ "$("$tool" --version)" = "vexorad-riddles 1.0" ] || fail "--version"
+[ "$("$tool" --level=3 --count=2 --seed=5)" = "$("$tool" --level 3 --count 2 --seed 5)" ] \
+    || fail "--level=3 differs from --level 3"
+
+# The warning is one line that ends in a plain newline.
+"$tool" --level 1 --count 1 --no-shapes --no-colors 2>&1 >/dev/null | od -An -c | grep -q '\\r' \
+    && fail "the warning holds a carriage return"
+
+# An output that cannot be written stops the tool at once, with a reason and status 1.
+err=$(timeout 20 "$tool" --level 2 --count 100000000 2>&1 >/dev/full)
+status=$?
+[ "$status" -eq 1 ] || fail "/dev/full: exited $status, not 1"
+grep -q 'No space left on device' <<<"$err" || fail "/dev/full: no reason given: $err"
+status=$( (trap '' PIPE; timeout 20 "$tool" --level 2 --count 100000000 2>/dev/null | head -1 >/dev/null
+           echo "${PIPESTATUS[0]}") )
+[ "$status" -eq 1 ] || fail "reader gone with SIGPIPE ignored: exited $status, not 1"
 echo "vexorad-riddles: all checks passed"

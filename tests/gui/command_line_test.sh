@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The game answers --help and --version on stdout with status 0, without opening a display.
+set -u
+game=$1
+fail() { echo "FAIL: $*"; exit 1; }
+# With the X11 platform and no display, opening the window would abort the program.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" "$@"; }
+
+for option in --help -h --help-all; do
+    out=$(run "$option" 2>/dev/null) || fail "$option exited $?"
+    grep -q '^Usage: vexorad \[options\]' <<<"$out" || fail "$option: no usage on stdout: $out"
+    grep -q -- '--version' <<<"$out" || fail "$option: --version not listed"
+done
+[ "$(run --version 2>/dev/null)" = "vexorad 1.0" ] || fail "--version"
+[ "$(run -v 2>/dev/null)" = "vexorad 1.0" ] || fail "-v"
+
+err=$(QT_QPA_PLATFORM=offscreen "$game" --no-such-option 2>&1 >/dev/null)
+status=$?
+[ "$status" -ne 0 ] || fail "an unknown option started the game"
+grep -q "Unknown option 'no-such-option'" <<<"$err" || fail "unknown option not named: $err"
+echo "vexorad command line: all checks passed"
