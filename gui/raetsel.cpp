@@ -2,6 +2,8 @@
 #include "gui/raetsel.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +94,9 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     QFont base = font();
     base.setPixelSize(kBaseFontPixels);
     setFont(base);
+    // Menus are windows of their own and inherit no font: the drop-downs of the menu bar, its
+    // overflow menu and the answer fields' context menus all take the base font this way.
+    QApplication::setFont(base, "QMenu");
     ui_->setupUi(this);
     ApplyLayout();
     ConnectCommands();
@@ -110,6 +115,15 @@ void TfRaetsel::ApplyLayout() {
     const auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
     for (QLineEdit* edit : {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR}) {
         edit->setValidator(digits);
+    }
+    ui_->mGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    ui_->mGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Shown as one choice of four; the handlers still set every mark themselves.
+    auto* levels = new QActionGroup(this);
+    levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* item :
+         {ui_->mSettingsLevel1, ui_->mSettingsLevel2, ui_->mSettingsLevel3, ui_->mSettingsLevel4}) {
+        levels->addAction(item);
     }
     move(140, 104);
     resize(kClientWidth, kClientHeight + ui_->mMenu->sizeHint().height());

@@ -1,5 +1,6 @@
 // The game window driven as a player would, headless: layout, commands, dialogs and failures.
 #include <sys/stat.h>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFontInfo>
 #include <QImageReader>
@@ -605,6 +606,28 @@ private slots:
         f->Item("mGameExit")->trigger();
         QVERIFY(!f->window->isVisible());
         QVERIFY(f->shown.empty());
+    }
+
+    void standardShortcutsAndMenusInTheBaseFont() {
+        QCOMPARE(f->Item("mGameNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(f->Item("mGameExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        for (const char* name :
+             {"mGame", "mSettings", "mSettingsLevel", "mSettingsShapes", "mHelp"}) {
+            QCOMPARE(QFontInfo(f->Find<QMenu>(QString::fromLatin1(name))->font()).pixelSize(), 17);
+        }
+        const QActionGroup* levels = f->Item("mSettingsLevel1")->actionGroup();
+        QVERIFY(levels && levels->isExclusive());
+        QCOMPARE(levels->actions().size(), qsizetype(riddle::kLevels.size()));
+
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        f->Press();
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
+        QTest::keyClick(f->window.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Start"));
+        QCOMPARE(f->window->State().iAsked, 0);
+        QTest::keyClick(f->window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!f->window->isVisible());
     }
 
     void everyTextFitsItsElement() {
