@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "riddle/errors.h"
 
@@ -297,4 +300,28 @@ QImage TPictureFile::Decode(const QByteArray& data, const QByteArray& format,
         Refuse(reader.errorString());
     }
     return image;
+}
+
+TPictureFolders TPictureFolders::BesideExecutable() {
+    const QDir executable(QCoreApplication::applicationDirPath());
+    return TPictureFolders(
+        {QDir::cleanPath(executable.filePath(QStringLiteral("../share/vexorad"))).toStdString(),
+         executable.path().toStdString()});
+}
+
+std::string TPictureFolders::Locate(const std::string& fileName) const {
+    namespace fs = std::filesystem;
+    const fs::path name(fileName);
+    std::error_code error;
+    // symlink_status: a dangling link or a FIFO of that name is there too, and gives its error.
+    if (name.is_absolute() || fs::exists(fs::symlink_status(name, error))) {
+        return fileName;
+    }
+    for (const std::string& folder : dataFolders_) {
+        const fs::path candidate = fs::path(folder) / name;
+        if (fs::exists(fs::symlink_status(candidate, error))) {
+            return candidate.string();
+        }
+    }
+    return fileName;
 }

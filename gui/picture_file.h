@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What tells one version of a file from another: a file swapped or rewritten differs in at
 // least one of these.
@@ -58,4 +59,25 @@ private:
     std::string fileName_;
     int fd_ = -1;
     TFileIdentity identity_;
+};
+
+// Where a verdict picture given by a relative name is found: in the working directory when
+// anything of that name is there, so that a teacher's own pictures win; otherwise in the first
+// of the game's data folders that holds it.
+class TPictureFolders {
+public:
+    explicit TPictureFolders(std::vector<std::string> dataFolders = {})
+        : dataFolders_(std::move(dataFolders)) {}
+
+    // The data folders of the running program: share/vexorad beside the folder of an installed
+    // executable (bin/ or games/), then the executable's own folder, as in the build tree and
+    // on Windows. Needs the application object.
+    static TPictureFolders BesideExecutable();
+
+    // The path to open for `fileName`: the name itself when it is absolute or present in the
+    // working directory, or when no data folder holds it, so that the error names it as given.
+    std::string Locate(const std::string& fileName) const;
+
+private:
+    std::vector<std::string> dataFolders_;
 };

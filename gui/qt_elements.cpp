@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "gui/string_grid.h"
+#include "riddle/texts.h"
 
 void TEditField::SetText(const std::string& text) {
     edit_->setText(ToQString(text));
@@ -22,25 +23,31 @@ void TEditField::SetFocus() {
     edit_->setFocus(Qt::OtherFocusReason);
 }
 
-void TPictureElement::Clear() {
-    label_->clear();
-}
-
 QPixmap TPictureCache::Load(const std::string& fileName) {
-    TPictureFile file(fileName);
-    const auto known = entries_.find(fileName);
+    const std::string path = folders_.Locate(fileName);
+    TPictureFile file(path);
+    const auto known = entries_.find(path);
     if (known != entries_.end() && known->second.identity == file.Identity()) {
         return known->second.pixmap;
     }
     ++filesRead_;
     QPixmap pixmap = QPixmap::fromImage(file.Read());
-    entries_[fileName] = {file.Identity(), pixmap};
+    entries_[path] = {file.Identity(), pixmap};
     return pixmap;
+}
+
+void TPictureElement::Clear() {
+    label_->clear();
+    label_->setAccessibleName(QString());
 }
 
 void TPictureElement::Load(const std::string& fileName) {
     label_->setPixmap(cache_ ? cache_->Load(fileName)
                              : QPixmap::fromImage(TPictureFile(fileName).Read()));
+    const char* name = fileName == riddle::kCorrectPicture ? "Richteg"
+                       : fileName == riddle::kFalsePicture ? "Falsch"
+                                                           : "";
+    label_->setAccessibleName(QString::fromUtf8(name));
 }
 
 void TGridElement::SetCell(int column, int row, const std::string& text) {

@@ -43,7 +43,10 @@ private:
 // the file was changed.
 class TPictureCache {
 public:
-    // The picture in `fileName`; throws as TPictureFile does.
+    explicit TPictureCache(TPictureFolders folders = TPictureFolders())
+        : folders_(std::move(folders)) {}
+
+    // The picture `fileName` names, found through the folders; throws as TPictureFile does.
     QPixmap Load(const std::string& fileName);
     // How many times a file was read and decoded.
     int FilesRead() const { return filesRead_; }
@@ -53,6 +56,7 @@ private:
         TFileIdentity identity;
         QPixmap pixmap;
     };
+    TPictureFolders folders_;
     std::map<std::string, TEntry> entries_;
     int filesRead_ = 0;
 };
@@ -65,8 +69,10 @@ public:
     explicit TPictureElement(QLabel* label = nullptr, TPictureCache* cache = nullptr)
         : label_(label), cache_(cache) {}
     void Clear() override;
-    // Throws riddle::TFileOpenError when the file cannot be opened, riddle::TPictureReadError
-    // when it holds no picture that can be shown; the picture shown before then stays.
+    // Shows the picture and names it for screen readers: "Richteg" for the picture of a right
+    // answer, "Falsch" for that of a wrong one. Throws riddle::TFileOpenError when the file cannot
+    // be opened, riddle::TPictureReadError when it holds no picture that can be shown; the
+    // picture shown before then stays.
     void Load(const std::string& fileName) override;
 
 private:

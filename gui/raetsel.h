@@ -65,7 +65,7 @@ private:
 
     std::array<TEditField, 4> answers_;
     std::array<TEditField, 4> results_;
-    TPictureCache pictures_;
+    TPictureCache pictures_{TPictureFolders::BesideExecutable()};
     std::array<TPictureElement, 4> evals_;
     TGridElement grid_;
     TButtonElement btQuestion_;

@@ -1,7 +1,10 @@
 // Painting the score table.
 #include "gui/string_grid.h"
 
+#include <QAccessible>
 #include <QPainter>
+
+#include "gui/string_grid_accessible.h"
 
 namespace {
 constexpr int kFrame = 1;
@@ -10,11 +13,21 @@ constexpr int kPadding = 3;
 
 TStringGrid::TStringGrid(QWidget* parent) : QWidget(parent), widths_{64, 64} {
     setFocusPolicy(Qt::NoFocus);
+    // Before anything reaches Qt's accessibility, which keeps the first interface it makes.
+    TStringGridAccessible::Install();
     setAccessibleName(QStringLiteral("Auswertung"));
 }
 
 int TStringGrid::RowHeight() const {
     return rows_ > 0 ? (height() - 2 * kFrame) / rows_ : 0;
+}
+
+QRect TStringGrid::CellRect(int column, int row) const {
+    int x = kFrame;
+    for (int c = 0; c < column; ++c) {
+        x += widths_[c];
+    }
+    return QRect(x, kFrame + row * RowHeight(), widths_.value(column), RowHeight());
 }
 
 void TStringGrid::SetColumns(const QVector<int>& widths) {
@@ -45,6 +58,13 @@ void TStringGrid::SetCell(int column, int row, const QString& text) {
         cell = text;
         UpdateDescription();
         update();
+        if (QAccessible::isActive()) {
+            if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this)) {
+                QAccessibleEvent changed(table->tableInterface()->cellAt(row, column),
+                                         QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
     }
 }
 
@@ -83,11 +103,9 @@ void TStringGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette& colors = palette();
     painter.fillRect(rect(), colors.base());
-    const int rowHeight = RowHeight();
-    int x = kFrame;
     for (int c = 0; c < ColumnCount(); ++c) {
         for (int r = 0; r < rows_; ++r) {
-            const QRect cell(x, kFrame + r * rowHeight, widths_[c], rowHeight);
+            const QRect cell = CellRect(c, r);
             if (c == 0) {
                 painter.fillRect(cell, colors.button());
             }
@@ -98,7 +116,6 @@ void TStringGrid::paintEvent(QPaintEvent*) {
             painter.drawLine(cell.bottomLeft(), cell.bottomRight());
             painter.drawLine(cell.topRight(), cell.bottomRight());
         }
-        x += widths_[c];
     }
     painter.setPen(colors.color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // Cells are addressed by column and row, as the score table writes them. The fixed column is
-// drawn like a header; the grid takes no focus and is not edited.
+// drawn like a header; the grid takes no focus and is not edited. Screen readers see it as a
+// table whose first column heads the rows (TStringGridAccessible).
 class TStringGrid : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QStringList fixedColumn READ FixedColumn WRITE setFixedColumn)
@@ -17,6 +18,8 @@ public:
     int RowCount() const { return rows_; }
     int ColumnWidth(int column) const { return widths_[column]; }
     int RowHeight() const;
+    // Where cell (column, row) is drawn, in the grid's own coordinates.
+    QRect CellRect(int column, int row) const;
 
     // Sets the column widths; the rows share the height inside the frame.
     void SetColumns(const QVector<int>& widths);

@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "gui/picture_file.h"
@@ -44,7 +46,11 @@ class PictureFileTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(dir_.isValid()); }
+    void init() {
+        dir_.emplace();
+        QVERIFY(dir_->isValid());
+    }
+    void cleanup() { dir_.reset(); }
 
     void picturesShownAsTheyAre_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -69,7 +75,7 @@ private slots:
     void picturesShownAsTheyAre() {
         QFETCH(QByteArray, bytes);
         QFETCH(QList<QRgba64>, pixels);
-        const QString path = dir_.filePath(QStringLiteral("false.png"));
+        const QString path = dir_->filePath(QStringLiteral("false.png"));
         QVERIFY(Write(path, bytes));
         const QImage image = TPictureFile(path.toStdString()).Read();
         QCOMPARE(image.width(), pixels.size());
@@ -80,7 +86,7 @@ private slots:
 
     // The four verdicts of an evaluation read each file once; a file swapped in is read anew.
     void eachFileIsReadOnceWhileItStaysTheSame() {
-        const QString path = dir_.filePath(QStringLiteral("false.png"));
+        const QString path = dir_->filePath(QStringLiteral("false.png"));
         QVERIFY(Write(path, YellowPng(31, 31).Bytes()));
         TPictureCache cache;
         for (int i = 0; i < 4; ++i) {
@@ -88,7 +94,7 @@ private slots:
         }
         QCOMPARE(cache.FilesRead(), 1);
 
-        const QString other = dir_.filePath(QStringLiteral("other.png"));
+        const QString other = dir_->filePath(QStringLiteral("other.png"));
         QVERIFY(Write(other, YellowPng(20, 20).Bytes()));
         QCOMPARE(::rename(qPrintable(other), qPrintable(path)), 0);
         QCOMPARE(cache.Load(path.toStdString()).size(), QSize(20, 20));
@@ -98,20 +104,57 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(riddle::TFileOpenError, cache.Load(path.toStdString()));
     }
 
+    // The working directory first, then the data folders in order; the name as given when
+    // none has it, so that the error names it so.
+    void picturesAreFoundInTheWorkingDirectoryFirst_data() {
+        QTest::addColumn<QStringList>("present");  // of "work", "data1", "data2"
+        QTest::addColumn<QString>("found");        // the folder, or "" for the name itself
+        QTest::newRow("working directory wins") << QStringList{"work", "data1", "data2"} << "";
+        QTest::newRow("first data folder") << QStringList{"data1", "data2"} << "data1";
+        QTest::newRow("second data folder") << QStringList{"data2"} << "data2";
+        QTest::newRow("nowhere") << QStringList{} << "";
+        QTest::newRow("a FIFO in the working directory") << QStringList{"work-fifo", "data1"} << "";
+    }
+
+    void picturesAreFoundInTheWorkingDirectoryFirst() {
+        QFETCH(QStringList, present);
+        QFETCH(QString, found);
+        QDir root(dir_->path());
+        for (const char* folder : {"work", "data1", "data2"}) {
+            QVERIFY(root.mkpath(QString::fromLatin1(folder)));
+        }
+        for (const QString& where : present) {
+            if (where == "work-fifo") {
+                QCOMPARE(::mkfifo(qPrintable(root.filePath("work/false.png")), 0600), 0);
+            } else {
+                QVERIFY(Write(root.filePath(where + "/false.png"), YellowPng(31, 31).Bytes()));
+            }
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(root.filePath("work"));
+        const TPictureFolders folders(
+            {root.filePath("data1").toStdString(), root.filePath("data2").toStdString()});
+        const std::string located = folders.Locate("false.png");
+        QDir::setCurrent(previous);
+        QCOMPARE(QString::fromStdString(located), found.isEmpty()
+                                                      ? QStringLiteral("false.png")
+                                                      : root.filePath(found + "/false.png"));
+    }
+
     // false.png turns between a link to a picture and a link to a FIFO many times a second.
     // Reading it must never wait for a writer: if it does, the writer opened here on time-out
     // releases it, so the test fails instead of hanging.
     void fifoSwappedInNeverBlocks() {
-        const QString picture = dir_.filePath(QStringLiteral("picture.png"));
-        const QString fifo = dir_.filePath(QStringLiteral("fifo"));
-        const QString name = dir_.filePath(QStringLiteral("false.png"));
+        const QString picture = dir_->filePath(QStringLiteral("picture.png"));
+        const QString fifo = dir_->filePath(QStringLiteral("fifo"));
+        const QString name = dir_->filePath(QStringLiteral("false.png"));
         QVERIFY(Write(picture, YellowPng(31, 31).Bytes()));
         QCOMPARE(::mkfifo(qPrintable(fifo), 0600), 0);
 
         std::atomic<bool> stop = false;
         std::thread swapper([&] {
-            const QByteArray toPicture = dir_.filePath(QStringLiteral("a")).toLocal8Bit();
-            const QByteArray toFifo = dir_.filePath(QStringLiteral("b")).toLocal8Bit();
+            const QByteArray toPicture = dir_->filePath(QStringLiteral("a")).toLocal8Bit();
+            const QByteArray toFifo = dir_->filePath(QStringLiteral("b")).toLocal8Bit();
             while (!stop) {
                 ::symlink(qPrintable(picture), toPicture.constData());
                 ::rename(toPicture.constData(), qPrintable(name));
@@ -155,7 +198,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
+    std::optional<QTemporaryDir> dir_;
 };
 
 QTEST_MAIN(PictureFileTest)

@@ -1,5 +1,6 @@
 // The game window driven as a player would, headless: layout, commands, dialogs and failures.
 #include <sys/stat.h>
+#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QFontInfo>
@@ -305,6 +306,61 @@ private slots:
         QCOMPARE(Score(2), QStringLiteral("    1"));
         QVERIFY(f->SolutionButton()->isEnabled());
         QVERIFY(f->shown.empty());
+    }
+
+    // A screen reader steps through the score table cell by cell and hears the verdicts.
+    void scoreTableAndVerdictsAreAccessible() {
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        f->Press();
+        f->TypeRightAnswers();
+        f->Answer(3)->setText(QStringLiteral("0"));
+        f->Press();
+
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid());
+        QVERIFY(grid);
+        QCOMPARE(grid->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE(grid->childCount(), 8);
+        const char* texts[4][2] = {{"Rätselfroen", "    1"},
+                                   {"Richteg", "    0"},
+                                   {"Falsch", "    1"},
+                                   {"Auswertung", "   0%"}};
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                QAccessibleInterface* cell = table->cellAt(row, column);
+                QVERIFY(cell);
+                QCOMPARE(cell->text(QAccessible::Name), QString::fromUtf8(texts[row][column]));
+                QCOMPARE(cell->role(), column == 0 ? QAccessible::RowHeader : QAccessible::Cell);
+                QCOMPARE(grid->child(row * 2 + column), cell);
+                QCOMPARE(grid->indexOfChild(cell), row * 2 + column);
+                QCOMPARE(cell->parent(), grid);
+                QAccessibleTableCellInterface* place = cell->tableCellInterface();
+                QCOMPARE(place->rowIndex(), row);
+                QCOMPARE(place->columnIndex(), column);
+                QCOMPARE(grid->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+            }
+            QCOMPARE(table->cellAt(row, 1)->tableCellInterface()->rowHeaderCells(),
+                     QList<QAccessibleInterface*>{table->cellAt(row, 0)});
+        }
+        QVERIFY(!table->cellAt(4, 0));
+
+        const auto verdict = [this](int i) {
+            return QAccessible::queryAccessibleInterface(
+                       f->Find<QLabel>(QStringLiteral("imEval%1").arg(i)))
+                ->text(QAccessible::Name);
+        };
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(verdict(i), QStringLiteral("Richteg"));
+        }
+        QCOMPARE(verdict(3), QStringLiteral("Falsch"));
+        f->Press();
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(verdict(i).isEmpty());
+        }
     }
 
     void solutionShowsTheAnswersOnce() {
