@@ -3,7 +3,7 @@
 # against a bare Qt window, and memory over a long game. Not part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
+bash tools/install-deps.sh bench
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" >/dev/null
 bin=build/bench/bench

@@ -1,18 +1,29 @@
-# Install rules and the Debian package. The game reads its verdict pictures by relative name from
-# its working directory, so on Linux they go to share/vexorad and the desktop entry starts the game
-# there; on Windows they sit beside the executable.
+# Install rules and the Debian package. The programs go to games/, as Debian Policy has games;
+# the verdict pictures to share/vexorad, where the game finds them from its own folder (../share/
+# vexorad), so an install tree works wherever it is put. On Windows the pictures sit beside the
+# executable.
 include(GNUInstallDirs)
 
 set(VEXORAD_HOMEPAGE "https://vexorad.org" CACHE STRING "The project's home page, for AppStream")
+set(VEXORAD_PROGRAM_DIR games CACHE STRING "Where the programs are installed, below the prefix")
 
-install(TARGETS vexorad vexorad-riddles RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vexorad vexorad-riddles RUNTIME DESTINATION
+        $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_PROGRAM_DIR}>)
 
 if(WIN32)
     install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_BINDIR})
     return()
 endif()
 
-set(VEXORAD_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/vexorad)
+# The compiler's version notes are of no use in an installed program.
+if(CMAKE_OBJCOPY)
+    install(CODE "
+        foreach(program vexorad vexorad-riddles)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_PROGRAM_DIR}/\${program}\")
+        endforeach()")
+endif()
+
 install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/vexorad)
 
 foreach(size IN LISTS VEXORAD_ICON_SIZES)
@@ -28,16 +39,41 @@ install(FILES ${PROJECT_BINARY_DIR}/${VEXORAD_APP_ID}.desktop
 install(FILES ${PROJECT_BINARY_DIR}/${VEXORAD_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# Manual pages and the Debian changelog, compressed as Debian wants them (-n: no name or time).
+find_program(GZIP gzip REQUIRED)
+set(compressed)
+foreach(source man/vexorad.6 man/vexorad-riddles.6 debian/changelog)
+    get_filename_component(name ${source} NAME)
+    set(output ${PROJECT_BINARY_DIR}/compressed/${name}.gz)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/compressed
+        COMMAND ${GZIP} -9nc ${PROJECT_SOURCE_DIR}/resources/${source} > ${output}
+        DEPENDS ${PROJECT_SOURCE_DIR}/resources/${source} VERBATIM)
+    list(APPEND compressed ${output})
+endforeach()
+add_custom_target(vexorad-compressed-docs ALL DEPENDS ${compressed})
+install(FILES ${PROJECT_BINARY_DIR}/compressed/vexorad.6.gz
+              ${PROJECT_BINARY_DIR}/compressed/vexorad-riddles.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexorad RENAME changelog.Debian.gz)
+install(FILES resources/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexorad)
+install(FILES resources/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME vexorad)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vexorad)
 set(CPACK_PACKAGE_VENDOR "The Vexorad developers")
 set(CPACK_PACKAGE_CONTACT "The Vexorad developers <developers@vexorad.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number riddle with hidden digits, in Luxembourgish")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Each riddle hides three different digits behind three coloured shapes; three rows show "
-    "their sums and a fourth asks for its own. For children and their teachers.")
+# One text, in lines under 80 characters (CPack indents each). No semicolons: CMake would take
+# them for list separators.
+set(CPACK_PACKAGE_DESCRIPTION "Each riddle hides three different digits behind three coloured \
+shapes.\nThree rows show their sums and a fourth asks for its own. For children and\ntheir \
+teachers.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The package installs where the build was configured to, so the desktop entry's Path holds.
+# A Debian revision, so the package is not a native one and its changelog is changelog.Debian.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

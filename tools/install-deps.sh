@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and be tested; skips what is present.
+# Installs the Debian packages that one kind of work needs; skips what is present.
+#   play: build and run the game     test: also run every test     bench: also run the benchmarks
+# Uses sudo only when not run as root.
 set -euo pipefail
+profile=${1:-test}
 
-packages=(
-    cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev libgmock-dev
-    fonts-inconsolata fonts-dejavu-core
-    xvfb xauth
-    desktop-file-utils appstream dpkg-dev file
-    clang-14 libclang-rt-14-dev libfuzzer-14-dev
-    libbenchmark-dev valgrind dbus time
-)
+play=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+      fonts-inconsolata fonts-dejavu-core)
+test=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libfuzzer-14-dev
+      desktop-file-utils appstream dpkg-dev file lintian man-db gzip)
+bench=(libbenchmark-dev valgrind dbus time xvfb xauth)
+
+case "$profile" in
+    play) packages=("${play[@]}") ;;
+    test) packages=("${play[@]}" "${test[@]}") ;;
+    bench) packages=("${play[@]}" "${test[@]}" "${bench[@]}") ;;
+    package) packages=("${play[@]}" dpkg-dev file gzip) ;;
+    *) echo "usage: install-deps.sh [play|test|bench|package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

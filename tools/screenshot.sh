@@ -2,7 +2,7 @@
 # Renews docs/screenshot.png: starts the game under Xvfb, presses Start and captures the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
+bash tools/install-deps.sh bench
 cmake --preset release
 cmake --build --preset release -j "$(nproc)" --target vexorad-screenshot
 mkdir -p docs

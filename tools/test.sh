@@ -3,7 +3,7 @@
 # clang build with AddressSanitizer, UndefinedBehaviorSanitizer, leak checks and the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
+bash tools/install-deps.sh test
 for preset in ci asan; do
     echo "== $preset build"
     cmake --preset "$preset"

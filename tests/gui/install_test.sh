@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch root, validates the desktop files and builds the Debian package.
+# Installs the build into a scratch root, plays one riddle from an empty folder with the installed
+# pictures, validates the desktop files, builds the Debian package and runs lintian on it.
 set -euo pipefail
 build=$1
 icon_sizes=${2//;/ }
+check=$3
 fail() { echo "FAIL: $*"; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -12,9 +14,11 @@ DESTDIR="$scratch/root" cmake --install "$build" >/dev/null
 root="$scratch/root$prefix"
 id=org.vexorad.Vexorad
 expected=(
-    bin/vexorad bin/vexorad-riddles
+    games/vexorad games/vexorad-riddles
     share/vexorad/correct.png share/vexorad/false.png
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+    share/man/man6/vexorad.6.gz share/man/man6/vexorad-riddles.6.gz
+    share/doc/vexorad/copyright share/doc/vexorad/changelog.Debian.gz
 )
 for size in $icon_sizes; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -22,25 +26,46 @@ done
 for f in "${expected[@]}"; do
     [ -f "$root/$f" ] || fail "not installed: $f"
 done
-[ -x "$root/bin/vexorad" ] || fail "vexorad is not executable"
+[ -x "$root/games/vexorad" ] || fail "vexorad is not executable"
+if objdump -h "$root/games/vexorad" | grep -q '\.comment'; then fail "vexorad keeps .comment"; fi
+
+# The installed game, started from an empty folder, finds its pictures in share/vexorad.
+cp "$check" "$root/games/"
+mkdir "$scratch/empty"
+(cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" pictures) \
+    || fail "the installed game did not show its pictures"
+mkdir "$scratch/moved"
+mv "$root"/share/vexorad/*.png "$scratch/moved/"
+(cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" error) \
+    || fail "no pictures anywhere: not the error box of old"
+mv "$scratch"/moved/*.png "$root/share/vexorad/"
+rm "$root/games/$(basename "$check")"
 
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry invalid"
 appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$scratch/as.log" \
     || { cat "$scratch/as.log"; fail "AppStream metadata invalid"; }
-grep -qx "Path=$prefix/share/vexorad" "$root/share/applications/$id.desktop" \
-    || fail "desktop entry's Path is not the pictures' folder"
+grep -q '^Path=' "$root/share/applications/$id.desktop" && fail "the desktop entry fixes a Path"
 grep -qx "Exec=vexorad" "$root/share/applications/$id.desktop" || fail "Exec is not vexorad"
 grep -q '<name xml:lang="lb">' "$root/share/metainfo/$id.metainfo.xml" || fail "no Luxembourgish name"
+for page in vexorad vexorad-riddles; do
+    man -l "$root/share/man/man6/$page.6.gz" >/dev/null 2>"$scratch/man.log" \
+        && [ ! -s "$scratch/man.log" ] || { cat "$scratch/man.log"; fail "manual page $page"; }
+done
 
-(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >/dev/null) \
-    || fail "cpack failed"
+# The package installs under /usr, as Debian's packages do, whatever this build's prefix.
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" \
+    -D CPACK_PACKAGING_INSTALL_PREFIX=/usr >/dev/null) || fail "cpack failed"
 deb=$(ls "$scratch"/pkg/vexorad_*.deb)
 contents=$(dpkg-deb -c "$deb")
 for f in "${expected[@]}"; do
-    grep -q "\.$prefix/$f\$" <<<"$contents" || fail "package lacks $f"
+    grep -q "\./usr/$f\$" <<<"$contents" || fail "package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# Errors and warnings fail; informational tags are printed.
+lintian --fail-on error,warning --info "$deb" >"$scratch/lintian.log" 2>&1 \
+    || { cat "$scratch/lintian.log"; fail "lintian"; }
+cat "$scratch/lintian.log"
 echo "install and package: all checks passed"

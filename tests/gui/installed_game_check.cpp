@@ -1,0 +1,45 @@
+// vexorad-installed-check: copied beside an installed game and started from an empty folder, it
+// plays one riddle in the real window (one answer right, three wrong) and checks the verdicts.
+// "pictures": both pictures must show, with no error; "error": the pictures are gone, and the
+// error box must say so exactly as the game always has.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+
+#include "gui/raetsel.h"
+#include "support/play_fixture.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    TfRaetsel window;
+    QStringList boxes;
+    window.MessageBoxes().SetExec([&](QMessageBox& box) {
+        boxes << box.text();
+        return int(QMessageBox::Ok);
+    });
+    window.ErrorHandler().SetAbort([] {});
+    window.show();
+    auto* main = window.findChild<QPushButton*>(QStringLiteral("btQuestion"));
+    main->click();
+    const int digit = vexorad::testing::RightAnswers(window.State())[0];
+    window.findChild<QLineEdit*>(QStringLiteral("edAnswer0"))->setText(QString::number(digit));
+    main->click();
+
+    const auto verdict = [&](int i) { return window.findChild<QLabel*>(QStringLiteral("imEval%1").arg(i)); };
+    bool ok = false;
+    if (mode == QLatin1String("pictures")) {
+        ok = boxes.isEmpty() && !verdict(0)->pixmap().isNull() && !verdict(1)->pixmap().isNull() &&
+             verdict(0)->accessibleName() == QLatin1String("Richteg") &&
+             verdict(1)->accessibleName() == QLatin1String("Falsch");
+    } else if (mode == QLatin1String("error")) {
+        ok = boxes.size() == 1 &&
+             boxes[0].startsWith(QStringLiteral("Unable to open file \"correct.png\".\n\n"));
+    }
+    std::printf("%s: %s; boxes: %s\n", qPrintable(mode), ok ? "as expected" : "NOT as expected",
+                qPrintable(boxes.join(QStringLiteral(" | "))));
+    return ok ? 0 : 1;
+}
