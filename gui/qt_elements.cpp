@@ -37,17 +37,34 @@ QPixmap TPictureCache::Load(const std::string& fileName) {
 }
 
 void TPictureElement::Clear() {
+    picture_ = QPixmap();
     label_->clear();
     label_->setAccessibleName(QString());
 }
 
 void TPictureElement::Load(const std::string& fileName) {
-    label_->setPixmap(cache_ ? cache_->Load(fileName)
-                             : QPixmap::fromImage(TPictureFile(fileName).Read()));
+    picture_ = cache_ ? cache_->Load(fileName) : QPixmap::fromImage(TPictureFile(fileName).Read());
+    Show();
     const char* name = fileName == riddle::kCorrectPicture ? "Richteg"
                        : fileName == riddle::kFalsePicture ? "Falsch"
                                                            : "";
     label_->setAccessibleName(QString::fromUtf8(name));
+}
+
+void TPictureElement::SetZoom(double zoom) {
+    zoom_ = zoom;
+    if (!picture_.isNull()) {
+        Show();
+    }
+}
+
+void TPictureElement::Show() {
+    if (zoom_ == 1.0) {
+        label_->setPixmap(picture_);
+    } else {
+        label_->setPixmap(picture_.scaled(picture_.size() * zoom_, Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation));
+    }
 }
 
 void TGridElement::SetCell(int column, int row, const std::string& text) {

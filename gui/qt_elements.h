@@ -74,10 +74,16 @@ public:
     // be opened, riddle::TPictureReadError when it holds no picture that can be shown; the
     // picture shown before then stays.
     void Load(const std::string& fileName) override;
+    // Shows the picture at `zoom` times its own size, smoothly scaled.
+    void SetZoom(double zoom);
 
 private:
+    void Show();
+
     QLabel* label_;
     TPictureCache* cache_;
+    QPixmap picture_;
+    double zoom_ = 1.0;
 };
 
 class TGridElement final : public riddle::IStatsTable {

@@ -10,7 +10,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "gui/shape.h"
 #include "gui/string_grid.h"
@@ -40,14 +43,15 @@ T* Child(const QObject* root, const QString& name) {
     return child;
 }
 
-void ApplyFonts(QWidget* root) {
+// The form's fonts, at `zoom` times their stored heights.
+void ApplyFonts(QWidget* root, double zoom = 1.0) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets) {
         const QVariant height = widget->property(kPixelHeight);
         if (height.isValid()) {
             QFont font = widget->font();
-            font.setPixelSize(height.toInt());
+            font.setPixelSize(qRound(height.toInt() * zoom));
             font.setBold(widget->property(kBold).toBool());
             font.setUnderline(widget->property(kUnderline).toBool());
             widget->setFont(font);
@@ -65,12 +69,24 @@ void GrowLabels(QWidget* root) {
     }
 }
 
+// The score table's column widths in the stored layout.
+constexpr int kScoreColumns[] = {115, 63};
+
 void ShapeScoreGrid(TStringGrid* grid) {
     QFont font = grid->font();
     font.setStyleHint(QFont::Monospace);
     grid->setFont(font);
-    grid->SetColumns({115, 63});
+    grid->SetColumns({kScoreColumns[0], kScoreColumns[1]});
 }
+
+QRect Scaled(const QRect& r, double zoom) {
+    return QRect(qRound(r.x() * zoom), qRound(r.y() * zoom), qRound(r.width() * zoom),
+                 qRound(r.height() * zoom));
+}
+
+// Zoom steps: each press of Ctrl++ or Ctrl+- multiplies or divides by this.
+constexpr double kZoomStep = 1.25;
+constexpr double kSmallestZoom = 0.5;
 
 }  // namespace
 
@@ -99,8 +115,11 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     QApplication::setFont(base, "QMenu");
     ui_->setupUi(this);
     ApplyLayout();
+    StoreLayout();
     ConnectCommands();
+    AddZoomCommands();
     FormCreate();
+    FitToScreen();
 }
 
 TfRaetsel::~TfRaetsel() = default;
@@ -127,6 +146,95 @@ void TfRaetsel::ApplyLayout() {
     }
     move(140, 104);
     resize(kClientWidth, kClientHeight + ui_->mMenu->sizeHint().height());
+}
+
+void TfRaetsel::StoreLayout() {
+    for (QWidget* widget : ui_->centralwidget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* shape = qobject_cast<TShape*>(widget)) {
+            shape->StoreGeometry();
+        } else {
+            stored_.push_back({widget, widget->geometry()});
+        }
+    }
+}
+
+void TfRaetsel::SetZoom(double factor) {
+    zoom_ = factor;
+    ApplyFonts(this, factor);
+    for (const TStoredPlace& place : stored_) {
+        place.widget->setGeometry(Scaled(place.geometry, factor));
+    }
+    for (TShape* shape : ui_->centralwidget->findChildren<TShape*>()) {
+        shape->SetZoom(factor);
+    }
+    // Rounded font heights need not scale a text's width exactly.
+    GrowLabels(ui_->centralwidget);
+    ui_->sgEval->SetColumns({qRound(kScoreColumns[0] * factor), qRound(kScoreColumns[1] * factor)});
+    for (TPictureElement& picture : evals_) {
+        picture.SetZoom(factor);
+    }
+    resize(qRound(kClientWidth * factor),
+           qRound(kClientHeight * factor) + ui_->mMenu->sizeHint().height());
+    // Keep the window inside its screen's available area.
+    if (const QScreen* where = screen()) {
+        const QRect area = where->availableGeometry();
+        const QSize frame = FrameAllowance();
+        const int x = std::clamp(pos().x(), area.left(),
+                                 std::max(area.left(), area.right() + 1 - width() - frame.width()));
+        const int y =
+            std::clamp(pos().y(), area.top(),
+                       std::max(area.top(), area.bottom() + 1 - height() - frame.height()));
+        move(x, y);
+    }
+}
+
+QSize TfRaetsel::FrameAllowance() const {
+    if (isVisible() && windowHandle()) {
+        return frameGeometry().size() - geometry().size();
+    }
+    constexpr int kBorder = 4;
+    return QSize(2 * kBorder, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * kBorder);
+}
+
+double TfRaetsel::LargestZoom() const {
+    const QScreen* where = screen();
+    if (!where) {
+        return 1.0;
+    }
+    const QSize area = where->availableGeometry().size() - FrameAllowance();
+    const int menu = ui_->mMenu->sizeHint().height();
+    return std::min(double(area.width()) / kClientWidth,
+                    double(area.height() - menu) / kClientHeight);
+}
+
+void TfRaetsel::FitToScreen() {
+    const QScreen* where = screen();
+    if (!where) {
+        return;
+    }
+    const QRect needed(pos(), size() + FrameAllowance());
+    if (where->availableGeometry().contains(needed)) {
+        return;
+    }
+    startZoom_ = std::max(kSmallestZoom, std::min(1.0, LargestZoom()));
+    SetZoom(startZoom_);
+}
+
+void TfRaetsel::AddZoomCommands() {
+    const auto add = [this](const char* name, QList<QKeySequence> keys, auto zoom) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, zoom] {
+            SetZoom(std::clamp(zoom(), std::min(kSmallestZoom, startZoom_),
+                               std::max(startZoom_, LargestZoom())));
+        });
+        addAction(action);
+    };
+    add("acZoomIn", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [this] { return zoom_ * kZoomStep; });
+    add("acZoomOut", {QKeySequence::ZoomOut}, [this] { return zoom_ / kZoomStep; });
+    add("acZoomReset", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { return startZoom_; });
 }
 
 void TfRaetsel::ConnectCommands() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gui/app_icon.h"
 #include "gui/error_handler.h"
@@ -45,6 +46,15 @@ public:
     void mSettingsShapesColorsClick();
     void mHelpAboutClick();
 
+    // The whole window at `factor` times its stored layout: shapes, texts, fields, pictures and
+    // the score table. 1 is the stored layout.
+    void SetZoom(double factor);
+    double Zoom() const { return zoom_; }
+    // The zoom the window starts with on its screen: 1, or less where it would not fit.
+    double StartZoom() const { return startZoom_; }
+    // The largest zoom at which the window fits the available area of its screen.
+    double LargestZoom() const;
+
     static constexpr int kClientWidth = 1230;
     static constexpr int kClientHeight = 438;
     static constexpr int kBaseFontPixels = 17;
@@ -56,6 +66,11 @@ private:
     void ApplyLayout();
     void ConnectCommands();
     void ChooseLevel(int level);
+    void StoreLayout();
+    void FitToScreen();
+    void AddZoomCommands();
+    // The room the window manager's frame takes, guessed before the window is first shown.
+    QSize FrameAllowance() const;
 
     std::unique_ptr<Ui::TfRaetsel> ui_;
     TMessageBoxes boxes_;
@@ -73,4 +88,12 @@ private:
     TMenuItemElement shapesItem_;
     TMenuItemElement colorsItem_;
     std::optional<riddle::TGame> game_;
+
+    struct TStoredPlace {
+        QWidget* widget;
+        QRect geometry;
+    };
+    std::vector<TStoredPlace> stored_;
+    double zoom_ = 1.0;
+    double startZoom_ = 1.0;
 };

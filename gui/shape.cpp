@@ -33,6 +33,21 @@ void TShape::SetColor(int color) {
     }
 }
 
+void TShape::SetLeft(int left) {
+    stored_.moveLeft(left);
+    move(qRound(left * zoom_), y());
+}
+
+void TShape::StoreGeometry() {
+    stored_ = geometry();
+}
+
+void TShape::SetZoom(double zoom) {
+    zoom_ = zoom;
+    setGeometry(qRound(stored_.x() * zoom), qRound(stored_.y() * zoom),
+                qRound(stored_.width() * zoom), qRound(stored_.height() * zoom));
+}
+
 void TShape::UpdateLook() {
     setAccessibleName(Describe(kind_, color_));
     update();

@@ -20,7 +20,14 @@ public:
     void SetColor(int color) override;
     void SetVisible(bool visible) override { setVisible(visible); }
     bool Visible() const override { return !isHidden(); }
-    void SetLeft(int left) override { move(left, y()); }
+    // `left` is in the window's stored layout; the shape sits there times the zoom.
+    void SetLeft(int left) override;
+
+    // Takes the geometry the shape has now as its place in the stored layout.
+    void StoreGeometry();
+    // Places and sizes the shape at `zoom` times its stored geometry; it is drawn anew at that
+    // size, never scaled from a smaller picture.
+    void SetZoom(double zoom);
 
     // $00BBGGRR as a QColor.
     static QColor ToQColor(int color);
@@ -37,4 +44,6 @@ private:
 
     int kind_;
     int color_;
+    QRect stored_;
+    double zoom_ = 1.0;
 };

@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
     window.findChild<QLineEdit*>(QStringLiteral("edAnswer0"))->setText(QString::number(digit));
     main->click();
 
-    const auto verdict = [&](int i) { return window.findChild<QLabel*>(QStringLiteral("imEval%1").arg(i)); };
+    const auto verdict = [&](int i) {
+        return window.findChild<QLabel*>(QStringLiteral("imEval%1").arg(i));
+    };
     bool ok = false;
     if (mode == QLatin1String("pictures")) {
         ok = boxes.isEmpty() && !verdict(0)->pixmap().isNull() && !verdict(1)->pixmap().isNull() &&

@@ -1,0 +1,65 @@
+// The window on the screen it is given (CTest runs this once per screen): where the stored
+// layout fits, exactly that; elsewhere the whole window scaled down uniformly and inside the
+// screen.
+#include <QScreen>
+#include <QtTest>
+
+#include "gui/shape.h"
+#include "gui/string_grid.h"
+#include "window_fixture.h"
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowFitsItsScreen() {
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QRect area = f.window->screen()->availableGeometry();
+        const QSize stored(TfRaetsel::kClientWidth, TfRaetsel::kClientHeight);
+        const bool fits = area.width() >= 1300 && area.height() >= 600;
+        qInfo("screen %dx%d, zoom %.3f", area.width(), area.height(), f.window->Zoom());
+
+        QVERIFY2(area.contains(f.window->frameGeometry()), "the window is not inside its screen");
+        if (fits) {
+            QCOMPARE(f.window->Zoom(), 1.0);
+            QCOMPARE(f.window->pos(), QPoint(140, 104));
+            QCOMPARE(f.window->centralWidget()->size(), stored);
+            return;
+        }
+        const double zoom = f.window->Zoom();
+        QVERIFY(zoom < 1.0);
+        QCOMPARE(f.window->StartZoom(), zoom);
+        // Uniform: a shape, the score table and the main button keep their stored places and
+        // sizes, times the zoom.
+        const struct {
+            const char* name;
+            QRect stored;
+        } places[] = {{"shN00", {35, 64, 81, 81}},
+                      {"sgEval", {1040, 128, 182, 112}},
+                      {"btQuestion", {1128, 402, 94, 31}}};
+        for (const auto& place : places) {
+            const QRect r = f.Find(QString::fromLatin1(place.name))->geometry();
+            const QRect& s = place.stored;
+            QCOMPARE(r, QRect(qRound(s.x() * zoom), qRound(s.y() * zoom), qRound(s.width() * zoom),
+                              qRound(s.height() * zoom)));
+        }
+        // Nothing is cut off: every element lies inside the client area.
+        const QRect client = f.window->centralWidget()->rect();
+        for (const QWidget* child :
+             f.window->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(client.contains(child->geometry()), qPrintable(child->objectName()));
+        }
+        // And the game plays: a riddle, its answers and its score.
+        f.Press();
+        f.TypeRightAnswers();
+        f.Press();
+        QCOMPARE(f.window->State().iCorrect, 1);
+        QCOMPARE(f.Find<QLabel>(QStringLiteral("imEval0"))->pixmap().width(), qRound(31 * zoom));
+    }
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"
