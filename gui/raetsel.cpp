@@ -140,8 +140,9 @@ void TfRaetsel::ApplyLayout() {
     // Shown as one choice of four; the handlers still set every mark themselves.
     auto* levels = new QActionGroup(this);
     levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (QAction* item :
-         {ui_->mSettingsLevel1, ui_->mSettingsLevel2, ui_->mSettingsLevel3, ui_->mSettingsLevel4}) {
+    for (const riddle::TLevel& level : riddle::kLevels) {
+        QAction* item = LevelItem(level.number);
+        item->setText(QString::fromUtf8(level.name));
         levels->addAction(item);
     }
     move(140, 104);
@@ -333,12 +334,16 @@ void TfRaetsel::mGameExitClick() {
     close();
 }
 
-void TfRaetsel::ChooseLevel(int level) {
+QAction* TfRaetsel::LevelItem(int level) const {
     QAction* const items[] = {ui_->mSettingsLevel1, ui_->mSettingsLevel2, ui_->mSettingsLevel3,
                               ui_->mSettingsLevel4};
     static_assert(std::size(items) == riddle::kLevels.size());
+    return items[level - riddle::kFirstLevel];
+}
+
+void TfRaetsel::ChooseLevel(int level) {
     for (const riddle::TLevel& item : riddle::kLevels) {
-        items[item.number - riddle::kFirstLevel]->setChecked(item.number == level);
+        LevelItem(item.number)->setChecked(item.number == level);
     }
     State().iLevelChosen = level;
 }

@@ -66,6 +66,8 @@ private:
     void ApplyLayout();
     void ConnectCommands();
     void ChooseLevel(int level);
+    // The menu item that chooses `level`.
+    QAction* LevelItem(int level) const;
     void StoreLayout();
     void FitToScreen();
     void AddZoomCommands();

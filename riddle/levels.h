@@ -18,6 +18,8 @@ enum class TQuestionSeconds { Never, OneInThree, Always };
 
 struct TLevel {
     int number;
+    // The level's name in the game's menu.
+    const char* name;
     TFill fill;
     // Levels 2 and 3 share a fill; level 3 adds second shapes to it at random.
     bool randomSeconds;
@@ -26,10 +28,10 @@ struct TLevel {
 
 // Every level of the game, easiest first; level n is entry n - 1.
 inline constexpr std::array<TLevel, 4> kLevels = {{
-    {1, TFill::Level1, false, TQuestionSeconds::Never},
-    {2, TFill::Levels2And3, false, TQuestionSeconds::OneInThree},
-    {3, TFill::Levels2And3, true, TQuestionSeconds::OneInThree},
-    {4, TFill::Level4, false, TQuestionSeconds::Always},
+    {1, "ganz einfach", TFill::Level1, false, TQuestionSeconds::Never},
+    {2, "zimlech einfach", TFill::Levels2And3, false, TQuestionSeconds::OneInThree},
+    {3, "net ëmmer einfach", TFill::Levels2And3, true, TQuestionSeconds::OneInThree},
+    {4, "zimlech schwiereg", TFill::Level4, false, TQuestionSeconds::Always},
 }};
 inline constexpr int kFirstLevel = kLevels.front().number;
 inline constexpr int kLastLevel = kLevels.back().number;

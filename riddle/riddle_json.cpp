@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "riddle/solver.h"
-
 namespace riddle {
 
 namespace {
@@ -20,7 +18,7 @@ void AppendList(std::string& out, const std::array<int, 3>& values) {
     out += ']';
 }
 
-void AppendCells(std::string& out, const TGameState& state, const TCells& aCells) {
+void AppendCells(std::string& out, const TShownRiddle& riddle) {
     out += '[';
     for (int r = 0; r < 4; ++r) {
         out += r ? ",[" : "[";
@@ -28,9 +26,8 @@ void AppendCells(std::string& out, const TGameState& state, const TCells& aCells
             if (cell) {
                 out += ',';
             }
-            const int symbol = SymbolOfDigit(state.aSymbols, state.aValues[r][cell]);
-            const bool shown = aCells[r][cell]->Visible() && symbol >= 0;
-            out += shown ? std::to_string(symbol) : "null";
+            const int symbol = riddle.cells[r][cell];
+            out += symbol >= 0 ? std::to_string(symbol) : "null";
         }
         out += ']';
     }
@@ -39,20 +36,24 @@ void AppendCells(std::string& out, const TGameState& state, const TCells& aCells
 
 }  // namespace
 
-std::string RiddleJson(const TGameState& state, const TCells& aCells) {
-    std::string out = "{\"level\":" + std::to_string(state.iLevel);
+std::string RiddleJson(const TShownRiddle& riddle) {
+    std::string out = "{\"level\":" + std::to_string(riddle.level);
     out += ",\"digits\":";
-    AppendList(out, state.aSymbols[kDigit]);
+    AppendList(out, riddle.symbols[kDigit]);
     out += ",\"kinds\":";
-    AppendList(out, state.aSymbols[kKind]);
+    AppendList(out, riddle.symbols[kKind]);
     out += ",\"colors\":";
-    AppendList(out, state.aSymbols[kColor]);
+    AppendList(out, riddle.symbols[kColor]);
     out += ",\"cells\":";
-    AppendCells(out, state, aCells);
+    AppendCells(out, riddle);
     out += ",\"sums\":";
-    AppendList(out, RowSums(state, aCells));
-    out += ",\"result\":" + std::to_string(QuestionRowValue(state.aValues)) + "}";
+    AppendList(out, riddle.sums);
+    out += ",\"result\":" + std::to_string(riddle.result) + "}";
     return out;
+}
+
+std::string RiddleJson(const TGameState& state, const TCells& aCells) {
+    return RiddleJson(ShownRiddle(state, aCells));
 }
 
 }  // namespace riddle

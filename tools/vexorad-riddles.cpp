@@ -11,10 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "riddle/game.h"
 #include "riddle/levels.h"
-#include "riddle/memory_elements.h"
 #include "riddle/riddle_json.h"
+#include "riddle/riddle_series.h"
 
 namespace {
 
@@ -122,22 +121,12 @@ int main(int argc, char** argv) {
         case TParse::Run:
             break;
     }
-    riddle::TMemoryElements memory;
     TStderrDialogs dialogs;
-    riddle::TElements elements = memory.Tables();
-    elements.dialogs = &dialogs;
-    memory.mSettingsShapesShapes.checked = options.shapes;
-    memory.mSettingsShapesColors.checked = options.colors;
-
-    riddle::TStdRandomSource random(options.seed.value_or(riddle::TickCountSeed()));
-    riddle::TGame game(elements, random);
-    game.State().iLevelChosen = options.level;
-    game.NewGame();
-
+    riddle::TRiddleSeries series(options.level, options.shapes, options.colors,
+                                 options.seed.value_or(riddle::TickCountSeed()), &dialogs);
     std::string out;
     for (long long n = 0; n < options.count; ++n) {
-        game.Generate();
-        out = riddle::RiddleJson(game.State(), elements.aCells);
+        out = riddle::RiddleJson(series.Next());
         out += '\n';
         // Stop at the first write that fails: a full disk, or a reader that has gone.
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {

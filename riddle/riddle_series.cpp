@@ -1,0 +1,46 @@
+// Generating riddles off screen.
+#include "riddle/riddle_series.h"
+
+namespace riddle {
+
+TShownRiddle ShownRiddle(const TGameState& state, const TCells& aCells) {
+    TShownRiddle shown;
+    shown.level = state.iLevel;
+    shown.symbols = state.aSymbols;
+    for (int r = 0; r < 4; ++r) {
+        for (int cell = 0; cell < 6; ++cell) {
+            const int symbol = SymbolOfDigit(state.aSymbols, state.aValues[r][cell]);
+            shown.cells[r][cell] = aCells[r][cell]->Visible() ? symbol : -1;
+        }
+    }
+    shown.sums = RowSums(state, aCells);
+    shown.result = QuestionRowValue(state.aValues);
+    return shown;
+}
+
+namespace {
+
+TElements WithDialogs(TElements elements, IDialogs* dialogs) {
+    if (dialogs) {
+        elements.dialogs = dialogs;
+    }
+    return elements;
+}
+
+}  // namespace
+
+TRiddleSeries::TRiddleSeries(int level, bool shapes, bool colors, std::uint32_t seed,
+                             IDialogs* dialogs)
+    : elements_(WithDialogs(memory_.Tables(), dialogs)), random_(seed), game_(elements_, random_) {
+    memory_.mSettingsShapesShapes.checked = shapes;
+    memory_.mSettingsShapesColors.checked = colors;
+    game_.State().iLevelChosen = level;
+    game_.NewGame();
+}
+
+TShownRiddle TRiddleSeries::Next() {
+    game_.Generate();
+    return ShownRiddle(game_.State(), elements_.aCells);
+}
+
+}  // namespace riddle

@@ -1,0 +1,48 @@
+// Riddles one after another from one seed, on in-memory elements: what vexorad-riddles prints
+// and what a worksheet shows, so that the same level, options and seed give the same riddles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "riddle/game.h"
+#include "riddle/memory_elements.h"
+#include "riddle/random_source.h"
+#include "riddle/solver.h"
+
+namespace riddle {
+
+// A riddle as the player sees it.
+struct TShownRiddle {
+    int level = 0;
+    TSymbols symbols{};
+    // [row][cell]: the symbol shown in each cell, -1 where the shape is hidden.
+    std::array<std::array<int, 6>, 4> cells{};
+    TSums sums{};
+    int result = 0;
+};
+
+// Reads the riddle on the board.
+TShownRiddle ShownRiddle(const TGameState& state, const TCells& aCells);
+
+class TRiddleSeries {
+public:
+    // Riddles of `level` (see IsLevel) with the look options given. With both options off,
+    // `dialogs` (or, without them, nobody) hears the game's warning and shapes are turned on, as
+    // in the game.
+    TRiddleSeries(int level, bool shapes, bool colors, std::uint32_t seed,
+                  IDialogs* dialogs = nullptr);
+    TRiddleSeries(const TRiddleSeries&) = delete;
+    TRiddleSeries& operator=(const TRiddleSeries&) = delete;
+
+    // Generates the next riddle.
+    TShownRiddle Next();
+
+private:
+    TMemoryElements memory_;
+    TElements elements_;
+    TStdRandomSource random_;
+    TGame game_;
+};
+
+}  // namespace riddle
