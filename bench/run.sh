@@ -19,6 +19,9 @@ echo
 echo "== start-up"
 bash bench/startup.sh build/bench 21
 echo
+echo "== worksheet"
+"$bin/vexorad-worksheet-bench" 2>/dev/null
+echo
 echo "== hostile verdict pictures"
 "$bin/vexorad-hostile-pictures" 2>/dev/null
 echo

@@ -15,18 +15,19 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "gui/game_texts.h"
 #include "gui/shape.h"
 #include "gui/string_grid.h"
+#include "gui/worksheet_dialog.h"
 #include "riddle/levels.h"
 #include "ui_raetsel.h"
 
 namespace {
 
 constexpr const char* kAboutTitle = "Iwwer \"Vexorad\"";
-constexpr const char* kAboutText =
-    "Vexorad:\r\n"
-    "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?\r\n\r\n"
-    "Versioun 1.0, vum Vexorad-Team, Dezember 2026";
+constexpr const char* kAboutText = "Vexorad:\r\n" VEXORAD_QUESTION
+                                   "\r\n\r\n"
+                                   "Versioun 1.0, vum Vexorad-Team, Dezember 2026";
 
 // The stored layout gives font heights in pixels, and bold and underlined faces, through these
 // dynamic properties: a font in the form itself would be loaded at the default height first.
@@ -129,6 +130,7 @@ void TfRaetsel::ApplyLayout() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ApplyFonts(this);
+    ui_->StaticText1->setText(QString::fromUtf8(kHeadline));
     GrowLabels(ui_->centralwidget);
     ShapeScoreGrid(ui_->sgEval);
     const auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
@@ -247,6 +249,7 @@ void TfRaetsel::ConnectCommands() {
 
     const std::pair<QAction*, void (TfRaetsel::*)()> items[] = {
         {ui_->mGameNew, &TfRaetsel::mGameNewClick},
+        {ui_->mGameWorksheet, &TfRaetsel::mGameWorksheetClick},
         {ui_->mGameExit, &TfRaetsel::mGameExitClick},
         {ui_->mSettingsLevel1, &TfRaetsel::mSettingsLevel1Click},
         {ui_->mSettingsLevel2, &TfRaetsel::mSettingsLevel2Click},
@@ -328,6 +331,19 @@ void TfRaetsel::btShowClick() {
 
 void TfRaetsel::mGameNewClick() {
     game_->NewGame();
+}
+
+void TfRaetsel::mGameWorksheetClick() {
+    TWorksheetOptions options;
+    options.level = State().iLevelChosen;
+    options.shapes = ui_->mSettingsShapesShapes->isChecked();
+    options.colors = ui_->mSettingsShapesColors->isChecked();
+    TWorksheetDialog dialog(options, boxes_, this);
+    if (worksheetExec_) {
+        worksheetExec_(dialog);
+    } else {
+        dialog.exec();
+    }
 }
 
 void TfRaetsel::mGameExitClick() {

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "gui/qt_elements.h"
 #include "riddle/game.h"
 #include "riddle/random_source.h"
+
+class TWorksheetDialog;
 
 namespace Ui {
 class TfRaetsel;
@@ -32,11 +35,17 @@ public:
     riddle::TGameState& State() { return game_->State(); }
     TMessageBoxes& MessageBoxes() { return boxes_; }
     TErrorHandler& ErrorHandler() { return errors_; }
+    // Runs the worksheet dialog modally; tests answer it instead of a player.
+    void SetWorksheetExec(std::function<void(TWorksheetDialog&)> exec) {
+        worksheetExec_ = std::move(exec);
+    }
 
     void FormCreate();
     void btQuestionClick();
     void btShowClick();
     void mGameNewClick();
+    // Not a command of the original game: opens the worksheet dialog.
+    void mGameWorksheetClick();
     void mGameExitClick();
     void mSettingsLevel1Click() { ChooseLevel(1); }
     void mSettingsLevel2Click() { ChooseLevel(2); }
@@ -90,6 +99,7 @@ private:
     TMenuItemElement shapesItem_;
     TMenuItemElement colorsItem_;
     std::optional<riddle::TGame> game_;
+    std::function<void(TWorksheetDialog&)> worksheetExec_;
 
     struct TStoredPlace {
         QWidget* widget;

@@ -8,7 +8,7 @@ profile=${1:-test}
 play=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
       fonts-inconsolata fonts-dejavu-core)
 test=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libfuzzer-14-dev
-      desktop-file-utils appstream dpkg-dev file lintian man-db gzip)
+      desktop-file-utils appstream dpkg-dev file lintian man-db gzip poppler-utils)
 bench=(libbenchmark-dev valgrind dbus time xvfb xauth)
 
 case "$profile" in

@@ -14,10 +14,11 @@ DESTDIR="$scratch/root" cmake --install "$build" >/dev/null
 root="$scratch/root$prefix"
 id=org.vexorad.Vexorad
 expected=(
-    games/vexorad games/vexorad-riddles
+    games/vexorad games/vexorad-riddles games/vexorad-worksheet
     share/vexorad/correct.png share/vexorad/false.png
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
     share/man/man6/vexorad.6.gz share/man/man6/vexorad-riddles.6.gz
+    share/man/man6/vexorad-worksheet.6.gz
     share/doc/vexorad/copyright share/doc/vexorad/changelog.Debian.gz
 )
 for size in $icon_sizes; do
@@ -47,7 +48,7 @@ appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$scratc
 grep -q '^Path=' "$root/share/applications/$id.desktop" && fail "the desktop entry fixes a Path"
 grep -qx "Exec=vexorad" "$root/share/applications/$id.desktop" || fail "Exec is not vexorad"
 grep -q '<name xml:lang="lb">' "$root/share/metainfo/$id.metainfo.xml" || fail "no Luxembourgish name"
-for page in vexorad vexorad-riddles; do
+for page in vexorad vexorad-riddles vexorad-worksheet; do
     man -l "$root/share/man/man6/$page.6.gz" >/dev/null 2>"$scratch/man.log" \
         && [ ! -s "$scratch/man.log" ] || { cat "$scratch/man.log"; fail "manual page $page"; }
 done

@@ -3,17 +3,20 @@
 #include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QSpinBox>
 #include <QValidator>
 #include <QtTest>
 
 #include "gui/shape.h"
 #include "gui/string_grid.h"
+#include "gui/worksheet_dialog.h"
 #include "riddle/levels.h"
 #include "riddle/texts.h"
 #include "support/png_fixtures.h"
@@ -206,7 +209,7 @@ private slots:
         };
         QCOMPARE(titles(bar->actions()), QStringList({"Rätsel", "Astellungen", "Hëllef"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
-                 QStringList({"Nei", "Verloossen"}));
+                 QStringList({"Nei", "Aarbechtsblat…", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
                  QStringList({"Schwieregkeet", "Zueleformen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsLevel"))->actions()),
@@ -363,6 +366,65 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             QVERIFY(verdict(i).isEmpty());
         }
+    }
+
+    // The worksheet dialog starts from the menu's choices, refuses both look options off with
+    // the game's warning, saves a PDF where the player says, and leaves the game as it was.
+    void worksheetDialogLeavesTheGameAlone() {
+        f->Item("mSettingsLevel3")->trigger();
+        f->Item("mSettingsShapesColors")->trigger();
+        f->Press();
+        f->Press();  // four wrong answers: a score to keep
+        const TGameState before = f->window->State();
+        const QString caption = f->MainButton()->text();
+        const QString score = Score(3);
+        const QString path = f->workDir.Path() + QStringLiteral("/sheet.pdf");
+        QString proposed;
+        bool ran = false;
+        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+            ran = true;
+            const TWorksheetOptions start = dialog.Options();
+            QCOMPARE(start.level, 3);
+            QCOMPARE(start.count, 8);
+            QVERIFY(start.shapes);
+            QVERIFY(!start.colors);
+            QVERIFY(start.key);
+            QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("laColorNote"))->isHidden());
+
+            dialog.findChild<QCheckBox*>(QStringLiteral("cbShapes"))->click();
+            QCOMPARE(f->shown.size(), std::size_t{1});
+            QCOMPARE(f->shown[0].title, QStringLiteral("Auswielfehler"));
+            QVERIFY(dialog.Options().shapes);
+
+            dialog.findChild<QCheckBox*>(QStringLiteral("cbColors"))->click();
+            dialog.findChild<QCheckBox*>(QStringLiteral("cbShapes"))->click();
+            QVERIFY(!dialog.Options().shapes);
+            QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("laColorNote"))->isHidden());
+            dialog.findChild<QSpinBox*>(QStringLiteral("seCount"))->setValue(3);
+            dialog.askFileName = [&](const QString& name) {
+                proposed = name;
+                return path;
+            };
+            dialog.findChild<QPushButton*>(QStringLiteral("btSavePdf"))->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        });
+        f->Item("mGameWorksheet")->trigger();
+        QVERIFY(ran);
+        QVERIFY(proposed.endsWith(QStringLiteral(".pdf")));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(f->shown.size(), std::size_t{1});
+
+        const TGameState& after = f->window->State();
+        QCOMPARE(after.iAsked, before.iAsked);
+        QCOMPARE(after.iCorrect, before.iCorrect);
+        QCOMPARE(after.iLevel, before.iLevel);
+        QVERIFY(after.aValues == before.aValues);
+        QVERIFY(after.aSymbols == before.aSymbols);
+        QCOMPARE(f->MainButton()->text(), caption);
+        QCOMPARE(Score(3), score);
+        QVERIFY(!f->Item("mSettingsShapesColors")->isChecked());
     }
 
     void solutionShowsTheAnswersOnce() {

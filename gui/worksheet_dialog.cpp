@@ -1,0 +1,154 @@
+// The worksheet dialog.
+#include "gui/worksheet_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "gui/qt_elements.h"
+#include "riddle/levels.h"
+#include "riddle/random_source.h"
+#include "riddle/texts.h"
+
+TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBoxes& boxes,
+                                   QWidget* parent)
+    : QDialog(parent), boxes_(boxes), seed_(riddle::TickCountSeed()) {
+    setWindowTitle(QStringLiteral("Aarbechtsblat"));
+    setObjectName(QStringLiteral("dlgWorksheet"));
+
+    level_ = new QComboBox;
+    level_->setObjectName(QStringLiteral("cbLevel"));
+    for (const riddle::TLevel& level : riddle::kLevels) {
+        level_->addItem(
+            QStringLiteral("%1: %2").arg(level.number).arg(QString::fromUtf8(level.name)),
+            level.number);
+    }
+    level_->setCurrentIndex(level_->findData(options.level));
+    count_ = new QSpinBox;
+    count_->setObjectName(QStringLiteral("seCount"));
+    count_->setRange(1, kMaxWorksheetRiddles);
+    count_->setValue(options.count);
+    shapes_ = new QCheckBox(QStringLiteral("verschidde Formen"));
+    shapes_->setObjectName(QStringLiteral("cbShapes"));
+    shapes_->setChecked(options.shapes);
+    colors_ = new QCheckBox(QStringLiteral("verschidde Faarwen"));
+    colors_->setObjectName(QStringLiteral("cbColors"));
+    colors_->setChecked(options.colors);
+    key_ = new QCheckBox(QStringLiteral("mat de Léisungen"));
+    key_->setObjectName(QStringLiteral("cbKey"));
+    key_->setChecked(options.key);
+    colorNote_ = new QLabel(QStringLiteral(
+        "Ouni verschidde Formen ënnerscheede sech d'Zeechen nëmmen duerch d'Faarf: dréckt d'Blat "
+        "mat engem Faarwendrécker."));
+    colorNote_->setObjectName(QStringLiteral("laColorNote"));
+    colorNote_->setWordWrap(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Schwieregkeet:"), level_);
+    form->addRow(QStringLiteral("Zuel vun de Rätselen:"), count_);
+    form->addRow(QStringLiteral("Zueleformen:"), shapes_);
+    form->addRow(QString(), colors_);
+    form->addRow(QString(), key_);
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* print =
+        buttons->addButton(QStringLiteral("Drécken…"), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("btPrint"));
+    QPushButton* save =
+        buttons->addButton(QStringLiteral("Als PDF späicheren…"), QDialogButtonBox::ActionRole);
+    save->setObjectName(QStringLiteral("btSavePdf"));
+    QPushButton* close =
+        buttons->addButton(QStringLiteral("Zoumaachen"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("btClose"));
+    connect(print, &QPushButton::clicked, this, &TWorksheetDialog::Print);
+    connect(save, &QPushButton::clicked, this, &TWorksheetDialog::SavePdf);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(shapes_, &QCheckBox::toggled, this, &TWorksheetDialog::OptionsChanged);
+    connect(colors_, &QCheckBox::toggled, this, &TWorksheetDialog::OptionsChanged);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(colorNote_);
+    layout->addWidget(buttons);
+    // The menu may have both options off until the next riddle repairs them; the sheet may not.
+    OptionsChanged();
+
+    askFileName = [this](const QString& proposed) {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Aarbechtsblat späicheren"),
+                                            proposed, QStringLiteral("PDF (*.pdf)"));
+    };
+    askPrinter = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+TWorksheetOptions TWorksheetDialog::Options() const {
+    TWorksheetOptions options;
+    options.level = level_->currentData().toInt();
+    options.count = count_->value();
+    options.seed = seed_;
+    options.shapes = shapes_->isChecked();
+    options.colors = colors_->isChecked();
+    options.key = key_->isChecked();
+    return options;
+}
+
+// Both options off is refused as the game refuses it: its warning, then shapes on again.
+void TWorksheetDialog::OptionsChanged() {
+    if (!shapes_->isChecked() && !colors_->isChecked()) {
+        boxes_.Message(riddle::kOptionWarningTitle, riddle::kOptionWarningText,
+                       riddle::TMessageKind::Warning);
+        shapes_->setChecked(true);
+    }
+    colorNote_->setVisible(!shapes_->isChecked());
+}
+
+void TWorksheetDialog::SavePdf() {
+    const TWorksheetOptions options = Options();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString proposed = QDir(folder).filePath(
+        QStringLiteral("Aarbechtsblat-Stuf-%1-%2.pdf").arg(options.level).arg(options.seed));
+    const QString path = askFileName(proposed);
+    if (path.isEmpty()) {
+        return;
+    }
+    const QString error = WriteWorksheetPdf(path, options);
+    if (!error.isEmpty()) {
+        boxes_.Message(
+            "Aarbechtsblat",
+            QStringLiteral("D'Blat konnt net gespäichert ginn:\r\n%1").arg(error).toStdString(),
+            riddle::TMessageKind::Warning);
+        return;
+    }
+    accept();
+}
+
+void TWorksheetDialog::Print() {
+    const TWorksheetOptions options = Options();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Vexorad: Aarbechtsblat"));
+    if (!askPrinter(printer)) {
+        return;
+    }
+    if (!options.shapes && printer.colorMode() != QPrinter::Color) {
+        boxes_.Message("Aarbechtsblat", colorNote_->text().toStdString(),
+                       riddle::TMessageKind::Warning);
+    }
+    if (!PaintWorksheet(printer, options)) {
+        boxes_.Message("Aarbechtsblat", "D'Blat konnt net gedréckt ginn.",
+                       riddle::TMessageKind::Warning);
+        return;
+    }
+    accept();
+}

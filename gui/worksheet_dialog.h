@@ -1,0 +1,49 @@
+// The dialog that makes a worksheet from the game: level, number of riddles, look options and
+// the answer key, then print it or save it as PDF. It leaves the game itself untouched.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "gui/worksheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+class TMessageBoxes;
+
+class TWorksheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Starts from `options` (the game's chosen level and look options); warnings go through
+    // `boxes`, which must outlive the dialog.
+    TWorksheetDialog(const TWorksheetOptions& options, TMessageBoxes& boxes,
+                     QWidget* parent = nullptr);
+
+    // The sheet as the dialog's fields say, with the seed drawn when the dialog opened.
+    TWorksheetOptions Options() const;
+
+    // Asks where to save, with a proposed name; an empty text when the player cancels. Tests set
+    // their own.
+    std::function<QString(const QString& proposed)> askFileName;
+    // Lets the player choose and set up a printer; false when cancelled.
+    std::function<bool(QPrinter& printer)> askPrinter;
+
+    void Print();
+    void SavePdf();
+
+private:
+    void OptionsChanged();
+
+    TMessageBoxes& boxes_;
+    std::uint32_t seed_;
+    QComboBox* level_;
+    QSpinBox* count_;
+    QCheckBox* shapes_;
+    QCheckBox* colors_;
+    QCheckBox* key_;
+    QLabel* colorNote_;
+};

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs vexorad-worksheet as a teacher's script would: the sheet's text against vexorad-riddles
+# with the same seed, its pages, no pictures in it, bad arguments and outputs that cannot be
+# written.
+set -u
+sheet=$1
+riddles=$2
+fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# What the sheet must say, from vexorad-riddles: "s0 s1 s2 ?" for each riddle, and key lines.
+expected_sums() { sed 's/.*"sums":\[\([0-9,]*\)\].*/\1/; s/,/ /g; s/$/ ?/' | tr ' ' '\n'; }
+expected_key() {
+    awk '{ match($0, /"digits":\[[0-9,]*\]/); d = substr($0, RSTART + 10, RLENGTH - 11)
+           match($0, /"result":[0-9]+/); r = substr($0, RSTART + 9, RLENGTH - 9)
+           gsub(",", " ", d); print NR, d, r }'
+}
+# What it says: the number after the last "=" of each board row, and the key's lines.
+shown_sums() { grep '+' | sed 's/.*= *//; s/ *$//'; }
+shown_key() {
+    sed -n 's/^ *\([0-9]*\)\. *= *\([0-9]\) *= *\([0-9]\) *= *\([0-9]\) *Resultat = \([0-9]*\) *$/\1 \2 \3 \4 \5/p'
+}
+
+for args in "--level 1 --count 5 --seed 7" "--level 3 --count 24 --seed 4242" \
+            "--level 4 --count 9 --seed 1 --no-shapes" "--level 2 --count 4 --seed 99 --no-colors"; do
+    pdf="$work/sheet.pdf"
+    "$sheet" $args --output "$pdf" >/dev/null 2>&1 || fail "$args: exited $?"
+    json=$("$riddles" $(sed 's/--no-key//' <<<"$args"))
+    text=$(pdftotext -layout "$pdf" -) || fail "$args: pdftotext"
+    [ "$(shown_sums <<<"$text")" = "$(expected_sums <<<"$json")" ] \
+        || fail "$args: the sums are not those of vexorad-riddles"
+    [ "$(shown_key <<<"$text")" = "$(expected_key <<<"$json")" ] \
+        || fail "$args: the key is not that of vexorad-riddles"
+    [ "$(pdfimages -list "$pdf" | wc -l)" -eq 2 ] || fail "$args: the sheet holds raster images"
+done
+
+# Pages: two riddles on the first, three on each after it, the key's page(s) at the end.
+for case in "1 key 2" "2 key 2" "3 key 3" "5 no 2" "6 no 3" "8 key 4" "24 key 10" "24 no 9"; do
+    set -- $case
+    flag=; [ "$2" = no ] && flag=--no-key
+    "$sheet" --level 2 --count "$1" --seed 3 $flag --output "$work/p.pdf" >/dev/null 2>&1 \
+        || fail "count $1: exited $?"
+    pages=$(pdfinfo "$work/p.pdf" | sed -n 's/^Pages: *//p')
+    [ "$pages" -eq "$3" ] || fail "count $1 with key $2: $pages pages, not $3"
+    [ "$(pdftotext "$work/p.pdf" - | grep -c 'Code 3')" -eq "$3" ] || fail "count $1: a footer lacks the code"
+done
+
+# Without a seed the footer names the one drawn, and that seed makes the same sheet again.
+"$sheet" --level 3 --count 4 --output "$work/a.pdf" >/dev/null 2>&1 || fail "unseeded run"
+seed=$(pdftotext "$work/a.pdf" - | sed -n 's/.*Code \([0-9]*\).*/\1/p' | head -1)
+[ -n "$seed" ] || fail "no seed in the footer"
+"$sheet" --level 3 --count 4 --seed "$seed" --output "$work/b.pdf" >/dev/null 2>&1 || fail "reseeded run"
+[ "$(pdftotext "$work/a.pdf" -)" = "$(pdftotext "$work/b.pdf" -)" ] || fail "seed $seed: another sheet"
+
+out="--output $work/x.pdf"
+for args in "" "--level 5 --count 3 $out" "--level 1 --count 0 $out" "--level 1 --count 25 $out" \
+            "--level 1 --count 3 --seed x $out" "--level 1 --count 3" "--level 1 --count 3 --frob $out" \
+            "--level 1 --count 3 --no-shapes --no-colors $out" "--level 1 --count 3 --seed -1 $out"; do
+    "$sheet" $args >/dev/null 2>"$work/err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "'$args' exited $status, not 2"
+    grep -q '^usage: vexorad-worksheet' "$work/err" || fail "'$args': no usage on stderr"
+done
+[ ! -e "$work/x.pdf" ] || fail "a refused run wrote a file"
+"$sheet" --help | grep -q '^usage: vexorad-worksheet' || fail "--help"
+[ "$("$sheet" --version)" = "vexorad-worksheet 1.0" ] || fail "--version"
+
+# Outputs that cannot be written: a clear message, status 1, and nothing left under the name.
+cannot_write() {
+    local target=$1 what=$2
+    "$sheet" --level 1 --count 24 --seed 1 --output "$target" >"$work/out" 2>"$work/err"
+    local status=$?
+    [ "$status" -eq 1 ] || fail "$what: exited $status, not 1"
+    grep -q "^vexorad-worksheet: cannot write $target: ." "$work/err" || fail "$what: no reason given"
+    [ ! -s "$work/out" ] || fail "$what: reported success"
+}
+cannot_write "$work/missing/sheet.pdf" "missing folder"
+[ ! -e "$work/missing" ] || fail "missing folder: created"
+cannot_write /dev/full "a device"
+[ -c /dev/full ] || fail "/dev/full was replaced"
+if [ "$(id -u)" -ne 0 ]; then
+    mkdir "$work/locked" && chmod 555 "$work/locked"
+    cannot_write "$work/locked/sheet.pdf" "no permission"
+    [ -z "$(ls -A "$work/locked")" ] || fail "no permission: a file was left"
+fi
+# A full disk: a small file system, mounted in a namespace of our own where that is allowed.
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+mkdir "$work/small"
+full=$("${namespace[@]}" sh -c "mount -t tmpfs -o size=16k tmpfs '$work/small' || exit 0
+    '$sheet' --level 1 --count 24 --seed 1 --output '$work/small/sheet.pdf' >/dev/null 2>'$work/err'
+    echo \"status \$?\"; ls -A '$work/small'" 2>/dev/null)
+if [ -n "$full" ]; then
+    [ "$(head -1 <<<"$full")" = "status 1" ] || fail "full disk: $(head -1 <<<"$full"), not 1"
+    [ -z "$(sed -n 2p <<<"$full")" ] || fail "full disk: left $(sed -n 2p <<<"$full")"
+    grep -q 'No space left on device' "$work/err" || fail "full disk: no reason given"
+else
+    echo "full disk: not checked, no file system can be mounted here"
+fi
+echo "vexorad-worksheet: all checks passed"

@@ -1,0 +1,110 @@
+// vexorad-worksheet: writes a worksheet of riddles, with its answer key, as a PDF file, without a
+// display. It draws with the game's own code on Qt's offscreen platform.
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "gui/worksheet.h"
+#include "riddle/levels.h"
+#include "riddle/random_source.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vexorad-worksheet --level L --count N [--seed S] [--no-shapes] [--no-colors]\n"
+    "                         [--no-key] --output FILE.pdf\n"
+    "       vexorad-worksheet --help | --version\n"
+    "Writes N riddles (1 to %d) of level L (%d to %d) as a PDF worksheet, with an answer key at\n"
+    "the end unless --no-key is given. The same seed S (0 to 4294967295) gives the same sheet,\n"
+    "whose riddles are those vexorad-riddles prints for it; without one, a seed is drawn and\n"
+    "printed on every page. --no-shapes and --no-colors may not both be given.\n";
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, kUsage, kMaxWorksheetRiddles, riddle::kFirstLevel, riddle::kLastLevel);
+}
+
+std::optional<long long> Number(const QString& text, long long min, long long max) {
+    bool ok = false;
+    const long long value = text.toLongLong(&ok);
+    if (!ok || value < min || value > max || text.startsWith(u'+')) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+enum class TParse { Run, Help, Version, Bad };
+
+TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& output) {
+    QCommandLineParser parser;
+    const QCommandLineOption level(QStringLiteral("level"), {}, QStringLiteral("L"));
+    const QCommandLineOption count(QStringLiteral("count"), {}, QStringLiteral("N"));
+    const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("S"));
+    const QCommandLineOption out(QStringLiteral("output"), {}, QStringLiteral("FILE"));
+    const QCommandLineOption noShapes(QStringLiteral("no-shapes"));
+    const QCommandLineOption noColors(QStringLiteral("no-colors"));
+    const QCommandLineOption noKey(QStringLiteral("no-key"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({level, count, seed, out, noShapes, noColors, noKey, help, version});
+    if (!parser.parse(arguments)) {
+        return TParse::Bad;
+    }
+    if (parser.isSet(help)) {
+        return TParse::Help;
+    }
+    if (parser.isSet(version)) {
+        return TParse::Version;
+    }
+    const auto levelValue = Number(parser.value(level), riddle::kFirstLevel, riddle::kLastLevel);
+    const auto countValue = Number(parser.value(count), 1, kMaxWorksheetRiddles);
+    const auto seedValue = parser.isSet(seed) ? Number(parser.value(seed), 0, 0xFFFFFFFFLL)
+                                              : std::optional<long long>(riddle::TickCountSeed());
+    options.shapes = !parser.isSet(noShapes);
+    options.colors = !parser.isSet(noColors);
+    options.key = !parser.isSet(noKey);
+    output = parser.value(out);
+    if (!levelValue || !countValue || !seedValue || output.isEmpty() ||
+        !parser.positionalArguments().isEmpty() || (!options.shapes && !options.colors)) {
+        return TParse::Bad;
+    }
+    options.level = int(*levelValue);
+    options.count = int(*countValue);
+    options.seed = std::uint32_t(*seedValue);
+    return TParse::Run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No display is needed: the sheet is drawn off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+    TWorksheetOptions options;
+    QString output;
+    switch (Parse(application.arguments(), options, output)) {
+        case TParse::Help:
+            PrintUsage(stdout);
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        case TParse::Version:
+            std::printf("vexorad-worksheet %s\n", VEXORAD_VERSION);
+            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        case TParse::Bad:
+            PrintUsage(stderr);
+            return 2;
+        case TParse::Run:
+            break;
+    }
+    const QString error = WriteWorksheetPdf(output, options);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "vexorad-worksheet: cannot write %s: %s\n", qPrintable(output),
+                     qPrintable(error));
+        return EXIT_FAILURE;
+    }
+    std::printf("%s: %d riddles, %d pages, %s\n", qPrintable(output), options.count,
+                WorksheetPageCount(options.count, options.key), qPrintable(WorksheetCode(options)));
+    return EXIT_SUCCESS;
+}
