@@ -81,6 +81,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries come from dpkg-shlibdeps; the platform plugin is loaded at run time, so no
 # binary names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-inconsolata")
+# Qt's own catalogues translate the buttons of its dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-inconsolata, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,8 +1,13 @@
-// The game's question, which the window's headline, the About box and worksheets all ask. A
-// macro, so that the texts built on it stay literals.
+// The window's own texts that more than one place shows, in the language spoken now.
 #pragma once
 
-#define VEXORAD_QUESTION "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?"
+#include <QString>
 
-// The window's headline: the game's name and its question.
-inline constexpr const char* kHeadline = "Vexorad: " VEXORAD_QUESTION;
+// The game's question: "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?"
+QString GameQuestion();
+// The window's headline and a worksheet's title: the game's name and its question.
+QString GameHeadline();
+QString AboutTitle();
+// Three parts joined without separator: "Vexorad:\r\n", the question with "\r\n\r\n", and the
+// version line.
+QString AboutText();

@@ -2,12 +2,14 @@
 #include "gui/qt_elements.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
+#include "gui/languages.h"
 #include "gui/string_grid.h"
 #include "riddle/texts.h"
 
@@ -39,16 +41,31 @@ QPixmap TPictureCache::Load(const std::string& fileName) {
 void TPictureElement::Clear() {
     picture_ = QPixmap();
     label_->clear();
-    label_->setAccessibleName(QString());
+    verdict_ = TVerdict::None;
+    Retranslate();
 }
 
 void TPictureElement::Load(const std::string& fileName) {
     picture_ = cache_ ? cache_->Load(fileName) : QPixmap::fromImage(TPictureFile(fileName).Read());
     Show();
-    const char* name = fileName == riddle::kCorrectPicture ? "Richteg"
-                       : fileName == riddle::kFalsePicture ? "Falsch"
-                                                           : "";
-    label_->setAccessibleName(QString::fromUtf8(name));
+    verdict_ = fileName == riddle::kCorrectPicture ? TVerdict::Right
+               : fileName == riddle::kFalsePicture ? TVerdict::Wrong
+                                                   : TVerdict::None;
+    Retranslate();
+}
+
+void TPictureElement::Retranslate() {
+    switch (verdict_) {
+        case TVerdict::Right:
+            label_->setAccessibleName(QCoreApplication::translate("TPictureElement", "Richteg"));
+            break;
+        case TVerdict::Wrong:
+            label_->setAccessibleName(QCoreApplication::translate("TPictureElement", "Falsch"));
+            break;
+        case TVerdict::None:
+            label_->setAccessibleName(QString());
+            break;
+    }
 }
 
 void TPictureElement::SetZoom(double zoom) {
@@ -72,11 +89,16 @@ void TGridElement::SetCell(int column, int row, const std::string& text) {
 }
 
 void TButtonElement::SetCaption(const std::string& caption) {
-    button_->setText(ToQString(caption));
+    caption_ = caption;
+    Retranslate();
 }
 
 std::string TButtonElement::Caption() const {
-    return ToStdString(button_->text());
+    return caption_;
+}
+
+void TButtonElement::Retranslate() {
+    button_->setText(RiddleText(caption_));
 }
 
 void TButtonElement::SetEnabled(bool enabled) {
@@ -94,8 +116,8 @@ void TMenuItemElement::Perform() {
 namespace {
 
 // The game's texts break lines with CR LF; a Qt label breaks them with LF alone.
-QString DisplayLines(const std::string& text) {
-    return ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString DisplayLines(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 }  // namespace
@@ -106,9 +128,13 @@ int TMessageBoxes::Exec(QMessageBox& box) {
 
 void TMessageBoxes::Message(const std::string& title, const std::string& text,
                             riddle::TMessageKind kind) {
+    Show(RiddleText(title), RiddleText(text), kind);
+}
+
+void TMessageBoxes::Show(const QString& title, const QString& text, riddle::TMessageKind kind) {
     QMessageBox box(
         kind == riddle::TMessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
-        ToQString(title), DisplayLines(text), QMessageBox::Ok, parent_);
+        title, DisplayLines(text), QMessageBox::Ok, parent_);
     Exec(box);
 }
 

@@ -76,14 +76,18 @@ public:
     void Load(const std::string& fileName) override;
     // Shows the picture at `zoom` times its own size, smoothly scaled.
     void SetZoom(double zoom);
+    // Names the picture again in the language spoken now.
+    void Retranslate();
 
 private:
+    enum class TVerdict { None, Right, Wrong };
     void Show();
 
     QLabel* label_;
     TPictureCache* cache_;
     QPixmap picture_;
     double zoom_ = 1.0;
+    TVerdict verdict_ = TVerdict::None;
 };
 
 class TGridElement final : public riddle::IStatsTable {
@@ -95,15 +99,20 @@ private:
     TStringGrid* grid_;
 };
 
+// A button whose caption is the riddle logic's word: it shows that word in the language spoken
+// now, and hands back the word itself, whatever the language on screen.
 class TButtonElement final : public riddle::IButton {
 public:
     explicit TButtonElement(QPushButton* button = nullptr) : button_(button) {}
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
     void SetEnabled(bool enabled) override;
+    // Shows the caption again in the language spoken now.
+    void Retranslate();
 
 private:
     QPushButton* button_;
+    std::string caption_;
 };
 
 // A checkable menu item; performing it triggers the action as a menu choice does.
@@ -125,8 +134,11 @@ public:
 
     explicit TMessageBoxes(QWidget* parent) : parent_(parent) {}
 
+    // A message of the riddle logic: its title and text are translated here.
     void Message(const std::string& title, const std::string& text,
                  riddle::TMessageKind kind) override;
+    // A message of the window's own, already in the language spoken now.
+    void Show(const QString& title, const QString& text, riddle::TMessageKind kind);
     // The error box with OK and Abort; true when Abort was chosen.
     bool Error(const QString& title, const QString& text);
 

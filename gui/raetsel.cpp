@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "gui/game_texts.h"
+#include "gui/languages.h"
 #include "gui/shape.h"
 #include "gui/string_grid.h"
 #include "gui/worksheet_dialog.h"
@@ -23,11 +24,6 @@
 #include "ui_raetsel.h"
 
 namespace {
-
-constexpr const char* kAboutTitle = "Iwwer \"Vexorad\"";
-constexpr const char* kAboutText = "Vexorad:\r\n" VEXORAD_QUESTION
-                                   "\r\n\r\n"
-                                   "Versioun 1.0, vum Vexorad-Team, Dezember 2026";
 
 // The stored layout gives font heights in pixels, and bold and underlined faces, through these
 // dynamic properties: a font in the form itself would be loaded at the default height first.
@@ -130,7 +126,8 @@ void TfRaetsel::ApplyLayout() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ApplyFonts(this);
-    ui_->StaticText1->setText(QString::fromUtf8(kHeadline));
+    AddLanguageItems();
+    SetTextsOfCode();
     GrowLabels(ui_->centralwidget);
     ShapeScoreGrid(ui_->sgEval);
     const auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
@@ -143,9 +140,7 @@ void TfRaetsel::ApplyLayout() {
     auto* levels = new QActionGroup(this);
     levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (const riddle::TLevel& level : riddle::kLevels) {
-        QAction* item = LevelItem(level.number);
-        item->setText(QString::fromUtf8(level.name));
-        levels->addAction(item);
+        levels->addAction(LevelItem(level.number));
     }
     move(140, 104);
     resize(kClientWidth, kClientHeight + ui_->mMenu->sizeHint().height());
@@ -373,11 +368,66 @@ void TfRaetsel::mSettingsShapesColorsClick() {
 }
 
 void TfRaetsel::mHelpAboutClick() {
-    boxes_.Message(kAboutTitle, kAboutText, riddle::TMessageKind::Information);
+    boxes_.Show(AboutTitle(), AboutText(), riddle::TMessageKind::Information);
+}
+
+void TfRaetsel::AddLanguageItems() {
+    auto* languages = new QActionGroup(this);
+    languages->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (const TLanguage& language : kLanguages) {
+        const QString code = QString::fromLatin1(language.code);
+        // Each language in its own name, the same in every language.
+        auto* item = new QAction(QString::fromUtf8(language.name), languages);
+        item->setObjectName(QStringLiteral("mSettingsLanguage_%1").arg(code));
+        item->setCheckable(true);
+        item->setChecked(code == CurrentLanguage());
+        connect(item, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
+        ui_->mSettingsLanguage->addAction(item);
+    }
+}
+
+void TfRaetsel::ChooseLanguage(const QString& code) {
+    SwitchLanguage(code);
+    SaveLanguage(code);
+}
+
+// The texts the window sets itself rather than its form.
+void TfRaetsel::SetTextsOfCode() {
+    ui_->StaticText1->setText(GameHeadline());
+    for (const riddle::TLevel& level : riddle::kLevels) {
+        LevelItem(level.number)->setText(RiddleText(level.name));
+    }
+    for (QAction* item : ui_->mSettingsLanguage->actions()) {
+        item->setChecked(item->objectName().endsWith(QLatin1Char('_') + CurrentLanguage()));
+    }
+}
+
+void TfRaetsel::Retranslate() {
+    // The form's own texts come back translated, but so would its empty fields and its first
+    // caption: what the game shows now is kept.
+    QList<QLineEdit*> edits = ui_->centralwidget->findChildren<QLineEdit*>();
+    QStringList texts;
+    for (const QLineEdit* edit : edits) {
+        texts << edit->text();
+    }
+    ui_->retranslateUi(this);
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        edits[i]->setText(texts[i]);
+    }
+    btQuestion_.Retranslate();
+    for (TPictureElement& picture : evals_) {
+        picture.Retranslate();
+    }
+    SetTextsOfCode();
+    // A longer text must not be clipped: labels grow again from their stored places.
+    SetZoom(zoom_);
 }
 
 void TfRaetsel::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && game_) {
+        Retranslate();
+    }
     // The window is not meant to be maximised, even where the window manager offers it.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
         QTimer::singleShot(0, this,

@@ -78,6 +78,10 @@ private:
     // The menu item that chooses `level`.
     QAction* LevelItem(int level) const;
     void StoreLayout();
+    void AddLanguageItems();
+    void ChooseLanguage(const QString& code);
+    void SetTextsOfCode();
+    void Retranslate();
     void FitToScreen();
     void AddZoomCommands();
     // The room the window manager's frame takes, guessed before the window is first shown.

@@ -1,6 +1,8 @@
 // Painting the shape kinds.
 #include "gui/shape.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "gui/languages.h"
 #include "riddle/game_state.h"
 
 using namespace riddle;
@@ -57,14 +60,21 @@ QColor TShape::ToQColor(int color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+void TShape::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(Describe(kind_, color_));
+    }
+}
+
 QString TShape::Describe(int kind, int color) {
     const QString kindName = kind >= 0 && kind < kShapeKindCount
-                                 ? QString::fromUtf8(ShapeKindNames[kind])
-                                 : QStringLiteral("Form %1").arg(kind);
+                                 ? RiddleText(ShapeKindNames[kind])
+                                 : QCoreApplication::translate("TShape", "Form %1").arg(kind);
     const auto named = std::find_if(ColorNames.begin(), ColorNames.end(),
                                     [color](const TColorName& c) { return c.color == color; });
     const QString colorName =
-        named != ColorNames.end() ? QString::fromUtf8(named->name) : ToQColor(color).name();
+        named != ColorNames.end() ? RiddleText(named->name) : ToQColor(color).name();
     return kindName + QStringLiteral(", ") + colorName;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gui/languages.h"
 #include "gui/raetsel.h"
 
 namespace {
@@ -23,16 +24,36 @@ struct TCommandLine {
     QCommandLineParser parser;
     QCommandLineOption help = parser.addHelpOption();
     QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption language{QStringLiteral("lang"),
+                                QStringLiteral("Speak CODE this once: lb, de, fr or en."),
+                                QStringLiteral("CODE")};
 
     TCommandLine() {
         parser.setApplicationDescription(QStringLiteral(
             "Vexorad, a riddle of hidden digits: which digits hide behind the shapes?"));
         // Qt's own options such as -platform are single-dash words.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(language);
     }
 };
 
 }  // namespace
+
+QString StartLanguage(const QString& asked) {
+    if (asked.isEmpty()) {
+        return SavedLanguage();
+    }
+    if (IsLanguage(asked)) {
+        return asked;
+    }
+    QStringList codes;
+    for (const TLanguage& language : kLanguages) {
+        codes << QString::fromLatin1(language.code);
+    }
+    std::fprintf(stderr, "vexorad: no language \"%s\" (there are %s); speaking %s\n",
+                 qPrintable(asked), qPrintable(codes.join(QStringLiteral(", "))), kSourceLanguage);
+    return QString::fromLatin1(kSourceLanguage);
+}
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     TCommandLine line;
@@ -61,6 +82,7 @@ int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown)
         // What is left once Qt has taken its own options must be known: an error ends here.
         TCommandLine line;
         line.parser.process(application.arguments());
+        SwitchLanguage(StartLanguage(line.parser.value(line.language)));
     }
     application.setWindowIcon(ApplicationIcon());
     application.setDesktopFileName(QStringLiteral(VEXORAD_APP_ID));

@@ -1,6 +1,7 @@
 // Start-up of the game: the application, its icon, the main window and the event loop.
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -9,6 +10,10 @@ class TfRaetsel;
 // Answers --help and --version on stdout without a display; returns the exit status then, and
 // nothing when the game is to start.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
+
+// The language to start in: `asked` (from --lang) when it is one the game speaks, the saved
+// choice when nothing was asked; Luxembourgish, with a message on stderr, for an unknown code.
+QString StartLanguage(const QString& asked);
 
 // Runs the game until its window closes and returns the exit status. `shown`, when given, sees
 // the window right after it was shown; the game itself passes none.

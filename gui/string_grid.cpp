@@ -2,6 +2,7 @@
 #include "gui/string_grid.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QPainter>
 
 #include "gui/string_grid_accessible.h"
@@ -15,7 +16,14 @@ TStringGrid::TStringGrid(QWidget* parent) : QWidget(parent), widths_{64, 64} {
     setFocusPolicy(Qt::NoFocus);
     // Before anything reaches Qt's accessibility, which keeps the first interface it makes.
     TStringGridAccessible::Install();
-    setAccessibleName(QStringLiteral("Auswertung"));
+    setAccessibleName(tr("Auswertung"));
+}
+
+void TStringGrid::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Auswertung"));
+    }
 }
 
 int TStringGrid::RowHeight() const {
@@ -77,8 +85,11 @@ QStringList TStringGrid::FixedColumn() const {
 }
 
 void TStringGrid::setFixedColumn(const QStringList& texts) {
-    rows_ = int(texts.size());
-    cells_ = QVector<QString>(ColumnCount() * rows_);
+    // The other columns keep their texts while the rows stay, as when the labels are translated.
+    if (int(texts.size()) != rows_) {
+        rows_ = int(texts.size());
+        cells_ = QVector<QString>(ColumnCount() * rows_);
+    }
     for (int r = 0; r < rows_; ++r) {
         cells_[r * ColumnCount()] = texts[r];
     }

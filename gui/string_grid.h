@@ -27,11 +27,13 @@ public:
     void SetCell(int column, int row, const QString& text);
 
     QStringList FixedColumn() const;
-    // The texts of column 0, one per row; sets the number of rows.
+    // The texts of column 0, one per row; sets the number of rows. While that stays the same,
+    // the other columns keep their texts.
     void setFixedColumn(const QStringList& texts);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void UpdateDescription();

@@ -2,6 +2,7 @@
 // at the last moment, so a sheet looks the same on every page size and resolution.
 #include "gui/worksheet.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,11 +12,17 @@
 #include <algorithm>
 
 #include "gui/game_texts.h"
+#include "gui/languages.h"
 #include "gui/shape.h"
 #include "riddle/game_state.h"
 #include "riddle/levels.h"
 
 namespace {
+
+// The sheet's own texts are translated in this context.
+struct TWorksheet {
+    Q_DECLARE_TR_FUNCTIONS(TWorksheet)
+};
 
 constexpr double kMargin = 12;        // around the page
 constexpr double kHeaderHeight = 30;  // headline, level, name and date, on the first page
@@ -96,19 +103,17 @@ private:
 };
 
 QString LevelText(int level) {
-    return QStringLiteral("Stuf %1: %2")
-        .arg(level)
-        .arg(QString::fromUtf8(riddle::LevelOf(level).name));
+    return TWorksheet::tr("Stuf %1: %2").arg(level).arg(RiddleText(riddle::LevelOf(level).name));
 }
 
 void DrawHeader(TSheetPainter& p, double left, double top, double width, int level) {
     p.Font(12, true);
-    p.Text(left, top, width, 8, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kHeadline));
+    p.Text(left, top, width, 8, Qt::AlignLeft | Qt::AlignVCenter, GameHeadline());
     p.Font(11);
     p.Text(left, top + 9, width, 6, Qt::AlignLeft | Qt::AlignVCenter, LevelText(level));
-    p.Text(left, top + 18, 16, 6, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Numm:"));
+    p.Text(left, top + 18, 16, 6, Qt::AlignLeft | Qt::AlignBottom, TWorksheet::tr("Numm:"));
     p.Line(left + 16, top + 24, left + 110, top + 24);
-    p.Text(left + 118, top + 18, 16, 6, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Datum:"));
+    p.Text(left + 118, top + 18, 16, 6, Qt::AlignLeft | Qt::AlignBottom, TWorksheet::tr("Datum:"));
     p.Line(left + 134, top + 24, left + width, top + 24);
 }
 
@@ -119,7 +124,7 @@ void DrawRiddle(TSheetPainter& p, double left, double top, int number,
     using namespace riddle;
     p.Font(11, true);
     p.Text(left, top, 30, 6, Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Rätsel %1").arg(number));
+           TWorksheet::tr("Rätsel %1").arg(number));
     const double boardTop = top + 7;
     const auto px = [](double screen) { return screen * kBoardScale; };
     for (int r = 0; r < 4; ++r) {
@@ -151,7 +156,7 @@ void DrawRiddle(TSheetPainter& p, double left, double top, int number,
         p.AnswerBox(x + 15, legendTop, 13, 8);
         x += 36;
     }
-    p.Text(x, legendTop, 24, 8, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Resultat ="));
+    p.Text(x, legendTop, 24, 8, Qt::AlignRight | Qt::AlignVCenter, TWorksheet::tr("Resultat ="));
     p.AnswerBox(x + 26, legendTop, 16, 8);
 }
 
@@ -169,7 +174,7 @@ void DrawKeyLine(TSheetPainter& p, double left, double top, int number,
         x += 26;
     }
     p.Text(x + 4, top, 60, 7, Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Resultat = %1").arg(riddle.result));
+           TWorksheet::tr("Resultat = %1").arg(riddle.result));
 }
 
 void DrawFooter(TSheetPainter& p, double left, double top, double width,
@@ -178,7 +183,7 @@ void DrawFooter(TSheetPainter& p, double left, double top, double width,
     p.Text(left, top, width, kFooterHeight, Qt::AlignLeft | Qt::AlignVCenter,
            WorksheetCode(options));
     p.Text(left, top, width, kFooterHeight, Qt::AlignRight | Qt::AlignVCenter,
-           QStringLiteral("Säit %1 / %2").arg(page).arg(pages));
+           TWorksheet::tr("Säit %1 / %2").arg(page).arg(pages));
 }
 
 }  // namespace
@@ -197,8 +202,8 @@ int WorksheetPageCount(int count, bool key) {
 }
 
 QString WorksheetCode(const TWorksheetOptions& options) {
-    const auto yesNo = [](bool on) { return on ? QStringLiteral("jo") : QStringLiteral("neen"); };
-    return QStringLiteral("Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5")
+    const auto yesNo = [](bool on) { return on ? TWorksheet::tr("jo") : TWorksheet::tr("neen"); };
+    return TWorksheet::tr("Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5")
         .arg(options.level)
         .arg(options.count)
         .arg(yesNo(options.shapes), yesNo(options.colors))
@@ -250,7 +255,7 @@ bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options)
                 }
                 p.Font(14, true);
                 p.Text(kMargin, kMargin, width, 8, Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("Léisungen"));
+                       TWorksheet::tr("Léisungen"));
                 top = kMargin + 12;
             }
             DrawKeyLine(p, kMargin, top, int(i) + 1, riddles[i]);
@@ -277,7 +282,7 @@ QString WriteWorksheetPdf(const QString& path, const TWorksheetOptions& options)
         pdf.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         pdf.setResolution(300);
-        pdf.setTitle(QStringLiteral("Vexorad: Aarbechtsblat"));
+        pdf.setTitle(QStringLiteral("Vexorad: ") + TWorksheet::tr("Aarbechtsblat"));
         pdf.setCreator(QStringLiteral("Vexorad"));
         if (!PaintWorksheet(pdf, options)) {
             file.cancelWriting();

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "gui/languages.h"
 #include "gui/qt_elements.h"
 #include "riddle/levels.h"
 #include "riddle/random_source.h"
@@ -23,7 +24,7 @@
 TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBoxes& boxes,
                                    QWidget* parent)
     : QDialog(parent), boxes_(boxes), seed_(riddle::TickCountSeed()) {
-    setWindowTitle(QStringLiteral("Aarbechtsblat"));
+    setWindowTitle(tr("Aarbechtsblat"));
     setObjectName(QStringLiteral("dlgWorksheet"));
 
     level_ = new QComboBox;
@@ -38,37 +39,34 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     count_->setObjectName(QStringLiteral("seCount"));
     count_->setRange(1, kMaxWorksheetRiddles);
     count_->setValue(options.count);
-    shapes_ = new QCheckBox(QStringLiteral("verschidde Formen"));
+    shapes_ = new QCheckBox(tr("verschidde Formen"));
     shapes_->setObjectName(QStringLiteral("cbShapes"));
     shapes_->setChecked(options.shapes);
-    colors_ = new QCheckBox(QStringLiteral("verschidde Faarwen"));
+    colors_ = new QCheckBox(tr("verschidde Faarwen"));
     colors_->setObjectName(QStringLiteral("cbColors"));
     colors_->setChecked(options.colors);
-    key_ = new QCheckBox(QStringLiteral("mat de Léisungen"));
+    key_ = new QCheckBox(tr("mat de Léisungen"));
     key_->setObjectName(QStringLiteral("cbKey"));
     key_->setChecked(options.key);
-    colorNote_ = new QLabel(QStringLiteral(
-        "Ouni verschidde Formen ënnerscheede sech d'Zeechen nëmmen duerch d'Faarf: dréckt d'Blat "
-        "mat engem Faarwendrécker."));
+    colorNote_ = new QLabel(
+        tr("Ouni verschidde Formen ënnerscheede sech d'Zeechen nëmmen duerch d'Faarf: dréckt "
+           "d'Blat mat engem Faarwendrécker."));
     colorNote_->setObjectName(QStringLiteral("laColorNote"));
     colorNote_->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Schwieregkeet:"), level_);
-    form->addRow(QStringLiteral("Zuel vun de Rätselen:"), count_);
-    form->addRow(QStringLiteral("Zueleformen:"), shapes_);
+    form->addRow(tr("Schwieregkeet:"), level_);
+    form->addRow(tr("Zuel vun de Rätselen:"), count_);
+    form->addRow(tr("Zueleformen:"), shapes_);
     form->addRow(QString(), colors_);
     form->addRow(QString(), key_);
 
     auto* buttons = new QDialogButtonBox;
-    QPushButton* print =
-        buttons->addButton(QStringLiteral("Drécken…"), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(tr("Drécken…"), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("btPrint"));
-    QPushButton* save =
-        buttons->addButton(QStringLiteral("Als PDF späicheren…"), QDialogButtonBox::ActionRole);
+    QPushButton* save = buttons->addButton(tr("Als PDF späicheren…"), QDialogButtonBox::ActionRole);
     save->setObjectName(QStringLiteral("btSavePdf"));
-    QPushButton* close =
-        buttons->addButton(QStringLiteral("Zoumaachen"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Zoumaachen"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("btClose"));
     connect(print, &QPushButton::clicked, this, &TWorksheetDialog::Print);
     connect(save, &QPushButton::clicked, this, &TWorksheetDialog::SavePdf);
@@ -84,8 +82,8 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     OptionsChanged();
 
     askFileName = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Aarbechtsblat späicheren"),
-                                            proposed, QStringLiteral("PDF (*.pdf)"));
+        return QFileDialog::getSaveFileName(this, tr("Aarbechtsblat späicheren"), proposed,
+                                            QStringLiteral("PDF (*.pdf)"));
     };
     askPrinter = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
@@ -118,17 +116,15 @@ void TWorksheetDialog::SavePdf() {
     const TWorksheetOptions options = Options();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString proposed = QDir(folder).filePath(
-        QStringLiteral("Aarbechtsblat-Stuf-%1-%2.pdf").arg(options.level).arg(options.seed));
+        tr("Aarbechtsblat-Stuf-%1-%2.pdf").arg(options.level).arg(options.seed));
     const QString path = askFileName(proposed);
     if (path.isEmpty()) {
         return;
     }
     const QString error = WriteWorksheetPdf(path, options);
     if (!error.isEmpty()) {
-        boxes_.Message(
-            "Aarbechtsblat",
-            QStringLiteral("D'Blat konnt net gespäichert ginn:\r\n%1").arg(error).toStdString(),
-            riddle::TMessageKind::Warning);
+        boxes_.Show(tr("Aarbechtsblat"), tr("D'Blat konnt net gespäichert ginn:") + "\r\n" + error,
+                    riddle::TMessageKind::Warning);
         return;
     }
     accept();
@@ -137,17 +133,16 @@ void TWorksheetDialog::SavePdf() {
 void TWorksheetDialog::Print() {
     const TWorksheetOptions options = Options();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Vexorad: Aarbechtsblat"));
+    printer.setDocName(QStringLiteral("Vexorad: ") + tr("Aarbechtsblat"));
     if (!askPrinter(printer)) {
         return;
     }
     if (!options.shapes && printer.colorMode() != QPrinter::Color) {
-        boxes_.Message("Aarbechtsblat", colorNote_->text().toStdString(),
-                       riddle::TMessageKind::Warning);
+        boxes_.Show(tr("Aarbechtsblat"), colorNote_->text(), riddle::TMessageKind::Warning);
     }
     if (!PaintWorksheet(printer, options)) {
-        boxes_.Message("Aarbechtsblat", "D'Blat konnt net gedréckt ginn.",
-                       riddle::TMessageKind::Warning);
+        boxes_.Show(tr("Aarbechtsblat"), tr("D'Blat konnt net gedréckt ginn."),
+                    riddle::TMessageKind::Warning);
         return;
     }
     accept();

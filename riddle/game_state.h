@@ -4,6 +4,7 @@
 #include <array>
 
 #include "riddle/elements.h"
+#include "riddle/texts.h"
 
 namespace riddle {
 
@@ -48,32 +49,36 @@ inline constexpr std::array<int, 6> SymbolColors = {clRed,    clBlue,    clLime,
                                                     clYellow, clFuchsia, clAqua};
 
 // What a screen reader says of each shape kind and of the game's colours, in the game's language.
-inline constexpr std::array<const char*, kShapeKindCount> ShapeKindNames = {"Rechteck",
-                                                                            "Quadrat",
-                                                                            "Ofgerënnt Rechteck",
-                                                                            "Ofgerënnt Quadrat",
-                                                                            "Ellips",
-                                                                            "Krees",
-                                                                            "Quadratesch Rhombus",
-                                                                            "Rhombus",
-                                                                            "Dräieck",
-                                                                            "Dräieck no lénks",
-                                                                            "Dräieck no riets",
-                                                                            "Dräieck no ënnen",
-                                                                            "Stär",
-                                                                            "Stär no ënnen"};
+inline constexpr std::array<const char*, kShapeKindCount> ShapeKindNames = {
+    VEXORAD_TEXT("riddle", "Rechteck"),
+    VEXORAD_TEXT("riddle", "Quadrat"),
+    VEXORAD_TEXT("riddle", "Ofgerënnt Rechteck"),
+    VEXORAD_TEXT("riddle", "Ofgerënnt Quadrat"),
+    VEXORAD_TEXT("riddle", "Ellips"),
+    VEXORAD_TEXT("riddle", "Krees"),
+    VEXORAD_TEXT("riddle", "Quadratesch Rhombus"),
+    VEXORAD_TEXT("riddle", "Rhombus"),
+    VEXORAD_TEXT("riddle", "Dräieck"),
+    VEXORAD_TEXT("riddle", "Dräieck no lénks"),
+    VEXORAD_TEXT("riddle", "Dräieck no riets"),
+    VEXORAD_TEXT("riddle", "Dräieck no ënnen"),
+    VEXORAD_TEXT("riddle", "Stär"),
+    VEXORAD_TEXT("riddle", "Stär no ënnen"),
+};
 struct TColorName {
     int color;
     const char* name;
 };
-inline constexpr std::array<TColorName, 8> ColorNames = {{{clRed, "rout"},
-                                                          {clBlue, "blo"},
-                                                          {clLime, "gréng"},
-                                                          {clYellow, "giel"},
-                                                          {clFuchsia, "rosa"},
-                                                          {clAqua, "türkis"},
-                                                          {clWhite, "wäiss"},
-                                                          {0x000000, "schwaarz"}}};
+inline constexpr std::array<TColorName, 8> ColorNames = {{
+    {clRed, VEXORAD_TEXT("riddle", "rout")},
+    {clBlue, VEXORAD_TEXT("riddle", "blo")},
+    {clLime, VEXORAD_TEXT("riddle", "gréng")},
+    {clYellow, VEXORAD_TEXT("riddle", "giel")},
+    {clFuchsia, VEXORAD_TEXT("riddle", "rosa")},
+    {clAqua, VEXORAD_TEXT("riddle", "türkis")},
+    {clWhite, VEXORAD_TEXT("riddle", "wäiss")},
+    {0x000000, VEXORAD_TEXT("riddle", "schwaarz")},
+}};
 
 // Looks used when an option is off, and the look of a blank cell.
 inline constexpr int kPlainKind = stCircle;

@@ -7,6 +7,7 @@
 
 #include "riddle/game_state.h"
 #include "riddle/random_source.h"
+#include "riddle/texts.h"
 
 namespace riddle {
 
@@ -28,10 +29,10 @@ struct TLevel {
 
 // Every level of the game, easiest first; level n is entry n - 1.
 inline constexpr std::array<TLevel, 4> kLevels = {{
-    {1, "ganz einfach", TFill::Level1, false, TQuestionSeconds::Never},
-    {2, "zimlech einfach", TFill::Levels2And3, false, TQuestionSeconds::OneInThree},
-    {3, "net ëmmer einfach", TFill::Levels2And3, true, TQuestionSeconds::OneInThree},
-    {4, "zimlech schwiereg", TFill::Level4, false, TQuestionSeconds::Always},
+    {1, VEXORAD_TEXT("riddle", "ganz einfach"), TFill::Level1, false, TQuestionSeconds::Never},
+    {2, VEXORAD_TEXT("riddle", "zimlech einfach"), TFill::Levels2And3, false, TQuestionSeconds::OneInThree},
+    {3, VEXORAD_TEXT("riddle", "net ëmmer einfach"), TFill::Levels2And3, true, TQuestionSeconds::OneInThree},
+    {4, VEXORAD_TEXT("riddle", "zimlech schwiereg"), TFill::Level4, false, TQuestionSeconds::Always},
 }};
 inline constexpr int kFirstLevel = kLevels.front().number;
 inline constexpr int kLastLevel = kLevels.back().number;

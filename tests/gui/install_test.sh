@@ -47,7 +47,11 @@ appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$scratc
     || { cat "$scratch/as.log"; fail "AppStream metadata invalid"; }
 grep -q '^Path=' "$root/share/applications/$id.desktop" && fail "the desktop entry fixes a Path"
 grep -qx "Exec=vexorad" "$root/share/applications/$id.desktop" || fail "Exec is not vexorad"
-grep -q '<name xml:lang="lb">' "$root/share/metainfo/$id.metainfo.xml" || fail "no Luxembourgish name"
+for lang in lb de fr; do
+    grep -q "<summary xml:lang=\"$lang\">" "$root/share/metainfo/$id.metainfo.xml" \
+        || fail "no summary in $lang"
+    grep -q "^Comment\[$lang\]=" "$root/share/applications/$id.desktop" || fail "no comment in $lang"
+done
 for page in vexorad vexorad-riddles vexorad-worksheet; do
     man -l "$root/share/man/man6/$page.6.gz" >/dev/null 2>"$scratch/man.log" \
         && [ ! -s "$scratch/man.log" ] || { cat "$scratch/man.log"; fail "manual page $page"; }

@@ -1,6 +1,7 @@
 // A real game window, headless, whose modal boxes are answered by the test.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ struct TShownBox {
     QMessageBox::Icon icon;
     QString title, text;
     QMessageBox::StandardButtons buttons;
+    QStringList buttonTexts;
 };
 
 // Runs each test in a fresh working directory that holds the verdict pictures.
@@ -30,7 +32,12 @@ public:
     void Open(riddle::TRandomSource* random = nullptr) {
         window = std::make_unique<TfRaetsel>(random);
         window->MessageBoxes().SetExec([this](QMessageBox& box) {
-            shown.push_back({box.icon(), box.windowTitle(), box.text(), box.standardButtons()});
+            QStringList texts;
+            for (QAbstractButton* button : box.buttons()) {
+                texts << button->text();
+            }
+            shown.push_back(
+                {box.icon(), box.windowTitle(), box.text(), box.standardButtons(), texts});
             return static_cast<int>(answer);
         });
         window->ErrorHandler().SetAbort([this] { ++aborts; });

@@ -211,7 +211,11 @@ private slots:
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
                  QStringList({"Nei", "Aarbechtsblat…", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
-                 QStringList({"Schwieregkeet", "Zueleformen"}));
+                 QStringList({"Schwieregkeet", "Zueleformen", "Sprooch"}));
+        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsLanguage"))->actions()),
+                 QStringList({"Lëtzebuergesch", "Deutsch", "Français", "English"}));
+        QVERIFY(f->Item("mSettingsLanguage_lb")->isChecked());
+        QVERIFY(f->Item("mSettingsLanguage_lb")->actionGroup()->isExclusive());
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsLevel"))->actions()),
                  QStringList({"ganz einfach", "zimlech einfach", "net ëmmer einfach",
                               "zimlech schwiereg"}));

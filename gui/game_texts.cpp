@@ -1,0 +1,31 @@
+// The window's own texts.
+#include "gui/game_texts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("TfRaetsel", text);
+}
+
+}  // namespace
+
+QString GameQuestion() {
+    return Translated(QT_TRANSLATE_NOOP(
+        "TfRaetsel", "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?"));
+}
+
+QString GameHeadline() {
+    return QStringLiteral("Vexorad: ") + GameQuestion();
+}
+
+QString AboutTitle() {
+    return Translated(QT_TRANSLATE_NOOP("TfRaetsel", "Iwwer \"Vexorad\""));
+}
+
+QString AboutText() {
+    return QStringLiteral("Vexorad:\r\n") + GameQuestion() + QStringLiteral("\r\n\r\n") +
+           Translated(
+               QT_TRANSLATE_NOOP("TfRaetsel", "Versioun 1.0, vum Vexorad-Team, Dezember 2026"));
+}

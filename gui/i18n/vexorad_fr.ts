@@ -1,0 +1,371 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="lb">
+<context>
+    <name>TPictureElement</name>
+    <message>
+        <source>Richteg</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Falsch</source>
+        <translation>Faux</translation>
+    </message>
+</context>
+<context>
+    <name>TShape</name>
+    <message>
+        <source>Form %1</source>
+        <translation>Forme %1</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>Auswertung</source>
+        <translation>Résultats</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheet</name>
+    <message>
+        <source>Stuf %1: %2</source>
+        <translation>Niveau %1 : %2</translation>
+    </message>
+    <message>
+        <source>Numm:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Rätsel %1</source>
+        <translation>Énigme %1</translation>
+    </message>
+    <message>
+        <source>Resultat =</source>
+        <translation>Résultat =</translation>
+    </message>
+    <message>
+        <source>Resultat = %1</source>
+        <translation>Résultat = %1</translation>
+    </message>
+    <message>
+        <source>Säit %1 / %2</source>
+        <translation>Page %1 / %2</translation>
+    </message>
+    <message>
+        <source>jo</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>neen</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5</source>
+        <translation>Vexorad · Niveau %1 · %2 énigmes · Formes : %3 · Couleurs : %4 · Code %5</translation>
+    </message>
+    <message>
+        <source>Léisungen</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Aarbechtsblat</source>
+        <translation>Fiche d’exercices</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <source>Aarbechtsblat</source>
+        <translation>Fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>verschidde Formen</source>
+        <translation>formes différentes</translation>
+    </message>
+    <message>
+        <source>verschidde Faarwen</source>
+        <translation>couleurs différentes</translation>
+    </message>
+    <message>
+        <source>mat de Léisungen</source>
+        <translation>avec les solutions</translation>
+    </message>
+    <message>
+        <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker.</source>
+        <translation>Sans formes différentes, les signes ne se distinguent que par leur couleur : imprime la fiche avec une imprimante couleur.</translation>
+    </message>
+    <message>
+        <source>Schwieregkeet:</source>
+        <translation>Difficulté :</translation>
+    </message>
+    <message>
+        <source>Zuel vun de Rätselen:</source>
+        <translation>Nombre d’énigmes :</translation>
+    </message>
+    <message>
+        <source>Zueleformen:</source>
+        <translation>Formes des nombres :</translation>
+    </message>
+    <message>
+        <source>Drécken…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Aarbechtsblat späicheren</source>
+        <translation>Enregistrer la fiche</translation>
+    </message>
+    <message>
+        <source>Aarbechtsblat-Stuf-%1-%2.pdf</source>
+        <translation>Fiche-niveau-%1-%2.pdf</translation>
+    </message>
+    <message>
+        <source>D&apos;Blat konnt net gespäichert ginn:</source>
+        <translation>La fiche n’a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <source>D&apos;Blat konnt net gedréckt ginn.</source>
+        <translation>La fiche n’a pas pu être imprimée.</translation>
+    </message>
+</context>
+<context>
+    <name>TfRaetsel</name>
+    <message>
+        <source>Vexorad Léisung:</source>
+        <translation>Ta solution :</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Auswertung:</source>
+        <translation>Résultats :</translation>
+    </message>
+    <message>
+        <source>Rätselfroen</source>
+        <translation>Posées</translation>
+    </message>
+    <message>
+        <source>Richteg</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Falsch</source>
+        <translation>Fausses</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Léisung</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Rätsel</source>
+        <translation>Énigme</translation>
+    </message>
+    <message>
+        <source>Astellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Schwieregkeet</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Zueleformen</source>
+        <translation>Formes des nombres</translation>
+    </message>
+    <message>
+        <source>Sprooch</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Hëllef</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Nei</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Aarbechtsblat…</source>
+        <translation>Fiche d’exercices…</translation>
+    </message>
+    <message>
+        <source>Verloossen</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>verschidde Formen</source>
+        <translation>formes différentes</translation>
+    </message>
+    <message>
+        <source>verschidde Faarwen</source>
+        <translation>couleurs différentes</translation>
+    </message>
+    <message>
+        <source>Iwwer</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?</source>
+        <translation>Quels chiffres se cachent derrière les différentes formes ?</translation>
+    </message>
+    <message>
+        <source>Iwwer &quot;Vexorad&quot;</source>
+        <translation>À propos de « Vexorad »</translation>
+    </message>
+    <message>
+        <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
+        <translation>Version 1.0, par l’équipe Vexorad, décembre 2026</translation>
+    </message>
+</context>
+<context>
+    <name>riddle</name>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Ofgerënnt Rechteck</source>
+        <translation>Rectangle arrondi</translation>
+    </message>
+    <message>
+        <source>Ofgerënnt Quadrat</source>
+        <translation>Carré arrondi</translation>
+    </message>
+    <message>
+        <source>Ellips</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Krees</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Quadratesch Rhombus</source>
+        <translation>Losange carré</translation>
+    </message>
+    <message>
+        <source>Rhombus</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Dräieck</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Dräieck no lénks</source>
+        <translation>Triangle vers la gauche</translation>
+    </message>
+    <message>
+        <source>Dräieck no riets</source>
+        <translation>Triangle vers la droite</translation>
+    </message>
+    <message>
+        <source>Dräieck no ënnen</source>
+        <translation>Triangle vers le bas</translation>
+    </message>
+    <message>
+        <source>Stär</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Stär no ënnen</source>
+        <translation>Étoile vers le bas</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>ganz einfach</source>
+        <translation>très facile</translation>
+    </message>
+    <message>
+        <source>zimlech einfach</source>
+        <translation>assez facile</translation>
+    </message>
+    <message>
+        <source>net ëmmer einfach</source>
+        <translation>pas toujours facile</translation>
+    </message>
+    <message>
+        <source>zimlech schwiereg</source>
+        <translation>assez difficile</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Änwert</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Weider</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Auswielfehler</source>
+        <translation>Erreur de choix</translation>
+    </message>
+    <message>
+        <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
+ Op &quot;verschidde Formen&quot; gesat.</source>
+        <translation>Aucun réglage des formes des nombres n’a été fait !<byte value="xd"/>
+ « formes différentes » a été choisi.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,74 @@
+// Switching languages.
+#include "gui/languages.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kLanguageKey = "language";
+
+struct TTranslators {
+    QTranslator game;
+    QTranslator qt;
+    QString current = QString::fromLatin1(kSourceLanguage);
+};
+
+TTranslators& Translators() {
+    static TTranslators translators;
+    return translators;
+}
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad"));
+}
+
+}  // namespace
+
+bool IsLanguage(const QString& code) {
+    return std::any_of(kLanguages.begin(), kLanguages.end(),
+                       [&code](const TLanguage& l) { return code == QLatin1String(l.code); });
+}
+
+void SwitchLanguage(const QString& code) {
+    TTranslators& t = Translators();
+    QCoreApplication::removeTranslator(&t.game);
+    QCoreApplication::removeTranslator(&t.qt);
+    t.current = code;
+    // The game's own texts need no catalogue, and Qt has none for Luxembourgish: its buttons
+    // then keep Qt's English. Installing and removing post the LanguageChange events.
+    if (code == QLatin1String(kSourceLanguage)) {
+        return;
+    }
+    if (t.game.load(QStringLiteral(":/i18n/vexorad_%1.qm").arg(code))) {
+        QCoreApplication::installTranslator(&t.game);
+    }
+    if (t.qt.load(QStringLiteral("qtbase_%1").arg(code),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&t.qt);
+    }
+}
+
+QString CurrentLanguage() {
+    return Translators().current;
+}
+
+QString SavedLanguage() {
+    const QString saved = Settings().value(QLatin1String(kLanguageKey)).toString();
+    return IsLanguage(saved) ? saved : QString::fromLatin1(kSourceLanguage);
+}
+
+void SaveLanguage(const QString& code) {
+    Settings().setValue(QLatin1String(kLanguageKey), code);
+}
+
+QString RiddleText(const char* text) {
+    return QCoreApplication::translate("riddle", text);
+}
+
+QString RiddleText(const std::string& text) {
+    return RiddleText(text.c_str());
+}

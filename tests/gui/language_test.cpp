@@ -1,0 +1,245 @@
+// The game in German, French and English: every text translated and unclipped, a whole riddle
+// played, a switch in the middle of one, and the choice kept for the next start.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+#include <set>
+
+#include "gui/languages.h"
+#include "gui/shape.h"
+#include "gui/startup.h"
+#include "gui/string_grid.h"
+#include "riddle/texts.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The Luxembourgish source texts of the catalogue that are translated differently in it.
+std::set<QString> ChangedSources(const QString& code) {
+    QFile file(QStringLiteral(VEXORAD_TESTS_DIR "/../../gui/i18n/vexorad_%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("no catalogue for %s", qPrintable(code));
+    }
+    const QString ts = QString::fromUtf8(file.readAll());
+    std::set<QString> changed;
+    static const QRegularExpression message(
+        QStringLiteral("<source>(.*?)</source>\\s*<translation>(.*?)</translation>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    for (const auto& match : message.globalMatch(ts)) {
+        if (match.captured(1) != match.captured(2)) {
+            changed.insert(
+                match.captured(1).replace(QStringLiteral("&quot;"), QStringLiteral("\"")));
+        }
+    }
+    return changed;
+}
+
+// Every text the player sees in the window and its menus, with what it is shown in.
+QList<QPair<QString, QWidget*>> VisibleTexts(TfRaetsel& window) {
+    QList<QPair<QString, QWidget*>> texts;
+    for (QLabel* label : window.centralWidget()->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            texts.append({label->text(), label});
+        }
+    }
+    for (QPushButton* button : window.centralWidget()->findChildren<QPushButton*>()) {
+        texts.append({button->text(), button});
+    }
+    auto* grid = window.findChild<TStringGrid*>(QStringLiteral("sgEval"));
+    for (int row = 0; row < grid->RowCount(); ++row) {
+        texts.append({grid->Cell(0, row), grid});
+    }
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        if (menu->objectName().isEmpty()) {
+            continue;
+        }
+        texts.append({menu->title(), nullptr});
+        for (QAction* action : menu->actions()) {
+            if (!action->menu() && !action->objectName().startsWith("mSettingsLanguage_")) {
+                texts.append({action->text(), nullptr});
+            }
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() {
+        QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad")).clear();
+        SwitchLanguage(QStringLiteral("lb"));
+        f.emplace();
+        f->Open();
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+    }
+    void cleanup() {
+        f.reset();
+        SwitchLanguage(QStringLiteral("lb"));
+    }
+
+    void everyTextTranslatedAndUnclipped_data() {
+        QTest::addColumn<QString>("code");
+        for (const char* code : {"lb", "de", "fr", "en"}) {
+            QTest::newRow(code) << QString::fromLatin1(code);
+        }
+    }
+
+    void everyTextTranslatedAndUnclipped() {
+        QFETCH(QString, code);
+        Choose(code);
+        f->Press();  // a riddle on the board, and its caption
+        const std::set<QString> untranslated =
+            code == "lb" ? std::set<QString>{} : ChangedSources(code);
+        QVERIFY(code == "lb" || untranslated.size() > 50);
+        const QRect client = f->window->centralWidget()->rect();
+        const auto texts = VisibleTexts(*f->window);
+        QVERIFY(texts.size() > 30);
+        for (const auto& [text, widget] : texts) {
+            QVERIFY2(!untranslated.count(text), qPrintable(code + ": not translated: " + text));
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                QVERIFY2(label->sizeHint().width() <= label->width(),
+                         qPrintable("clipped: " + text));
+                QVERIFY2(client.contains(label->geometry()), qPrintable("outside: " + text));
+            } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                QVERIFY2(button->fontMetrics().horizontalAdvance(text) + 8 <= button->width(),
+                         qPrintable("clipped: " + text));
+            } else if (auto* grid = qobject_cast<TStringGrid*>(widget)) {
+                QVERIFY2(grid->fontMetrics().horizontalAdvance(text) + 6 <= grid->ColumnWidth(0),
+                         qPrintable("clipped: " + text));
+            }
+        }
+    }
+
+    // German on screen, the riddle logic's own words and state underneath, as in Luxembourgish.
+    void wholeRiddleInGerman() {
+        riddle::TStdRandomSource lbRandom(77);
+        TWindowFixture lb;
+        lb.Open(&lbRandom);
+        Play(lb);
+
+        riddle::TStdRandomSource deRandom(77);
+        TWindowFixture de;
+        Choose(QStringLiteral("de"));
+        de.Open(&deRandom);
+        QCOMPARE(de.MainButton()->text(), QStringLiteral("Start"));
+        de.Press();
+        QCOMPARE(de.MainButton()->text(), QStringLiteral("Prüfen"));
+        Play(de, false);
+        QCOMPARE(de.MainButton()->text(), QStringLiteral("Weiter"));
+        const riddle::TGameState& a = lb.window->State();
+        const riddle::TGameState& b = de.window->State();
+        QCOMPARE(b.iAsked, a.iAsked);
+        QCOMPARE(b.iCorrect, a.iCorrect);
+        QVERIFY(b.aValues == a.aValues);
+        QVERIFY(b.aSymbols == a.aSymbols);
+        auto* grid = de.Find<TStringGrid>(QStringLiteral("sgEval"));
+        QCOMPARE(grid->Cell(1, 1), QStringLiteral("    1"));
+        QCOMPARE(grid->Cell(0, 1), QStringLiteral("Richtig"));
+
+        // Its dialogs: the logic's warning, the About box, and Qt's own buttons in the error box.
+        de.Item("mSettingsShapesShapes")->trigger();
+        de.Item("mSettingsShapesColors")->trigger();
+        de.Press();
+        QCOMPARE(de.shown.back().title, QStringLiteral("Auswahlfehler"));
+        de.Item("mHelpAbout")->trigger();
+        QCOMPARE(de.shown.back().title, QStringLiteral("Über „Vexorad“"));
+        QVERIFY(de.shown.back().text.contains(
+            QStringLiteral("Welche Ziffern verstecken sich hinter den verschiedenen Formen?")));
+        de.Answer(0)->setText(QStringLiteral("x"));
+        de.Press();
+        QVERIFY(de.shown.back().text.startsWith(QStringLiteral("\"x\" is an invalid integer.")));
+        QVERIFY(de.shown.back().buttonTexts.contains(QStringLiteral("Abbrechen")));
+    }
+
+    void switchingMidRiddleKeepsBoardAnswersAndScore() {
+        f->Press();
+        f->TypeRightAnswers();
+        f->Press();
+        f->Press();
+        f->Answer(0)->setText(QStringLiteral("4"));
+        f->Answer(3)->setText(QStringLiteral("17"));
+        const riddle::TGameState before = f->window->State();
+        const auto board = [this] {
+            QStringList seen;
+            for (const QLineEdit* edit : f->window->centralWidget()->findChildren<QLineEdit*>()) {
+                seen << edit->objectName() + "=" + edit->text();
+            }
+            for (const TShape* shape : f->window->centralWidget()->findChildren<TShape*>()) {
+                seen << QStringLiteral("%1:%2/%3/%4/%5")
+                            .arg(shape->objectName())
+                            .arg(shape->Kind())
+                            .arg(shape->Color())
+                            .arg(shape->isVisibleTo(f->window.get()))
+                            .arg(shape->x());
+            }
+            auto* grid = f->Find<TStringGrid>(QStringLiteral("sgEval"));
+            for (int row = 0; row < 4; ++row) {
+                seen << grid->Cell(1, row);
+            }
+            return seen;
+        };
+        const QStringList shown = board();
+
+        f->Item("mSettingsLanguage_fr")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Vérifier"));
+        QCOMPARE(f->Find<QLabel>(QStringLiteral("Label6"))->text(), QStringLiteral("Résultat"));
+        QCOMPARE(board(), shown);
+        QVERIFY(f->window->State().aValues == before.aValues);
+        QCOMPARE(f->window->State().iAsked, before.iAsked);
+        QVERIFY(f->Item("mSettingsLanguage_fr")->isChecked());
+        QVERIFY(!f->Item("mSettingsLanguage_lb")->isChecked());
+
+        f->Press();  // the logic still sees "Änwert" and evaluates
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Suivant"));
+        QCOMPARE(f->window->State().iAsked, 2);
+    }
+
+    void choiceIsKeptAndLangOverridesIt() {
+        QCOMPARE(SavedLanguage(), QStringLiteral("lb"));
+        f->Item("mSettingsLanguage_en")->trigger();
+        QCOMPARE(SavedLanguage(), QStringLiteral("en"));
+        QCOMPARE(StartLanguage(QString()), QStringLiteral("en"));
+        QCOMPARE(StartLanguage(QStringLiteral("de")), QStringLiteral("de"));
+        QCOMPARE(SavedLanguage(), QStringLiteral("en"));
+        QCOMPARE(StartLanguage(QStringLiteral("xx")), QStringLiteral("lb"));
+
+        // The next start speaks the saved choice from its first frame.
+        SwitchLanguage(StartLanguage(QString()));
+        TWindowFixture next;
+        next.Open();
+        QCOMPARE(next.Item("mGameNew")->text(), QStringLiteral("New"));
+        QVERIFY(next.Item("mSettingsLanguage_en")->isChecked());
+    }
+
+private:
+    void Choose(const QString& code) {
+        SwitchLanguage(code);
+        QCoreApplication::processEvents();
+    }
+
+    // One riddle, answered right.
+    static void Play(TWindowFixture& game, bool start = true) {
+        if (start) {
+            game.Press();
+        }
+        game.TypeRightAnswers();
+        game.Press();
+    }
+
+    std::optional<TWindowFixture> f;
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
