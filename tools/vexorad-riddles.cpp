@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "command_line.h"
 #include "riddle/levels.h"
 #include "riddle/riddle_json.h"
 #include "riddle/riddle_series.h"
@@ -32,8 +33,6 @@ struct TOptions {
     bool shapes = true;
     bool colors = true;
 };
-
-enum class TParse { Run, Help, Version, Bad };
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, kUsage, riddle::kFirstLevel, riddle::kLastLevel);
@@ -108,18 +107,8 @@ struct TStderrDialogs final : riddle::IDialogs {
 
 int main(int argc, char** argv) {
     TOptions options;
-    switch (ParseArguments(argc, argv, options)) {
-        case TParse::Help:
-            PrintUsage(stdout);
-            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-        case TParse::Version:
-            std::printf("vexorad-riddles %s\n", VEXORAD_VERSION);
-            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-        case TParse::Bad:
-            PrintUsage(stderr);
-            return 2;
-        case TParse::Run:
-            break;
+    if (const auto status = AnswerParse(ParseArguments(argc, argv, options), "vexorad-riddles", PrintUsage)) {
+        return *status;
     }
     TStderrDialogs dialogs;
     riddle::TRiddleSeries series(options.level, options.shapes, options.colors,

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "gui/worksheet.h"
+#include "command_line.h"
 #include "riddle/levels.h"
 #include "riddle/random_source.h"
 
@@ -33,8 +34,6 @@ std::optional<long long> Number(const QString& text, long long min, long long ma
     }
     return value;
 }
-
-enum class TParse { Run, Help, Version, Bad };
 
 TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& output) {
     QCommandLineParser parser;
@@ -85,18 +84,8 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     TWorksheetOptions options;
     QString output;
-    switch (Parse(application.arguments(), options, output)) {
-        case TParse::Help:
-            PrintUsage(stdout);
-            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-        case TParse::Version:
-            std::printf("vexorad-worksheet %s\n", VEXORAD_VERSION);
-            return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-        case TParse::Bad:
-            PrintUsage(stderr);
-            return 2;
-        case TParse::Run:
-            break;
+    if (const auto status = AnswerParse(Parse(application.arguments(), options, output), "vexorad-worksheet", PrintUsage)) {
+        return *status;
     }
     const QString error = WriteWorksheetPdf(output, options);
     if (!error.isEmpty()) {
