@@ -10,17 +10,17 @@
 
 class QPagedPaintDevice;
 
+inline constexpr int kMaxWorksheetRiddles = 24;
+inline constexpr int kDefaultWorksheetRiddles = 8;
+
 struct TWorksheetOptions {
-    int level = 1;  // see riddle::IsLevel
-    int count = 8;  // 1 to kMaxWorksheetRiddles
+    int level = 1;                         // see riddle::IsLevel
+    int count = kDefaultWorksheetRiddles;  // 1 to kMaxWorksheetRiddles
     std::uint32_t seed = 0;
     bool shapes = true;
     bool colors = true;
     bool key = true;
 };
-
-inline constexpr int kMaxWorksheetRiddles = 24;
-inline constexpr int kDefaultWorksheetRiddles = 8;
 
 // The sheet's riddles: riddle k is riddle k of vexorad-riddles run with the same level, options
 // and seed. `options` must not have both look options off.

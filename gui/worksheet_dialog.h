@@ -11,7 +11,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPrinter;
-class QPushButton;
 class QSpinBox;
 class TMessageBoxes;
 
