@@ -1,5 +1,5 @@
 // Vexorad: the game's program entry.
-#include "gui/startup.h"
+#include "gui/window/startup.h"
 
 int main(int argc, char** argv) {
     return RunGame(argc, argv);

@@ -17,7 +17,7 @@
 #include <fstream>
 #include <memory>
 
-#include "gui/raetsel.h"
+#include "gui/window/raetsel.h"
 #include "support/play_fixture.h"
 
 // The resident memory of this process.

@@ -1,7 +1,7 @@
 // vexorad-startup: the game's own start-up and window, quitting once its first frame is shown.
 #include "first_frame.h"
-#include "gui/raetsel.h"
-#include "gui/startup.h"
+#include "gui/window/raetsel.h"
+#include "gui/window/startup.h"
 
 int main(int argc, char** argv) {
     return RunGame(argc, argv,

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "gui/worksheet.h"
+#include "gui/worksheet/worksheet.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

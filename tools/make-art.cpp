@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "gui/app_icon.h"
+#include "gui/widgets/app_icon.h"
 
 namespace {
 

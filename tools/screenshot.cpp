@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "gui/raetsel.h"
+#include "gui/window/raetsel.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "gui/qt_elements.h"
+#include "gui/elements/qt_elements.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "gui/raetsel.h"
+#include "gui/window/raetsel.h"
 #include "support/play_fixture.h"
 
 int main(int argc, char** argv) {

@@ -10,10 +10,10 @@
 #include <QtTest>
 #include <set>
 
-#include "gui/languages.h"
-#include "gui/shape.h"
-#include "gui/startup.h"
-#include "gui/string_grid.h"
+#include "gui/i18n/languages.h"
+#include "gui/widgets/shape.h"
+#include "gui/window/startup.h"
+#include "gui/widgets/string_grid.h"
 #include "riddle/texts.h"
 #include "window_fixture.h"
 

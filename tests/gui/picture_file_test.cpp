@@ -11,8 +11,8 @@
 #include <optional>
 #include <thread>
 
-#include "gui/picture_file.h"
-#include "gui/qt_elements.h"
+#include "gui/pictures/picture_file.h"
+#include "gui/elements/qt_elements.h"
 #include "riddle/errors.h"
 #include "support/png_fixtures.h"
 

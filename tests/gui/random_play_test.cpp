@@ -4,8 +4,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "gui/shape.h"
-#include "gui/string_grid.h"
+#include "gui/widgets/shape.h"
+#include "gui/widgets/string_grid.h"
 #include "riddle/evaluation.h"
 #include "riddle/solver.h"
 #include "riddle/texts.h"

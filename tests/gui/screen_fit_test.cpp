@@ -4,8 +4,8 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "gui/shape.h"
-#include "gui/string_grid.h"
+#include "gui/widgets/shape.h"
+#include "gui/widgets/string_grid.h"
 #include "window_fixture.h"
 
 class ScreenFitTest : public QObject {

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/raetsel.h"
+#include "gui/window/raetsel.h"
 #include "support/play_fixture.h"
 
 struct TShownBox {

@@ -14,9 +14,9 @@
 #include <QValidator>
 #include <QtTest>
 
-#include "gui/shape.h"
-#include "gui/string_grid.h"
-#include "gui/worksheet_dialog.h"
+#include "gui/widgets/shape.h"
+#include "gui/widgets/string_grid.h"
+#include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/levels.h"
 #include "riddle/texts.h"
 #include "support/png_fixtures.h"

@@ -1,5 +1,5 @@
 // Qt implementations of the element operations.
-#include "gui/qt_elements.h"
+#include "gui/elements/qt_elements.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -9,8 +9,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "gui/languages.h"
-#include "gui/string_grid.h"
+#include "gui/i18n/languages.h"
+#include "gui/widgets/string_grid.h"
 #include "riddle/texts.h"
 
 void TEditField::SetText(const std::string& text) {

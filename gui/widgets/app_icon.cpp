@@ -1,5 +1,5 @@
 // Drawing the application icon.
-#include "gui/app_icon.h"
+#include "gui/widgets/app_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Painting the shape kinds.
-#include "gui/shape.h"
+#include "gui/widgets/shape.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,7 +12,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gui/languages.h"
+#include "gui/i18n/languages.h"
 #include "riddle/game_state.h"
 
 using namespace riddle;

@@ -1,6 +1,6 @@
 // Drawing worksheets. All lengths are in millimetres of paper and turned into device pixels
 // at the last moment, so a sheet looks the same on every page size and resolution.
-#include "gui/worksheet.h"
+#include "gui/worksheet/worksheet.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,9 +11,9 @@
 #include <QSaveFile>
 #include <algorithm>
 
-#include "gui/game_texts.h"
-#include "gui/languages.h"
-#include "gui/shape.h"
+#include "gui/i18n/game_texts.h"
+#include "gui/i18n/languages.h"
+#include "gui/widgets/shape.h"
 #include "riddle/game_state.h"
 #include "riddle/levels.h"
 

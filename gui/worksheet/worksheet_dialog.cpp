@@ -1,5 +1,5 @@
 // The worksheet dialog.
-#include "gui/worksheet_dialog.h"
+#include "gui/worksheet/worksheet_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +15,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "gui/languages.h"
-#include "gui/qt_elements.h"
+#include "gui/i18n/languages.h"
+#include "gui/elements/qt_elements.h"
 #include "riddle/levels.h"
 #include "riddle/random_source.h"
 #include "riddle/texts.h"

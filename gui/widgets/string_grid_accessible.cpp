@@ -1,9 +1,9 @@
 // The score table's accessible table and cells.
-#include "gui/string_grid_accessible.h"
+#include "gui/widgets/string_grid_accessible.h"
 
 #include <QAccessible>
 
-#include "gui/string_grid.h"
+#include "gui/widgets/string_grid.h"
 
 namespace {
 

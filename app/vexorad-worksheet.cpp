@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "gui/worksheet.h"
+#include "gui/worksheet/worksheet.h"
 #include "command_line.h"
 #include "riddle/levels.h"
 #include "riddle/random_source.h"

@@ -1,11 +1,11 @@
 // Painting the score table.
-#include "gui/string_grid.h"
+#include "gui/widgets/string_grid.h"
 
 #include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
-#include "gui/string_grid_accessible.h"
+#include "gui/widgets/string_grid_accessible.h"
 
 namespace {
 constexpr int kFrame = 1;

@@ -1,12 +1,12 @@
 // Showing a failed command's error and letting the player go on or stop.
-#include "gui/error_handler.h"
+#include "gui/window/error_handler.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdlib>
 #include <exception>
 
-#include "gui/qt_elements.h"
+#include "gui/elements/qt_elements.h"
 
 TErrorHandler::TErrorHandler(TMessageBoxes& boxes)
     : boxes_(boxes), abort_([] { std::_Exit(EXIT_FAILURE); }) {}

@@ -1,5 +1,5 @@
 // The window's own texts.
-#include "gui/game_texts.h"
+#include "gui/i18n/game_texts.h"
 
 #include <QCoreApplication>
 

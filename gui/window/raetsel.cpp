@@ -1,5 +1,5 @@
 // The main window: layout, start-up, New game and the commands.
-#include "gui/raetsel.h"
+#include "gui/window/raetsel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "gui/game_texts.h"
-#include "gui/languages.h"
-#include "gui/shape.h"
-#include "gui/string_grid.h"
-#include "gui/worksheet_dialog.h"
+#include "gui/i18n/game_texts.h"
+#include "gui/i18n/languages.h"
+#include "gui/widgets/shape.h"
+#include "gui/widgets/string_grid.h"
+#include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/levels.h"
 #include "ui_raetsel.h"
 

@@ -1,5 +1,5 @@
 // Start-up of the game.
-#include "gui/startup.h"
+#include "gui/window/startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gui/languages.h"
-#include "gui/raetsel.h"
+#include "gui/i18n/languages.h"
+#include "gui/window/raetsel.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "gui/app_icon.h"
-#include "gui/error_handler.h"
-#include "gui/qt_elements.h"
+#include "gui/widgets/app_icon.h"
+#include "gui/window/error_handler.h"
+#include "gui/elements/qt_elements.h"
 #include "riddle/game.h"
 #include "riddle/random_source.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "gui/picture_file.h"
+#include "gui/pictures/picture_file.h"
 
 #include "riddle/elements.h"
 

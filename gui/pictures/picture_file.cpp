@@ -1,5 +1,5 @@
 // Reading verdict picture files.
-#include "gui/picture_file.h"
+#include "gui/pictures/picture_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "gui/worksheet.h"
+#include "gui/worksheet/worksheet.h"
 
 class QCheckBox;
 class QComboBox;

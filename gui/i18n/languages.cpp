@@ -1,5 +1,5 @@
 // Switching languages.
-#include "gui/languages.h"
+#include "gui/i18n/languages.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
