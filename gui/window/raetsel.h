@@ -2,15 +2,15 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
+#include "gui/elements/qt_elements.h"
+#include "gui/elements/window_elements.h"
 #include "gui/widgets/app_icon.h"
 #include "gui/window/error_handler.h"
-#include "gui/elements/qt_elements.h"
+#include "gui/window/window_zoom.h"
 #include "riddle/game.h"
 #include "riddle/random_source.h"
 
@@ -20,10 +20,8 @@ namespace Ui {
 class TfRaetsel;
 }
 
-// The object name of board cell (row, cell): shN<row><column> for a first shape, and for the
-// second shape of column c (cell c + 3) the name with column c + 4, so that 3 names no shape.
-QString BoardCellName(int row, int cell);
-
+// The window builds its elements from the form, lays them out and connects them to the handlers;
+// the game runs behind the element tables (TWindowElements), zoom lives in TWindowZoom.
 class TfRaetsel : public QMainWindow {
     Q_OBJECT
 public:
@@ -57,12 +55,12 @@ public:
 
     // The whole window at `factor` times its stored layout: shapes, texts, fields, pictures and
     // the score table. 1 is the stored layout.
-    void SetZoom(double factor);
-    double Zoom() const { return zoom_; }
+    void SetZoom(double factor) { zoom_.SetZoom(factor); }
+    double Zoom() const { return zoom_.Zoom(); }
     // The zoom the window starts with on its screen: 1, or less where it would not fit.
-    double StartZoom() const { return startZoom_; }
+    double StartZoom() const { return zoom_.StartZoom(); }
     // The largest zoom at which the window fits the available area of its screen.
-    double LargestZoom() const;
+    double LargestZoom() const { return zoom_.LargestZoom(); }
 
     static constexpr int kClientWidth = 1230;
     static constexpr int kClientHeight = 438;
@@ -77,39 +75,18 @@ private:
     void ChooseLevel(int level);
     // The menu item that chooses `level`.
     QAction* LevelItem(int level) const;
-    void StoreLayout();
     void AddLanguageItems();
     void ChooseLanguage(const QString& code);
     void SetTextsOfCode();
     void Retranslate();
-    void FitToScreen();
-    void AddZoomCommands();
-    // The room the window manager's frame takes, guessed before the window is first shown.
-    QSize FrameAllowance() const;
 
     std::unique_ptr<Ui::TfRaetsel> ui_;
     TMessageBoxes boxes_;
     TErrorHandler errors_;
     riddle::TStdRandomSource ownRandom_;
     riddle::TRandomSource* random_;
-
-    std::array<TEditField, 4> answers_;
-    std::array<TEditField, 4> results_;
-    TPictureCache pictures_{TPictureFolders::BesideExecutable()};
-    std::array<TPictureElement, 4> evals_;
-    TGridElement grid_;
-    TButtonElement btQuestion_;
-    TButtonElement btShow_;
-    TMenuItemElement shapesItem_;
-    TMenuItemElement colorsItem_;
+    TWindowZoom zoom_;
+    std::optional<TWindowElements> elements_;
     std::optional<riddle::TGame> game_;
     std::function<void(TWorksheetDialog&)> worksheetExec_;
-
-    struct TStoredPlace {
-        QWidget* widget;
-        QRect geometry;
-    };
-    std::vector<TStoredPlace> stored_;
-    double zoom_ = 1.0;
-    double startZoom_ = 1.0;
 };

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <array>
 
+#include "gui/elements/window_elements.h"
 #include "riddle/game_state.h"
 
 namespace vexorad::testing {
@@ -35,9 +36,7 @@ private:
 };
 
 // The menu item that chooses a level, by its object name.
-inline QString LevelItemName(int level) {
-    return QStringLiteral("mSettingsLevel%1").arg(level);
-}
+using ::LevelItemName;
 
 // The answers that are right for the riddle on the board: the digits of symbols 0, 1 and 2, and
 // the question row's value, summed here from its cells (a hidden cell holds 0).

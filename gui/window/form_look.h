@@ -1,0 +1,21 @@
+// What the window's form cannot say in Designer's own terms: fonts in pixels, labels that grow
+// with their text, and the score table's face and columns.
+#pragma once
+
+class QWidget;
+class TStringGrid;
+
+// Gives `root` and each element below it that names a font height in pixels (the dynamic
+// property "pixelHeight", with "bold" and "underline") that font at `zoom` times the height.
+// Heights are kept in properties because a font in the form itself would first be loaded at the
+// default height.
+void ApplyFonts(QWidget* root, double zoom = 1.0);
+
+// Widens and heightens each label below `root` marked "autoSize" to its text, never narrower or
+// lower than it is; its left and top stay.
+void GrowLabels(QWidget* root);
+
+// The score table's narrow monospace face and its stored column widths.
+void ShapeScoreGrid(TStringGrid* grid);
+// The score table's column widths at `zoom` times their stored widths.
+void SetScoreColumns(TStringGrid* grid, double zoom);

@@ -1,0 +1,55 @@
+// TWindowZoom: the whole window at a factor of its stored layout, and the factor its screen
+// allows.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <vector>
+
+class QMainWindow;
+class QWidget;
+
+// Scales a window built from the game's form: every element's place and size, every font and
+// the score table's columns by the same factor, so that a small screen shows the whole game and a
+// large one can show it larger (Ctrl++, Ctrl+-, Ctrl+0).
+class TWindowZoom {
+public:
+    // `window` must outlive this object; `client` is its client area in the stored layout.
+    TWindowZoom(QMainWindow& window, QSize client) : window_(window), client_(client) {}
+
+    // Takes the places the central widget's elements have now as the stored layout.
+    void StoreLayout();
+    // What the form does not hold but must scale too, such as the verdict pictures.
+    void SetScaleOthers(std::function<void(double)> scale) { scaleOthers_ = std::move(scale); }
+
+    // The whole window at `factor` times its stored layout, kept inside its screen's available
+    // area. 1 is the stored layout.
+    void SetZoom(double factor);
+    double Zoom() const { return zoom_; }
+    // The zoom the window started with on its screen: 1, or less where it would not fit.
+    double StartZoom() const { return startZoom_; }
+    // The largest zoom at which the window fits the available area of its screen.
+    double LargestZoom() const;
+
+    // Shrinks the window, once, where its stored layout does not fit its screen.
+    void FitToScreen();
+    // Adds the window's zoom commands: acZoomIn, acZoomOut and acZoomReset.
+    void AddCommands();
+
+private:
+    // The room the window manager's frame takes, guessed before the window is first shown.
+    QSize FrameAllowance() const;
+
+    struct TStoredPlace {
+        QWidget* widget;
+        QRect geometry;
+    };
+
+    QMainWindow& window_;
+    QSize client_;
+    std::function<void(double)> scaleOthers_;
+    std::vector<TStoredPlace> stored_;
+    double zoom_ = 1.0;
+    double startZoom_ = 1.0;
+};
