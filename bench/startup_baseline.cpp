@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "first_frame.h"
+#include "gui/window/form_geometry.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -15,8 +16,8 @@ int main(int argc, char** argv) {
     }
     auto* central = new QWidget;
     window.setCentralWidget(central);
-    window.move(140, 104);
-    window.resize(1230, 438 + window.menuBar()->sizeHint().height());
+    window.move(form::kWindowLeft, form::kWindowTop);
+    window.resize(form::kClientWidth, form::kClientHeight + window.menuBar()->sizeHint().height());
     window.show();
     new TFirstFrameQuit(&window, central);
     return application.exec();

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "riddle/board.h"
+
 namespace riddle {
 
 // A legend shape: only its look changes.
@@ -94,7 +96,7 @@ public:
     virtual void Message(const std::string& title, const std::string& text, TMessageKind kind) = 0;
 };
 
-using TCells = std::array<std::array<IBoardShape*, 6>, 4>;
+using TCells = std::array<std::array<IBoardShape*, kCellsPerRow>, kRowCount>;
 
 // The element tables and the single elements; they refer to elements their owner keeps alive.
 // aCells[row][cell]: rows 0 to 2 are the equation rows, row 3 the question row; cell c (0..2) is
@@ -103,10 +105,10 @@ using TCells = std::array<std::array<IBoardShape*, 6>, 4>;
 // pointer must be set before a game uses the tables.
 struct TElements {
     TCells aCells{};
-    std::array<IShape*, 3> aLegend{};
-    std::array<IAnswerField*, 4> aAnswers{};
-    std::array<ITextField*, 4> aResults{};
-    std::array<IPicture*, 4> aEvals{};
+    std::array<IShape*, kSymbolCount> aLegend{};
+    std::array<IAnswerField*, kSymbolCount + 1> aAnswers{};
+    std::array<ITextField*, kRowCount> aResults{};
+    std::array<IPicture*, kSymbolCount + 1> aEvals{};
     IStatsTable* sgEval = nullptr;
     IButton* btQuestion = nullptr;
     IButton* btShow = nullptr;

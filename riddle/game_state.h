@@ -3,15 +3,16 @@
 
 #include <array>
 
+#include "riddle/board.h"
 #include "riddle/elements.h"
 #include "riddle/texts.h"
 
 namespace riddle {
 
 // [attribute][symbol]: attribute 0 the digit 1..9, 1 the shape kind, 2 the fill colour.
-using TSymbols = std::array<std::array<int, 3>, 3>;
+using TSymbols = std::array<std::array<int, kSymbolCount>, 3>;
 // [row][cell]: the digit each board cell carries; cell c + 3 is the second shape of column c.
-using TValues = std::array<std::array<int, 6>, 4>;
+using TValues = std::array<std::array<int, kCellsPerRow>, kRowCount>;
 
 enum TSymbolAttribute { kDigit = 0, kKind = 1, kColor = 2 };
 
@@ -85,20 +86,6 @@ inline constexpr int kPlainKind = stCircle;
 inline constexpr int kPlainColor = clBlue;
 inline constexpr int kBlankKind = stRectangle;
 inline constexpr int kBlankColor = clWhite;
-
-inline constexpr int kEquationRows = 3;
-inline constexpr int kQuestionRow = 3;
-
-// Board geometry in client pixels: column c starts at 8 + 192 c; a lone first shape sits 27
-// further right, so that it is centred in its column.
-inline constexpr int kColumnLeft = 8;
-inline constexpr int kColumnWidth = 192;
-inline constexpr int kCentredOffset = 27;
-inline constexpr int kPairedOffset = 0;
-
-constexpr int ColumnLeft(int column, int offset) {
-    return kColumnLeft + kColumnWidth * column + offset;
-}
 
 struct TGameState {
     int iLevel = 0;

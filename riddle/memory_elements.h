@@ -80,8 +80,8 @@ public:
 
     const TElements& Tables() const { return tables_; }
 
-    TMemoryShape cells[4][6];
-    TMemoryShape legend[3];
+    TMemoryShape cells[kRowCount][kCellsPerRow];
+    TMemoryShape legend[kSymbolCount];
     TMemoryField answers[4];
     TMemoryField results[4];
     TMemoryPicture evals[4];

@@ -17,7 +17,7 @@ struct TShownRiddle {
     int level = 0;
     TSymbols symbols{};
     // [row][cell]: the symbol shown in each cell, -1 where the shape is hidden.
-    std::array<std::array<int, 6>, 4> cells{};
+    std::array<std::array<int, kCellsPerRow>, kRowCount> cells{};
     TSums sums{};
     int result = 0;
 };

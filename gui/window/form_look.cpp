@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "gui/elements/window_elements.h"
 #include "gui/widgets/string_grid.h"
+#include "gui/window/form_geometry.h"
 
 namespace {
 
@@ -20,10 +22,11 @@ constexpr int kScoreColumns[] = {115, 63};
 
 }  // namespace
 
-void ApplyFonts(QWidget* root, double zoom) {
-    QList<QWidget*> widgets = root->findChildren<QWidget*>();
-    widgets.prepend(root);
-    for (QWidget* widget : widgets) {
+void ApplyFonts(QWidget* root, int basePixels, double zoom) {
+    QFont base = root->font();
+    base.setPixelSize(qRound(basePixels * zoom));
+    root->setFont(base);
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
         const QVariant height = widget->property(kPixelHeight);
         if (height.isValid()) {
             QFont font = widget->font();
@@ -33,6 +36,32 @@ void ApplyFonts(QWidget* root, double zoom) {
             widget->setFont(font);
         }
     }
+}
+
+bool FormHasBoardGeometry(const QWidget& central) {
+    using namespace riddle;
+    const auto at = [&central](const QString& name, int left, int top, int width, int height) {
+        const QWidget* widget = central.findChild<QWidget*>(name);
+        return widget && widget->geometry() == QRect(left, top, width, height);
+    };
+    bool same = true;
+    for (int r = 0; r < kRowCount; ++r) {
+        const int top = form::RowTop(r);
+        for (int c = 0; c < kColumnCount; ++c) {
+            // The form keeps first shapes at their column's start; New game centres them.
+            same &= at(BoardCellName(r, c), ColumnLeft(c, kPairedOffset), top, form::kShapeSide,
+                       form::kShapeSide);
+            same &= at(BoardCellName(r, c + kSecondShape), form::SecondShapeLeft(c), top,
+                       form::kShapeSide, form::kShapeSide);
+            // Operator labels end in 0, 1 and 3: the "=" takes the name of a fourth column.
+            same &= at(QStringLiteral("laOperator%1%2").arg(r).arg(c < 2 ? c : 3),
+                       form::kOperatorLefts[c], top + form::kOperatorDrop, form::kOperatorWidth,
+                       form::kOperatorHeight);
+        }
+        same &= at(QStringLiteral("edResult%1").arg(r), form::kSumLeft, top + form::kSumDrop,
+                   form::kSumWidth, form::kSumHeight);
+    }
+    return same;
 }
 
 void GrowLabels(QWidget* root) {

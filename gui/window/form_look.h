@@ -5,11 +5,14 @@
 class QWidget;
 class TStringGrid;
 
-// Gives `root` and each element below it that names a font height in pixels (the dynamic
-// property "pixelHeight", with "bold" and "underline") that font at `zoom` times the height.
-// Heights are kept in properties because a font in the form itself would first be loaded at the
-// default height.
-void ApplyFonts(QWidget* root, double zoom = 1.0);
+// Gives `root` the font of `basePixels` and each element below it that names a font height in
+// pixels (the dynamic property "pixelHeight", with "bold" and "underline") that font, both at
+// `zoom` times their heights. Heights are kept in properties because a font in the form itself
+// would first be loaded at the default height.
+void ApplyFonts(QWidget* root, int basePixels, double zoom = 1.0);
+
+// Whether the form's board (its shapes, operators and sums) lies where form_geometry.h says.
+bool FormHasBoardGeometry(const QWidget& central);
 
 // Widens and heightens each label below `root` marked "autoSize" to its text, never narrower or
 // lower than it is; its left and top stay.

@@ -14,6 +14,7 @@
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
 #include "gui/widgets/string_grid.h"
+#include "gui/window/form_geometry.h"
 #include "gui/window/form_look.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/levels.h"
@@ -25,7 +26,7 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
       boxes_(this),
       errors_(boxes_),
       random_(random ? random : &ownRandom_),
-      zoom_(*this, QSize(kClientWidth, kClientHeight)) {
+      zoom_(*this, QSize(form::kClientWidth, form::kClientHeight)) {
     // Windows' Consolas is rarely on other systems; a narrow monospace face keeps the score
     // column within its cells.
     QFont::insertSubstitutions(QStringLiteral("Consolas"),
@@ -34,12 +35,14 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     // The base font first, so that the elements are built with it and no other font is loaded
     // on the way.
     QFont base = font();
-    base.setPixelSize(kBaseFontPixels);
+    base.setPixelSize(form::kBaseFontPixels);
     setFont(base);
     // Menus are windows of their own and inherit no font: the drop-downs of the menu bar, its
     // overflow menu and the answer fields' context menus all take the base font this way.
     QApplication::setFont(base, "QMenu");
     ui_->setupUi(this);
+    Q_ASSERT_X(FormHasBoardGeometry(*ui_->centralwidget), "TfRaetsel",
+               "the form's board differs from form_geometry.h");
     ApplyLayout();
     zoom_.StoreLayout();
     zoom_.SetScaleOthers([this](double factor) {
@@ -61,7 +64,7 @@ void TfRaetsel::ApplyLayout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    ApplyFonts(this);
+    ApplyFonts(this, form::kBaseFontPixels);
     AddLanguageItems();
     SetTextsOfCode();
     GrowLabels(ui_->centralwidget);
@@ -78,8 +81,8 @@ void TfRaetsel::ApplyLayout() {
     for (const riddle::TLevel& level : riddle::kLevels) {
         levels->addAction(LevelItem(level.number));
     }
-    move(140, 104);
-    resize(kClientWidth, kClientHeight + ui_->mMenu->sizeHint().height());
+    move(form::kWindowLeft, form::kWindowTop);
+    resize(form::kClientWidth, form::kClientHeight + ui_->mMenu->sizeHint().height());
 }
 
 void TfRaetsel::ConnectCommands() {

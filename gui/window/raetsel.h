@@ -62,10 +62,6 @@ public:
     // The largest zoom at which the window fits the available area of its screen.
     double LargestZoom() const { return zoom_.LargestZoom(); }
 
-    static constexpr int kClientWidth = 1230;
-    static constexpr int kClientHeight = 438;
-    static constexpr int kBaseFontPixels = 17;
-
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -10,6 +10,7 @@
 
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
+#include "gui/window/form_geometry.h"
 #include "gui/window/form_look.h"
 
 namespace {
@@ -39,7 +40,7 @@ void TWindowZoom::StoreLayout() {
 
 void TWindowZoom::SetZoom(double factor) {
     zoom_ = factor;
-    ApplyFonts(&window_, factor);
+    ApplyFonts(&window_, form::kBaseFontPixels, factor);
     for (const TStoredPlace& place : stored_) {
         place.widget->setGeometry(Scaled(place.geometry, factor));
     }

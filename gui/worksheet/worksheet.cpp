@@ -14,6 +14,7 @@
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
+#include "gui/window/form_geometry.h"
 #include "riddle/game_state.h"
 #include "riddle/levels.h"
 
@@ -127,27 +128,30 @@ void DrawRiddle(TSheetPainter& p, double left, double top, int number,
            TWorksheet::tr("Rätsel %1").arg(number));
     const double boardTop = top + 7;
     const auto px = [](double screen) { return screen * kBoardScale; };
-    for (int r = 0; r < 4; ++r) {
-        const double y = boardTop + px(96 * r);
-        for (int c = 0; c < 3; ++c) {
-            const bool paired = riddle.cells[r][c + 3] >= 0;
+    const double side = px(form::kShapeSide);
+    for (int r = 0; r < kRowCount; ++r) {
+        const double y = boardTop + px(form::RowTop(r) - form::kRowTop);
+        for (int c = 0; c < kColumnCount; ++c) {
+            const bool paired = riddle.cells[r][c + kSecondShape] >= 0;
             const int first = riddle.cells[r][c];
-            const double x = left + px(ColumnLeft(c, paired ? kPairedOffset : kCentredOffset));
-            p.Shape(x, y, px(81), riddle.symbols[kKind][first], riddle.symbols[kColor][first]);
+            p.Shape(left + px(ColumnLeft(c, paired ? kPairedOffset : kCentredOffset)), y, side,
+                    riddle.symbols[kKind][first], riddle.symbols[kColor][first]);
             if (paired) {
-                const int second = riddle.cells[r][c + 3];
-                p.Shape(x + px(56), y, px(81), riddle.symbols[kKind][second],
+                const int second = riddle.cells[r][c + kSecondShape];
+                p.Shape(left + px(form::SecondShapeLeft(c)), y, side, riddle.symbols[kKind][second],
                         riddle.symbols[kColor][second]);
             }
             p.Font(16, true);
-            p.Text(left + px(160 + 192 * c), y, px(23), px(81), Qt::AlignCenter,
-                   c < 2 ? QStringLiteral("+") : QStringLiteral("="));
+            p.Text(left + px(form::kOperatorLefts[c]), y, px(form::kOperatorWidth), side,
+                   Qt::AlignCenter,
+                   c < kColumnCount - 1 ? QStringLiteral("+") : QStringLiteral("="));
         }
         const QString sum =
             r < kEquationRows ? QString::number(riddle.sums[r]) : QStringLiteral("?");
-        p.Text(left + px(592), y, px(81), px(81), Qt::AlignCenter, sum);
+        p.Text(left + px(form::kSumLeft), y, px(form::kSumWidth), side, Qt::AlignCenter, sum);
     }
-    const double legendTop = boardTop + px(96 * 3 + 81) + 4;
+    const double legendTop =
+        boardTop + px(form::RowTop(kQuestionRow) - form::kRowTop + form::kShapeSide) + 4;
     double x = left;
     p.Font(12);
     for (int i = 0; i < 3; ++i) {

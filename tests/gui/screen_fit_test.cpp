@@ -6,6 +6,7 @@
 
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
+#include "gui/window/form_geometry.h"
 #include "window_fixture.h"
 
 class ScreenFitTest : public QObject {
@@ -18,14 +19,14 @@ private slots:
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         const QRect area = f.window->screen()->availableGeometry();
-        const QSize stored(TfRaetsel::kClientWidth, TfRaetsel::kClientHeight);
+        const QSize stored(form::kClientWidth, form::kClientHeight);
         const bool fits = area.width() >= 1300 && area.height() >= 600;
         qInfo("screen %dx%d, zoom %.3f", area.width(), area.height(), f.window->Zoom());
 
         QVERIFY2(area.contains(f.window->frameGeometry()), "the window is not inside its screen");
         if (fits) {
             QCOMPARE(f.window->Zoom(), 1.0);
-            QCOMPARE(f.window->pos(), QPoint(140, 104));
+            QCOMPARE(f.window->pos(), QPoint(form::kWindowLeft, form::kWindowTop));
             QCOMPARE(f.window->centralWidget()->size(), stored);
             return;
         }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "gui/window/raetsel.h"
@@ -27,7 +28,11 @@ struct TShownBox {
 // Runs each test in a fresh working directory that holds the verdict pictures.
 class TWindowFixture {
 public:
-    TWindowFixture() { Q_ASSERT(workDir.IsValid()); }
+    TWindowFixture() {
+        if (!workDir.IsValid()) {
+            throw std::runtime_error("no working folder for the test");
+        }
+    }
 
     void Open(riddle::TRandomSource* random = nullptr) {
         window = std::make_unique<TfRaetsel>(random);

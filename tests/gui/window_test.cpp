@@ -16,6 +16,7 @@
 
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
+#include "gui/window/form_geometry.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/levels.h"
 #include "riddle/texts.h"
@@ -48,29 +49,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pixelHeight");
         QTest::addColumn<bool>("grows");
-        for (int r = 0; r < 4; ++r) {
-            const int y = 64 + 96 * r;
+        using namespace form;
+        for (int r = 0; r < kRowCount; ++r) {
+            const int y = RowTop(r);
             const auto row = [r](const char* format, int n) {
                 return QString::fromLatin1(format).arg(r).arg(n);
             };
-            const int firstLefts[] = {35, 227, 419};  // centred by New game
-            const int secondLefts[] = {64, 256, 448};
-            for (int c = 0; c < 3; ++c) {
-                QTest::addRow("%s", qPrintable(row("shN%1%2", c)))
-                    << row("shN%1%2", c) << QRect(firstLefts[c], y, 81, 81) << "" << 0 << false;
-                QTest::addRow("%s", qPrintable(row("shN%1%2", c + 4)))
-                    << row("shN%1%2", c + 4) << QRect(secondLefts[c], y, 81, 81) << "" << 0
+            for (int c = 0; c < kColumnCount; ++c) {
+                // First shapes as New game centres them.
+                QTest::addRow("%s", qPrintable(BoardCellName(r, c)))
+                    << BoardCellName(r, c)
+                    << QRect(ColumnLeft(c, kCentredOffset), y, kShapeSide, kShapeSide) << "" << 0
                     << false;
+                QTest::addRow("%s", qPrintable(BoardCellName(r, c + kSecondShape)))
+                    << BoardCellName(r, c + kSecondShape)
+                    << QRect(SecondShapeLeft(c), y, kShapeSide, kShapeSide) << "" << 0 << false;
+                const int label = c < 2 ? c : 3;
+                QTest::addRow("%s", qPrintable(row("laOperator%1%2", label)))
+                    << row("laOperator%1%2", label)
+                    << QRect(kOperatorLefts[c], y + kOperatorDrop, kOperatorWidth, kOperatorHeight)
+                    << (c < 2 ? "+" : "=") << 33 << true;
             }
-            QTest::addRow("%s", qPrintable(row("laOperator%1%2", 0)))
-                << row("laOperator%1%2", 0) << QRect(160, y + 18, 23, 45) << "+" << 33 << true;
-            QTest::addRow("%s", qPrintable(row("laOperator%1%2", 1)))
-                << row("laOperator%1%2", 1) << QRect(352, y + 18, 23, 45) << "+" << 33 << true;
-            QTest::addRow("%s", qPrintable(row("laOperator%1%2", 3)))
-                << row("laOperator%1%2", 3) << QRect(552, y + 18, 23, 45) << "=" << 33 << true;
-            QTest::addRow("edResult%d", r)
-                << QStringLiteral("edResult%1").arg(r) << QRect(592, y + 14, 81, 53)
-                << (r == 3 ? "?" : "") << 33 << false;
+            QTest::addRow("edResult%d", r) << QStringLiteral("edResult%1").arg(r)
+                                           << QRect(kSumLeft, y + kSumDrop, kSumWidth, kSumHeight)
+                                           << (r == 3 ? "?" : "") << 33 << false;
         }
         QTest::newRow("StaticText1")
             << "StaticText1" << QRect(216, 10, 798, 30)
@@ -136,7 +138,7 @@ private slots:
         QVERIFY(f->Find(QStringLiteral("Label4"))->font().underline());
         QVERIFY(f->Find(QStringLiteral("Label7"))->font().underline());
         QVERIFY(!f->Find(QStringLiteral("Label6"))->font().bold());
-        QCOMPARE(f->window->font().pixelSize(), 17);
+        QCOMPARE(f->window->font().pixelSize(), form::kBaseFontPixels);
         QVERIFY(QFontInfo(Grid()->font()).fixedPitch());
 
         for (int r = 0; r < 4; ++r) {
@@ -177,21 +179,25 @@ private slots:
 
     void windowFrame() {
         QCOMPARE(f->window->windowTitle(), QStringLiteral("Vexorad"));
-        QCOMPARE(f->window->pos(), QPoint(140, 104));
+        QCOMPARE(f->window->pos(), QPoint(form::kWindowLeft, form::kWindowTop));
         const Qt::WindowFlags flags = f->window->windowFlags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
-        QVERIFY(f->window->maximumSize().width() > 1230);  // the frame can be dragged larger
+        // The frame can be dragged larger.
+        QVERIFY(f->window->maximumSize().width() > form::kClientWidth);
 
         f->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
-        QCOMPARE(f->window->centralWidget()->size(), QSize(1230, 438));
+        QCOMPARE(f->window->centralWidget()->size(),
+                 QSize(form::kClientWidth, form::kClientHeight));
         const QRect before = f->Find(QStringLiteral("btQuestion"))->geometry();
         f->window->resize(1500, 700);
         QApplication::processEvents();
         QCOMPARE(f->Find(QStringLiteral("btQuestion"))->geometry(), before);
-        QCOMPARE(f->Find(QStringLiteral("shN00"))->geometry(), QRect(35, 64, 81, 81));
+        QCOMPARE(f->Find(QStringLiteral("shN00"))->geometry(),
+                 QRect(ColumnLeft(0, kCentredOffset), form::kRowTop, form::kShapeSide,
+                       form::kShapeSide));
 
         f->window->showMaximized();
         QTRY_VERIFY(!f->window->isMaximized());

@@ -54,7 +54,8 @@ void CheckRiddle(const TMemoryElements& memory, const TGameState& s, const TSett
         for (int c = 0; c < 3; ++c) {
             ASSERT_TRUE(memory.cells[r][c].visible);
             const bool paired = memory.cells[r][c + 3].visible;
-            ASSERT_EQ(memory.cells[r][c].left, ColumnLeft(c, paired ? 0 : 27));
+            ASSERT_EQ(memory.cells[r][c].left,
+                      ColumnLeft(c, paired ? kPairedOffset : kCentredOffset));
             if (r == 3) {
                 questionRow += s.aValues[3][c] + (paired ? s.aValues[3][c + 3] : 0);
                 if (paired) {
