@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "riddle/errors.h"
 
@@ -27,6 +28,28 @@ constexpr std::int64_t kMiB = 1024 * 1024;
 
 quint32 BigEndian32(const char* bytes) {
     return qFromBigEndian<quint32>(bytes);
+}
+
+// The product of picture sizes, held at the largest value rather than wrapping: a header may
+// state 2^31 - 1 pixels each way, and every size derived from it must still compare right.
+std::int64_t Product(std::initializer_list<std::int64_t> factors) {
+    std::int64_t product = 1;
+    for (const std::int64_t factor : factors) {
+        if (__builtin_mul_overflow(product, factor, &product)) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+    }
+    return product;
+}
+
+std::int64_t Sum(std::initializer_list<std::int64_t> terms) {
+    std::int64_t sum = 0;
+    for (const std::int64_t term : terms) {
+        if (__builtin_add_overflow(sum, term, &sum)) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+    }
+    return sum;
 }
 
 std::int64_t Nanoseconds(const timespec& t) {
@@ -76,7 +99,7 @@ struct TPngHeader {
     // samples per row, for each of the seven passes when interlaced.
     std::int64_t RawBytes() const {
         const auto rows = [this](std::int64_t w, std::int64_t h) {
-            return w == 0 ? 0 : h * (1 + (w * Channels() * depth + 7) / 8);
+            return w == 0 ? 0 : Product({h, 1 + (Product({w, Channels(), depth}) + 7) / 8});
         };
         if (!interlaced) {
             return rows(width, height);
@@ -85,7 +108,8 @@ struct TPngHeader {
                                            {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
         std::int64_t total = 0;
         for (const auto& p : pass) {
-            total += rows((width - p[0] + p[2] - 1) / p[2], (height - p[1] + p[3] - 1) / p[3]);
+            total = Sum(
+                {total, rows((width - p[0] + p[2] - 1) / p[2], (height - p[1] + p[3] - 1) / p[3])});
         }
         return total;
     }
@@ -93,7 +117,7 @@ struct TPngHeader {
     // bytes per 64 KiB; the rest is slack for flushes and odd encoders.
     std::int64_t ImageDataBound() const {
         const std::int64_t raw = RawBytes();
-        return raw + raw / 16 + 4096;
+        return Sum({raw, raw / 16, 4096});
     }
 };
 
@@ -130,7 +154,7 @@ std::int64_t WalkChunks(QByteArray& data, const TPngHeader& header, TColorKey& k
             break;
         }
         if (std::memcmp(type, "IDAT", 4) == 0) {
-            imageData += length;
+            imageData = Sum({imageData, length});
         } else if (std::memcmp(type, "tRNS", 4) == 0 && header.colorType == 2 &&
                    header.depth == 16 && length == 6) {
             const char* rgb = data.constData() + at + 8;
@@ -166,7 +190,7 @@ QString TooManyPixels(std::int64_t width, std::int64_t height) {
 
 bool ExceedsAllocationLimit(std::int64_t width, std::int64_t height, int bytesPerPixel) {
     const std::int64_t limit = std::int64_t{QImageReader::allocationLimit()} * kMiB;
-    return limit > 0 && width * height * bytesPerPixel > limit;
+    return limit > 0 && Product({width, height, bytesPerPixel}) > limit;
 }
 
 }  // namespace
@@ -241,7 +265,7 @@ QImage TPictureFile::ReadPng() {
         Refuse(TooManyPixels(header.width, header.height));
     }
     const std::int64_t fileBound =
-        kHeaderBytes + 2 * header.ImageDataBound() + kPngMetadataAllowance;
+        Sum({kHeaderBytes, Product({2, header.ImageDataBound()}), kPngMetadataAllowance});
     const auto tooLarge = [&] {
         Refuse(QStringLiteral("the file is far larger than a %1 x %2 picture needs")
                    .arg(header.width)
@@ -250,7 +274,7 @@ QImage TPictureFile::ReadPng() {
     if (identity_.size > fileBound) {
         tooLarge();
     }
-    ReadUpTo(data, fileBound + 1);
+    ReadUpTo(data, Sum({fileBound, 1}));
     if (data.size() > fileBound) {
         tooLarge();
     }

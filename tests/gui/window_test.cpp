@@ -618,6 +618,9 @@ private slots:
         if (name == "made:16-bit 5000 x 5000") {
             return Sixteen5000Picture();
         }
+        if (name == "made:2147483647 x 2147483647") {
+            return ClaimedSizePicture(0x7FFFFFFF, 0x7FFFFFFF);
+        }
         if (name == "made:GIF") {
             return GifPicture();
         }
@@ -654,6 +657,11 @@ private slots:
         QTest::newRow("16-bit pixels count 8 bytes")
             << "made:16-bit 5000 x 5000" << false
             << read.arg("false.png", QStringLiteral("its 5000 x 5000 pixels exceed "
+                                                    "the limit of %1 MB.")
+                                         .arg(QImageReader::allocationLimit()));
+        QTest::newRow("largest stated size, whose byte counts overflow")
+            << "made:2147483647 x 2147483647" << false
+            << read.arg("false.png", QStringLiteral("its 2147483647 x 2147483647 pixels exceed "
                                                     "the limit of %1 MB.")
                                          .arg(QImageReader::allocationLimit()));
         QTest::newRow("GIF named .png")

@@ -123,6 +123,12 @@ inline QByteArray Sixteen5000Picture() {
     return TPng{5000, 5000, 16, 6, false, {}, Zlib(QByteArray(1000, '\0')), {}}.Bytes();
 }
 
+// A header stating `width` x `height` pixels of 16-bit RGBA over a few bytes of image data: the
+// sizes derived from it overflow 64 bits at 2^31 - 1 each way.
+inline QByteArray ClaimedSizePicture(std::uint32_t width, std::uint32_t height) {
+    return TPng{width, height, 16, 6, false, {}, Zlib(QByteArray(16, '\0')), {}}.Bytes();
+}
+
 // A 1 x 1 GIF.
 inline QByteArray GifPicture() {
     return QByteArray::fromHex(
