@@ -6,12 +6,12 @@
 
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
-#include "riddle/evaluation.h"
-#include "riddle/solver.h"
 #include "riddle/texts.h"
+#include "support/answer_oracle.h"
 #include "window_fixture.h"
 
 using namespace riddle;
+using namespace vexorad::testing;
 
 namespace {
 
@@ -24,10 +24,51 @@ struct TExpected {
     bool riddleOnBoard = false;
 };
 
+// The score column's texts, written here from the rule as the player sees it rather than by the
+// game's own formatting: a count right-aligned in five places, a percentage in four places and
+// "%", so that its digits stand one place further left; halves of a per cent go to the even
+// neighbour.
+QString CountText(int n) {
+    return QString::number(n).rightJustified(5, u' ');
+}
+
+QString PercentText(int correct, int asked) {
+    int percent = 0;
+    if (asked > 0) {
+        percent = 100 * correct / asked;
+        const int twiceRest = 2 * (100 * correct % asked);
+        if (twiceRest > asked || (twiceRest == asked && percent % 2 == 1)) {
+            ++percent;
+        }
+    }
+    return QString::number(percent).rightJustified(4, u' ') + u'%';
+}
+
 int EnvNumber(const char* name, int fallback) {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
+}
+
+// The equation rows as the window shows them: shapes matched to the legend by their look, and
+// the sums as printed.
+std::array<TSeenRow, 3> SeenRows(const TWindowFixture& f) {
+    std::array<TSeenShape, 3> legend;
+    for (int i = 0; i < kSymbolCount; ++i) {
+        const auto* shape = f.Find<TShape>(QStringLiteral("shShape%1").arg(i));
+        legend[i] = {true, shape->Kind(), shape->Color()};
+    }
+    std::array<TSeenRow, 3> rows;
+    for (int r = 0; r < kEquationRows; ++r) {
+        std::array<TSeenShape, 6> cells;
+        for (int cell = 0; cell < kCellsPerRow; ++cell) {
+            const TShape* shape = f.Cell(r, cell);
+            cells[cell] = {shape->Visible(), shape->Kind(), shape->Color()};
+        }
+        const QString sum = f.Find<QLineEdit>(QStringLiteral("edResult%1").arg(r))->text();
+        rows[r] = SeenRow(cells, legend, sum.toInt());
+    }
+    return rows;
 }
 
 }  // namespace
@@ -36,6 +77,38 @@ class RandomPlayTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The expected texts above stand on these, which are the game's own examples.
+    void expectedScoreTexts_data() {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("none asked") << 0 << 0 << "    0"
+                                    << "   0%";
+        QTest::newRow("0 of 1") << 0 << 1 << "    0"
+                                << "   0%";
+        QTest::newRow("1 of 1") << 1 << 1 << "    1"
+                                << " 100%";
+        QTest::newRow("1 of 8, 12.5 to even") << 1 << 8 << "    1"
+                                              << "  12%";
+        QTest::newRow("3 of 8, 37.5 to even") << 3 << 8 << "    3"
+                                              << "  38%";
+        QTest::newRow("2 of 3") << 2 << 3 << "    2"
+                                << "  67%";
+        QTest::newRow("42 of 56") << 42 << 56 << "   42"
+                                  << "  75%";
+        QTest::newRow("999 of 999") << 999 << 999 << "  999"
+                                    << " 100%";
+    }
+    void expectedScoreTexts() {
+        QFETCH(int, correct);
+        QFETCH(int, asked);
+        QFETCH(QString, right);
+        QFETCH(QString, percent);
+        QCOMPARE(CountText(correct), right);
+        QCOMPARE(PercentText(correct, asked), percent);
+    }
+
     void randomActionsKeepTheRules() {
         const auto seed = static_cast<quint32>(EnvNumber("VEXORAD_PLAY_SEED", 20261222));
         const int actions = EnvNumber("VEXORAD_PLAY_ACTIONS", 20000);
@@ -46,12 +119,6 @@ private slots:
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
 
-        TCells cells{};
-        for (int r = 0; r < 4; ++r) {
-            for (int cell = 0; cell < 6; ++cell) {
-                cells[r][cell] = f.Find<TShape>(BoardCellName(r, cell));
-            }
-        }
         const char* items[] = {
             "mGameNew",        "mGameExit",       "mSettingsLevel1",       "mSettingsLevel2",
             "mSettingsLevel3", "mSettingsLevel4", "mSettingsShapesShapes", "mSettingsShapesColors",
@@ -130,12 +197,10 @@ private slots:
                      qPrintable(where));
             QVERIFY2(check(s.iCorrect <= s.iAsked && s.iCorrect >= 0, "iCorrect <= iAsked"),
                      qPrintable(where));
-            const QString scores[] = {
-                QString::fromStdString(FormatScore(expected.tableAsked)),
-                QString::fromStdString(FormatScore(expected.tableCorrect)),
-                QString::fromStdString(FormatScore(expected.tableAsked - expected.tableCorrect)),
-                QString::fromStdString(
-                    FormatScore(ScorePercentage(expected.tableCorrect, expected.tableAsked), "%"))};
+            const QString scores[] = {CountText(expected.tableAsked),
+                                      CountText(expected.tableCorrect),
+                                      CountText(expected.tableAsked - expected.tableCorrect),
+                                      PercentText(expected.tableCorrect, expected.tableAsked)};
             for (int r = 0; r < 4; ++r) {
                 const QString shown = grid->Cell(1, r);
                 QVERIFY2(check(shown == (expected.scored ? scores[r] : QString()), "score column"),
@@ -152,15 +217,15 @@ private slots:
                            "question mark"),
                      qPrintable(where));
             if (expected.riddleOnBoard) {
-                for (int r = 0; r < 3; ++r) {
-                    const QString sum =
-                        f.Find<QLineEdit>(QStringLiteral("edResult%1").arg(r))->text();
-                    QVERIFY2(
-                        check(sum == QString::number(RowValue(r, cells, s.aValues)), "row sum"),
-                        qPrintable(where));
+                const auto rows = SeenRows(f);
+                const auto& digits = s.aSymbols[kDigit];
+                for (const TSeenRow& row : rows) {
+                    const int value = row.count[0] * digits[0] + row.count[1] * digits[1] +
+                                      row.count[2] * digits[2];
+                    QVERIFY2(check(row.readable && row.sum == value, "row sum"), qPrintable(where));
                 }
-                QVERIFY2(check(CountSolutions(RowCoefficients(s, cells), RowSums(s, cells)) == 1,
-                               "exactly one answer"),
+                const auto answers = AnswersByBruteForce(rows);
+                QVERIFY2(check(answers.size() == 1 && answers[0] == digits, "exactly one answer"),
                          qPrintable(where));
             }
         }

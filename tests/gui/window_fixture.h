@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "gui/widgets/shape.h"
+#include "gui/widgets/string_grid.h"
 #include "gui/window/raetsel.h"
 #include "support/play_fixture.h"
 
@@ -66,6 +68,13 @@ public:
     bool HasVerdict(int i) const {
         return !Find<QLabel>(QStringLiteral("imEval%1").arg(i))->pixmap().isNull();
     }
+    TStringGrid* Grid() const { return Find<TStringGrid>(QStringLiteral("sgEval")); }
+    // The score column's figure in `row`.
+    QString Score(int row) const { return Grid()->Cell(1, row); }
+    TShape* Cell(int r, int cell) const { return Find<TShape>(BoardCellName(r, cell)); }
+    bool QuestionRowDoubled(int column) const {
+        return Cell(riddle::kQuestionRow, column + riddle::kSecondShape)->Visible();
+    }
     void Press() const { QTest::mouseClick(MainButton(), Qt::LeftButton); }
     void TypeRightAnswers() const {
         const std::array<int, 4> answers = vexorad::testing::RightAnswers(window->State());
@@ -80,4 +89,19 @@ public:
     std::vector<TShownBox> shown;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     int aborts = 0;
+};
+
+// A test class of the window: each test function runs on a freshly opened window in `f`.
+class TWindowTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TWindowFixture> f;
+
+private slots:
+    void init() {
+        f = std::make_unique<TWindowFixture>();
+        f->Open();
+    }
+    void cleanup() { f.reset(); }
 };

@@ -9,7 +9,7 @@
 #include "riddle/game.h"
 #include "riddle/levels.h"
 #include "riddle/memory_elements.h"
-#include "riddle/solver.h"
+#include "support/answer_oracle.h"
 
 namespace riddle::testing {
 namespace {
@@ -26,7 +26,6 @@ void PrintTo(const TSetting& s, std::ostream* out) {
 class RiddlePropertyTest : public ::testing::TestWithParam<TSetting> {};
 
 void CheckRiddle(const TMemoryElements& memory, const TGameState& s, const TSetting& setting) {
-    const TCells& cells = memory.Tables().aCells;
     const auto& digits = s.aSymbols[kDigit];
     ASSERT_EQ(std::set<int>(digits.begin(), digits.end()).size(), 3u);
     for (int d : digits) {
@@ -41,13 +40,24 @@ void CheckRiddle(const TMemoryElements& memory, const TGameState& s, const TSett
         ASSERT_EQ(std::set<int>(colors.begin(), colors.end()).size(), 3u);
     }
 
-    const TCoefficients a = RowCoefficients(s, cells);
-    const TSums sums = RowSums(s, cells);
-    ASSERT_EQ(CountSolutions(a, sums), 1) << "more than one answer";
-    for (int r = 0; r < 3; ++r) {
-        ASSERT_EQ(memory.results[r].text, std::to_string(sums[r]));
-        ASSERT_EQ(sums[r], a[r][0] * digits[0] + a[r][1] * digits[1] + a[r][2] * digits[2]);
+    // The rows as the player reads them: shapes matched to the legend by their look, and the sums
+    // as printed.
+    std::array<vexorad::testing::TSeenShape, 3> legend;
+    for (int i = 0; i < kSymbolCount; ++i) {
+        legend[i] = {true, memory.legend[i].kind, memory.legend[i].color};
     }
+    std::array<vexorad::testing::TSeenRow, 3> rows;
+    for (int r = 0; r < kEquationRows; ++r) {
+        std::array<vexorad::testing::TSeenShape, 6> seen;
+        for (int cell = 0; cell < kCellsPerRow; ++cell) {
+            const TMemoryShape& shape = memory.cells[r][cell];
+            seen[cell] = {shape.visible, shape.kind, shape.color};
+        }
+        rows[r] = vexorad::testing::SeenRow(seen, legend, std::stoi(memory.results[r].text));
+    }
+    const std::vector<std::array<int, 3>> answers = vexorad::testing::AnswersByBruteForce(rows);
+    ASSERT_EQ(answers.size(), 1u) << "not exactly one answer";
+    ASSERT_EQ(answers[0], digits) << "the hidden digits do not solve the rows";
 
     int questionRow = 0;
     for (int r = 0; r < 4; ++r) {
