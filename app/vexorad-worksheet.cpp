@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "gui/worksheet/worksheet.h"
 #include "command_line.h"
+#include "gui/i18n/languages.h"
+#include "gui/worksheet/worksheet.h"
 #include "riddle/levels.h"
 #include "riddle/random_source.h"
 
@@ -15,15 +16,17 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vexorad-worksheet --level L --count N [--seed S] [--no-shapes] [--no-colors]\n"
-    "                         [--no-key] --output FILE.pdf\n"
+    "                         [--no-key] [--lang CODE] --output FILE.pdf\n"
     "       vexorad-worksheet --help | --version\n"
     "Writes N riddles (1 to %d) of level L (%d to %d) as a PDF worksheet, with an answer key at\n"
     "the end unless --no-key is given. The same seed S (0 to 4294967295) gives the same sheet,\n"
     "whose riddles are those vexorad-riddles prints for it; without one, a seed is drawn and\n"
-    "printed on every page. --no-shapes and --no-colors may not both be given.\n";
+    "printed on every page. --no-shapes and --no-colors may not both be given. The sheet is in\n"
+    "Luxembourgish, or with --lang CODE in that language: %s.\n";
 
 void PrintUsage(std::FILE* out) {
-    std::fprintf(out, kUsage, kMaxWorksheetRiddles, riddle::kFirstLevel, riddle::kLastLevel);
+    std::fprintf(out, kUsage, kMaxWorksheetRiddles, riddle::kFirstLevel, riddle::kLastLevel,
+                 qPrintable(LanguageCodesText()));
 }
 
 std::optional<long long> Number(const QString& text, long long min, long long max) {
@@ -35,7 +38,8 @@ std::optional<long long> Number(const QString& text, long long min, long long ma
     return value;
 }
 
-TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& output) {
+TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& output,
+             QString& language) {
     QCommandLineParser parser;
     const QCommandLineOption level(QStringLiteral("level"), {}, QStringLiteral("L"));
     const QCommandLineOption count(QStringLiteral("count"), {}, QStringLiteral("N"));
@@ -44,9 +48,10 @@ TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& 
     const QCommandLineOption noShapes(QStringLiteral("no-shapes"));
     const QCommandLineOption noColors(QStringLiteral("no-colors"));
     const QCommandLineOption noKey(QStringLiteral("no-key"));
+    const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({level, count, seed, out, noShapes, noColors, noKey, help, version});
+    parser.addOptions({level, count, seed, out, noShapes, noColors, noKey, lang, help, version});
     if (!parser.parse(arguments)) {
         return TParse::Bad;
     }
@@ -64,6 +69,12 @@ TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& 
     options.colors = !parser.isSet(noColors);
     options.key = !parser.isSet(noKey);
     output = parser.value(out);
+    language = parser.isSet(lang) ? parser.value(lang) : QString::fromLatin1(kSourceLanguage);
+    if (!IsLanguage(language)) {
+        std::fprintf(stderr, "vexorad-worksheet: no language \"%s\"; there are %s\n",
+                     qPrintable(language), qPrintable(LanguageCodes().join(QStringLiteral(", "))));
+        return TParse::Bad;
+    }
     if (!levelValue || !countValue || !seedValue || output.isEmpty() ||
         !parser.positionalArguments().isEmpty() || (!options.shapes && !options.colors)) {
         return TParse::Bad;
@@ -84,9 +95,12 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     TWorksheetOptions options;
     QString output;
-    if (const auto status = AnswerParse(Parse(application.arguments(), options, output), "vexorad-worksheet", PrintUsage)) {
+    QString language;
+    if (const auto status = AnswerParse(Parse(application.arguments(), options, output, language),
+                                        "vexorad-worksheet", PrintUsage)) {
         return *status;
     }
+    SwitchLanguage(language);
     const QString error = WriteWorksheetPdf(output, options);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "vexorad-worksheet: cannot write %s: %s\n", qPrintable(output),

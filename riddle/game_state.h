@@ -51,6 +51,8 @@ inline constexpr std::array<int, 6> SymbolColors = {clRed,    clBlue,    clLime,
 
 // What a screen reader says of each shape kind and of the game's colours, in the game's language.
 inline constexpr std::array<const char*, kShapeKindCount> ShapeKindNames = {
+    //: A shape's name as a screen reader says it, followed by ", " and its colour. Heard by
+    //: children of 6 to 12.
     VEXORAD_TEXT("riddle", "Rechteck"),
     VEXORAD_TEXT("riddle", "Quadrat"),
     VEXORAD_TEXT("riddle", "Ofgerënnt Rechteck"),
@@ -71,6 +73,7 @@ struct TColorName {
     const char* name;
 };
 inline constexpr std::array<TColorName, 8> ColorNames = {{
+    //: A shape's colour as a screen reader says it, after the shape's name and ", ".
     {clRed, VEXORAD_TEXT("riddle", "rout")},
     {clBlue, VEXORAD_TEXT("riddle", "blo")},
     {clLime, VEXORAD_TEXT("riddle", "gréng")},

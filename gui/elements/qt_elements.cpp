@@ -57,9 +57,14 @@ void TPictureElement::Load(const std::string& fileName) {
 void TPictureElement::Retranslate() {
     switch (verdict_) {
         case TVerdict::Right:
+            //: What a screen reader says of the check-mark picture beside one answer: this answer
+            //: is right. Not the score table's label of the same word. Heard by children of 6
+            //: to 12.
             label_->setAccessibleName(QCoreApplication::translate("TPictureElement", "Richteg"));
             break;
         case TVerdict::Wrong:
+            //: What a screen reader says of the cross picture beside one answer: this answer is
+            //: wrong. Not the score table's label of the same word. Heard by children of 6 to 12.
             label_->setAccessibleName(QCoreApplication::translate("TPictureElement", "Falsch"));
             break;
         case TVerdict::None:

@@ -2,6 +2,7 @@
 #include "gui/i18n/languages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
@@ -33,6 +34,21 @@ bool IsLanguage(const QString& code) {
                        [&code](const TLanguage& l) { return code == QLatin1String(l.code); });
 }
 
+QStringList LanguageCodes() {
+    QStringList codes;
+    for (const TLanguage& language : kLanguages) {
+        codes << QString::fromLatin1(language.code);
+    }
+    return codes;
+}
+
+QString LanguageCodesText() {
+    QStringList codes = LanguageCodes();
+    const QString last = codes.takeLast();
+    return codes.isEmpty() ? last
+                           : codes.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 void SwitchLanguage(const QString& code) {
     TTranslators& t = Translators();
     QCoreApplication::removeTranslator(&t.game);
@@ -46,9 +62,17 @@ void SwitchLanguage(const QString& code) {
     if (t.game.load(QStringLiteral(":/i18n/vexorad_%1.qm").arg(code))) {
         QCoreApplication::installTranslator(&t.game);
     }
-    if (t.qt.load(QStringLiteral("qtbase_%1").arg(code),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(&t.qt);
+    // Where Qt has the language only as one country's (Debian has Portuguese as Brazil's), that
+    // one's buttons are nearer to the player's than English.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QStringList qtCatalogues{QStringLiteral("qtbase_%1").arg(code)};
+    qtCatalogues << QDir(qtFolder).entryList({QStringLiteral("qtbase_%1_*.qm").arg(code)},
+                                             QDir::Files, QDir::Name);
+    for (const QString& catalogue : qtCatalogues) {
+        if (t.qt.load(catalogue, qtFolder)) {
+            QCoreApplication::installTranslator(&t.qt);
+            break;
+        }
     }
 }
 

@@ -1,21 +1,29 @@
-// The languages the game speaks: Luxembourgish, the language of its own texts, and translations
-// into German, French and English, embedded in the program. The choice is kept with QSettings.
+// The languages the game speaks: Luxembourgish, the language of its own texts, and the
+// translations embedded in the program. The choice is kept with QSettings.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 
+#include "gui/i18n/language_list.h"
+
 struct TLanguage {
     const char* code;  // ISO 639-1
-    const char* name;  // in the language itself
+    const char* name;  // in the language itself, UTF-8
 };
 
-inline constexpr std::array<TLanguage, 4> kLanguages = {
-    {{"lb", "Lëtzebuergesch"}, {"de", "Deutsch"}, {"fr", "Français"}, {"en", "English"}}};
-inline constexpr const char* kSourceLanguage = "lb";
+// In the order of the menu, Luxembourgish first; the rows come from the build's list of
+// languages, which also names the catalogues.
+inline constexpr auto kLanguages = std::to_array<TLanguage>({VEXORAD_LANGUAGE_ROWS});
+inline constexpr const char* kSourceLanguage = kLanguages.front().code;
 
 bool IsLanguage(const QString& code);
+// The codes of kLanguages, in its order.
+QStringList LanguageCodes();
+// The codes for a help text: "lb, de, fr, en or pt".
+QString LanguageCodesText();
 
 // Speaks `code` from now on: installs the game's catalogue and Qt's own (for the buttons of
 // Qt's dialogs, where the system has it), replacing those of the language before. Every widget

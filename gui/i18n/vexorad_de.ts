@@ -5,10 +5,12 @@
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
+        <extracomment>What a screen reader says of the check-mark picture beside one answer: this answer is right. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
         <translation>Richtig</translation>
     </message>
     <message>
         <source>Falsch</source>
+        <extracomment>What a screen reader says of the cross picture beside one answer: this answer is wrong. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
         <translation>Falsch</translation>
     </message>
 </context>
@@ -23,6 +25,7 @@
     <name>TStringGrid</name>
     <message>
         <source>Auswertung</source>
+        <extracomment>What a screen reader calls the score table (riddles asked, right, wrong, percentage).</extracomment>
         <translation>Auswertung</translation>
     </message>
 </context>
@@ -144,34 +147,42 @@
     <name>TfRaetsel</name>
     <message>
         <source>Vexorad Léisung:</source>
+        <extracomment>Label above the answer fields, where the player types a digit for each shape: your answer. Read by children of 6 to 12; fits its place in the window.</extracomment>
         <translation>Deine Lösung:</translation>
     </message>
     <message>
         <source>Resultat</source>
+        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Auswertung:</source>
+        <extracomment>Heading above the score table of this game. Read by children of 6 to 12; fits its place in the window.</extracomment>
         <translation>Auswertung:</translation>
     </message>
     <message>
         <source>Rätselfroen</source>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
         <translation>Gefragt</translation>
     </message>
     <message>
         <source>Richteg</source>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
         <translation>Richtig</translation>
     </message>
     <message>
         <source>Falsch</source>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
         <translation>Falsch</translation>
     </message>
     <message>
         <source>Auswertung</source>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Léisung</source>
+        <extracomment>Button that shows the right answers after a wrong one. Read by children of 6 to 12; fits the button.</extracomment>
         <translation>Lösung</translation>
     </message>
     <message>
@@ -228,10 +239,12 @@
     </message>
     <message>
         <source>Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?</source>
+        <extracomment>The game&apos;s question, in the window&apos;s headline, the About box and on worksheets: which digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.</extracomment>
         <translation>Welche Ziffern verstecken sich hinter den verschiedenen Formen?</translation>
     </message>
     <message>
         <source>Iwwer &quot;Vexorad&quot;</source>
+        <extracomment>Title of the About box; Vexorad is the game&apos;s name and stays as it is.</extracomment>
         <translation>Über „Vexorad“</translation>
     </message>
     <message>
@@ -243,6 +256,7 @@
     <name>riddle</name>
     <message>
         <source>Rechteck</source>
+        <extracomment>A shape&apos;s name as a screen reader says it, followed by &quot;, &quot; and its colour. Heard by children of 6 to 12.</extracomment>
         <translation>Rechteck</translation>
     </message>
     <message>
@@ -299,6 +313,7 @@
     </message>
     <message>
         <source>rout</source>
+        <extracomment>A shape&apos;s colour as a screen reader says it, after the shape&apos;s name and &quot;, &quot;.</extracomment>
         <translation>rot</translation>
     </message>
     <message>
@@ -347,23 +362,28 @@
     </message>
     <message>
         <source>Start</source>
+        <extracomment>The main button before the first riddle of a game: press to get a riddle. Read by children of 6 to 12; one or two short words that fit the button.</extracomment>
         <translation>Start</translation>
     </message>
     <message>
         <source>Änwert</source>
+        <extracomment>The main button while a riddle waits for its answers: press to have them checked. Read by children of 6 to 12.</extracomment>
         <translation>Prüfen</translation>
     </message>
     <message>
         <source>Weider</source>
+        <extracomment>The main button after the answers were checked: press for the next riddle. Read by children of 6 to 12.</extracomment>
         <translation>Weiter</translation>
     </message>
     <message>
         <source>Auswielfehler</source>
+        <extracomment>Title of the warning shown when both look options (&quot;different shapes&quot;, &quot;different colours&quot;) were switched off. Read by children of 6 to 12.</extracomment>
         <translation>Auswahlfehler</translation>
     </message>
     <message>
         <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
  Op &quot;verschidde Formen&quot; gesat.</source>
+        <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
         <translation>Es wurden keine Zahlenformen eingestellt!<byte value="xd"/>
  Auf „verschiedene Formen“ gestellt.</translation>
     </message>

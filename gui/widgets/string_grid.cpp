@@ -16,6 +16,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QWidget(parent), widths_{64, 64} {
     setFocusPolicy(Qt::NoFocus);
     // Before anything reaches Qt's accessibility, which keeps the first interface it makes.
     TStringGridAccessible::Install();
+    //: What a screen reader calls the score table (riddles asked, right, wrong, percentage).
     setAccessibleName(tr("Auswertung"));
 }
 

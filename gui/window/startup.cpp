@@ -24,9 +24,10 @@ struct TCommandLine {
     QCommandLineParser parser;
     QCommandLineOption help = parser.addHelpOption();
     QCommandLineOption version = parser.addVersionOption();
-    QCommandLineOption language{QStringLiteral("lang"),
-                                QStringLiteral("Speak CODE this once: lb, de, fr or en."),
-                                QStringLiteral("CODE")};
+    QCommandLineOption language{
+        QStringLiteral("lang"),
+        QStringLiteral("Speak CODE this once: %1.").arg(LanguageCodesText()),
+        QStringLiteral("CODE")};
 
     TCommandLine() {
         parser.setApplicationDescription(QStringLiteral(
@@ -46,12 +47,9 @@ QString StartLanguage(const QString& asked) {
     if (IsLanguage(asked)) {
         return asked;
     }
-    QStringList codes;
-    for (const TLanguage& language : kLanguages) {
-        codes << QString::fromLatin1(language.code);
-    }
     std::fprintf(stderr, "vexorad: no language \"%s\" (there are %s); speaking %s\n",
-                 qPrintable(asked), qPrintable(codes.join(QStringLiteral(", "))), kSourceLanguage);
+                 qPrintable(asked), qPrintable(LanguageCodes().join(QStringLiteral(", "))),
+                 kSourceLanguage);
     return QString::fromLatin1(kSourceLanguage);
 }
 

@@ -15,8 +15,8 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include "gui/i18n/languages.h"
 #include "gui/elements/qt_elements.h"
+#include "gui/i18n/languages.h"
 #include "riddle/levels.h"
 #include "riddle/random_source.h"
 #include "riddle/texts.h"
@@ -30,9 +30,8 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     level_ = new QComboBox;
     level_->setObjectName(QStringLiteral("cbLevel"));
     for (const riddle::TLevel& level : riddle::kLevels) {
-        level_->addItem(
-            QStringLiteral("%1: %2").arg(level.number).arg(QString::fromUtf8(level.name)),
-            level.number);
+        level_->addItem(QStringLiteral("%1: %2").arg(level.number).arg(RiddleText(level.name)),
+                        level.number);
     }
     level_->setCurrentIndex(level_->findData(options.level));
     count_ = new QSpinBox;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The game answers --help and --version on stdout with status 0, without opening a display.
+# The game answers --help and --version on stdout with status 0, without opening a display; its
+# help names every language of the build's list for --lang.
 set -u
 game=$1
+IFS=';' read -ra languages <<<"$2"
 fail() { echo "FAIL: $*"; exit 1; }
 # With the X11 platform and no display, opening the window would abort the program.
 run() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$game" "$@"; }
@@ -10,6 +12,10 @@ for option in --help -h --help-all; do
     out=$(run "$option" 2>/dev/null) || fail "$option exited $?"
     grep -q '^Usage: vexorad \[options\]' <<<"$out" || fail "$option: no usage on stdout: $out"
     grep -q -- '--version' <<<"$out" || fail "$option: --version not listed"
+    lang=$(sed -n '/--lang/,/^ *-/p' <<<"$out")
+    for code in "${languages[@]}"; do
+        grep -qw -- "$code" <<<"$lang" || fail "$option: --lang does not name $code: $lang"
+    done
 done
 [ "$(run --version 2>/dev/null)" = "vexorad 1.0" ] || fail "--version"
 [ "$(run -v 2>/dev/null)" = "vexorad 1.0" ] || fail "-v"

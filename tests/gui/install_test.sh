@@ -5,6 +5,7 @@ set -euo pipefail
 build=$1
 icon_sizes=${2//;/ }
 check=$3
+IFS=';' read -ra languages <<<"$4"
 fail() { echo "FAIL: $*"; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -47,10 +48,17 @@ appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml" >"$scratc
     || { cat "$scratch/as.log"; fail "AppStream metadata invalid"; }
 grep -q '^Path=' "$root/share/applications/$id.desktop" && fail "the desktop entry fixes a Path"
 grep -qx "Exec=vexorad" "$root/share/applications/$id.desktop" || fail "Exec is not vexorad"
-for lang in lb de fr; do
-    grep -q "<summary xml:lang=\"$lang\">" "$root/share/metainfo/$id.metainfo.xml" \
+# Every language of the game's list has its name, summary, comment and keywords; English is the
+# untranslated default.
+for lang in "${languages[@]}"; do
+    suffix="[$lang]" attribute=" xml:lang=\"$lang\""
+    [ "$lang" = en ] && suffix= attribute=
+    grep -qF "<summary$attribute>" "$root/share/metainfo/$id.metainfo.xml" \
         || fail "no summary in $lang"
-    grep -q "^Comment\[$lang\]=" "$root/share/applications/$id.desktop" || fail "no comment in $lang"
+    for key in Name GenericName Comment Keywords; do
+        awk -F= -v key="$key$suffix" '$1 == key { found = 1 } END { exit !found }' \
+            "$root/share/applications/$id.desktop" || fail "no $key in $lang"
+    done
 done
 for page in vexorad vexorad-riddles vexorad-worksheet; do
     man -l "$root/share/man/man6/$page.6.gz" >/dev/null 2>"$scratch/man.log" \

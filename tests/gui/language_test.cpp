@@ -1,19 +1,25 @@
-// The game in German, French and English: every text translated and unclipped, a whole riddle
-// played, a switch in the middle of one, and the choice kept for the next start.
+// The game in every language of the build's list: every text of the window and of the worksheet
+// dialog translated and unclipped, a whole riddle played, a switch in the middle of one, and the
+// choice kept for the next start.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QtTest>
 #include <set>
 
 #include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
-#include "gui/window/startup.h"
 #include "gui/widgets/string_grid.h"
+#include "gui/window/startup.h"
+#include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/texts.h"
 #include "window_fixture.h"
 
@@ -26,17 +32,44 @@ std::set<QString> ChangedSources(const QString& code) {
         qFatal("no catalogue for %s", qPrintable(code));
     }
     const QString ts = QString::fromUtf8(file.readAll());
+    const auto unescaped = [](QString text) {
+        return text.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    };
     std::set<QString> changed;
     static const QRegularExpression message(
-        QStringLiteral("<source>(.*?)</source>\\s*<translation>(.*?)</translation>"),
+        QStringLiteral("<source>(.*?)</source>\\s*(?:<extracomment>.*?</extracomment>\\s*)?"
+                       "<translation>(.*?)</translation>"),
         QRegularExpression::DotMatchesEverythingOption);
     for (const auto& match : message.globalMatch(ts)) {
         if (match.captured(1) != match.captured(2)) {
-            changed.insert(
-                match.captured(1).replace(QStringLiteral("&quot;"), QStringLiteral("\"")));
+            changed.insert(unescaped(match.captured(1)));
         }
     }
     return changed;
+}
+
+// Every text of the worksheet dialog, with what it is shown in; a level item without its number.
+QList<QPair<QString, QWidget*>> DialogTexts(TWorksheetDialog& dialog) {
+    QList<QPair<QString, QWidget*>> texts{{dialog.windowTitle(), nullptr}};
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) {
+            texts.append({label->text(), label});
+        }
+    }
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        texts.append({button->text(), button});
+    }
+    static const QRegularExpression numbered(QStringLiteral("^\\d+: (.+)$"));
+    auto* levels = dialog.findChild<QComboBox*>(QStringLiteral("cbLevel"));
+    for (int i = 0; i < levels->count(); ++i) {
+        const auto match = numbered.match(levels->itemText(i));
+        texts.append({match.hasMatch() ? match.captured(1) : levels->itemText(i), levels});
+    }
+    return texts;
 }
 
 // Every text the player sees in the window and its menus, with what it is shown in.
@@ -88,16 +121,17 @@ private slots:
         SwitchLanguage(QStringLiteral("lb"));
     }
 
-    void everyTextTranslatedAndUnclipped_data() {
-        QTest::addColumn<QString>("code");
-        for (const char* code : {"lb", "de", "fr", "en"}) {
-            QTest::newRow(code) << QString::fromLatin1(code);
-        }
-    }
+    void everyTextTranslatedAndUnclipped_data() { EveryLanguage(); }
 
     void everyTextTranslatedAndUnclipped() {
         QFETCH(QString, code);
-        Choose(code);
+        QFETCH(QString, name);
+        // Chosen as the player does, in the menu under the language's own name.
+        QAction* item = f->Item(qPrintable(QStringLiteral("mSettingsLanguage_") + code));
+        QCOMPARE(item->text(), name);
+        item->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(CurrentLanguage(), code);
         f->Press();  // a riddle on the board, and its caption
         const std::set<QString> untranslated =
             code == "lb" ? std::set<QString>{} : ChangedSources(code);
@@ -119,6 +153,54 @@ private slots:
                          qPrintable("clipped: " + text));
             }
         }
+
+        // The worksheet dialog, with the note that only colours tell the symbols apart.
+        bool ran = false;
+        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+            ran = true;
+            dialog.findChild<QCheckBox*>(QStringLiteral("cbShapes"))->click();
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("laColorNote"))->isHidden());
+            QVERIFY2(dialog.frameGeometry().width() <= dialog.screen()->availableSize().width(),
+                     qPrintable(code + ": the worksheet dialog is wider than the screen"));
+            for (const auto& [text, widget] : DialogTexts(dialog)) {
+                QVERIFY2(!untranslated.count(text),
+                         qPrintable(code + ": not translated in the worksheet dialog: " + text));
+                auto* label = qobject_cast<QLabel*>(widget);
+                if (label && label->wordWrap()) {
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                             qPrintable("clipped: " + text));
+                } else if (widget) {
+                    QVERIFY2(widget->sizeHint().width() <= widget->width(),
+                             qPrintable("clipped: " + text));
+                }
+            }
+        });
+        f->Item("mGameWorksheet")->trigger();
+        QVERIFY(ran);
+    }
+
+    // Each language of the list is offered with its catalogue, and --lang speaks it; no
+    // catalogue is embedded for a language the list does not have.
+    void everyListedLanguageIsOffered_data() { EveryLanguage(); }
+
+    void everyListedLanguageIsOffered() {
+        QFETCH(QString, code);
+        QCOMPARE(StartLanguage(code), code);
+        QVERIFY(f->Item(qPrintable(QStringLiteral("mSettingsLanguage_") + code)));
+        const QString catalogue = QStringLiteral("vexorad_%1.qm").arg(code);
+        QCOMPARE(QDir(QStringLiteral(":/i18n")).entryList().contains(catalogue),
+                 code != QLatin1String(kSourceLanguage));
+    }
+
+    void noCatalogueBesideTheList() {
+        for (const QString& catalogue : QDir(QStringLiteral(":/i18n")).entryList()) {
+            QVERIFY2(IsLanguage(catalogue.section(u'_', 1).section(u'.', 0, 0)),
+                     qPrintable("a catalogue of no listed language: " + catalogue));
+        }
+        const QRegularExpression item(QStringLiteral("^mSettingsLanguage_"));
+        QCOMPARE(f->window->findChildren<QAction*>(item).size(), qsizetype(kLanguages.size()));
     }
 
     // German on screen, the riddle logic's own words and state underneath, as in Luxembourgish.
@@ -224,6 +306,15 @@ private slots:
     }
 
 private:
+    static void EveryLanguage() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        for (const TLanguage& language : kLanguages) {
+            QTest::newRow(language.code)
+                << QString::fromLatin1(language.code) << QString::fromUtf8(language.name);
+        }
+    }
+
     void Choose(const QString& code) {
         SwitchLanguage(code);
         QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/form_geometry.h"
@@ -206,8 +207,11 @@ private slots:
                  QStringList({"Nei", "Aarbechtsblat…", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
                  QStringList({"Schwieregkeet", "Zueleformen", "Sprooch"}));
-        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsLanguage"))->actions()),
-                 QStringList({"Lëtzebuergesch", "Deutsch", "Français", "English"}));
+        QStringList languages;  // each in its own name, in the order of the build's list
+        for (const TLanguage& language : kLanguages) {
+            languages << QString::fromUtf8(language.name);
+        }
+        QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsLanguage"))->actions()), languages);
         QVERIFY(f->Item("mSettingsLanguage_lb")->isChecked());
         QVERIFY(f->Item("mSettingsLanguage_lb")->actionGroup()->isExclusive());
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsLevel"))->actions()),

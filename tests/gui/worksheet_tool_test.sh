@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs vexorad-worksheet as a teacher's script would: the sheet's text against vexorad-riddles
-# with the same seed, its pages, no pictures in it, bad arguments and outputs that cannot be
-# written.
+# with the same seed, its pages, no pictures in it, the sheet in every language of the build's
+# list, bad arguments and outputs that cannot be written.
 set -u
 sheet=$1
 riddles=$2
+catalogues=$3
+IFS=';' read -ra languages <<<"$4"
 fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -53,10 +55,40 @@ seed=$(pdftotext "$work/a.pdf" - | sed -n 's/.*Code \([0-9]*\).*/\1/p' | head -1
 "$sheet" --level 3 --count 4 --seed "$seed" --output "$work/b.pdf" >/dev/null 2>&1 || fail "reseeded run"
 [ "$(pdftotext "$work/a.pdf" -)" = "$(pdftotext "$work/b.pdf" -)" ] || fail "seed $seed: another sheet"
 
+# Every language of the list: the key's heading in its own words from its catalogue, no
+# Luxembourgish one left, the same riddles; without --lang the sheet is Luxembourgish.
+source_word="Léisungen"
+key_heading() {
+    if [ "$1" = "${languages[0]}" ]; then echo "$source_word"; return; fi
+    sed -n "/<name>TWorksheet<\/name>/,/<\/context>/{/<source>$source_word<\/source>/,/<\/message>/{
+        s/.*<translation>\(.*\)<\/translation>.*/\1/p}}" "$catalogues/vexorad_$1.ts"
+}
+"$sheet" --level 2 --count 3 --seed 5 --output "$work/plain.pdf" >/dev/null 2>&1 || fail "no --lang"
+plain=$(pdftotext -layout "$work/plain.pdf" -)
+for code in "${languages[@]}"; do
+    "$sheet" --level 2 --count 3 --seed 5 --lang "$code" --output "$work/$code.pdf" >/dev/null 2>&1 \
+        || fail "--lang $code: exited $?"
+    text=$(pdftotext -layout "$work/$code.pdf" -) || fail "--lang $code: pdftotext"
+    word=$(key_heading "$code")
+    [ -n "$word" ] || fail "the catalogue of $code does not translate \"$source_word\""
+    grep -qF -- "$word" <<<"$text" || fail "--lang $code: the key is not headed \"$word\""
+    if [ "$word" != "$source_word" ] && grep -qF "$source_word" <<<"$text"; then
+        fail "--lang $code: \"$source_word\" is still on the sheet"
+    fi
+    [ "$(shown_sums <<<"$text")" = "$(shown_sums <<<"$plain")" ] || fail "--lang $code: other riddles"
+done
+[ "$plain" = "$(pdftotext -layout "$work/${languages[0]}.pdf" -)" ] \
+    || fail "without --lang the sheet is not in ${languages[0]}"
+"$sheet" --level 1 --count 3 --lang xx --output "$work/x.pdf" >/dev/null 2>"$work/err"
+status=$?
+[ "$status" -eq 2 ] || fail "--lang xx exited $status, not 2"
+grep -q '^vexorad-worksheet: no language "xx"' "$work/err" || fail "--lang xx: no reason given"
+
 out="--output $work/x.pdf"
 for args in "" "--level 5 --count 3 $out" "--level 1 --count 0 $out" "--level 1 --count 25 $out" \
             "--level 1 --count 3 --seed x $out" "--level 1 --count 3" "--level 1 --count 3 --frob $out" \
-            "--level 1 --count 3 --no-shapes --no-colors $out" "--level 1 --count 3 --seed -1 $out"; do
+            "--level 1 --count 3 --no-shapes --no-colors $out" "--level 1 --count 3 --seed -1 $out" \
+            "--level 1 --count 3 --lang $out" "--level 1 --count 3 --lang LB $out"; do
     "$sheet" $args >/dev/null 2>"$work/err"
     status=$?
     [ "$status" -eq 2 ] || fail "'$args' exited $status, not 2"

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT" sourcelanguage="lb">
+<context>
+    <name>TPictureElement</name>
+    <message>
+        <source>Richteg</source>
+        <extracomment>What a screen reader says of the check-mark picture beside one answer: this answer is right. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <source>Falsch</source>
+        <extracomment>What a screen reader says of the cross picture beside one answer: this answer is wrong. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
+        <translation>Errado</translation>
+    </message>
+</context>
+<context>
+    <name>TShape</name>
+    <message>
+        <source>Form %1</source>
+        <translation>Forma %1</translation>
+    </message>
+</context>
+<context>
+    <name>TStringGrid</name>
+    <message>
+        <source>Auswertung</source>
+        <extracomment>What a screen reader calls the score table (riddles asked, right, wrong, percentage).</extracomment>
+        <translation>Pontuação</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheet</name>
+    <message>
+        <source>Stuf %1: %2</source>
+        <translation>Nível %1: %2</translation>
+    </message>
+    <message>
+        <source>Numm:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Rätsel %1</source>
+        <translation>Enigma %1</translation>
+    </message>
+    <message>
+        <source>Resultat =</source>
+        <translation>Resultado =</translation>
+    </message>
+    <message>
+        <source>Resultat = %1</source>
+        <translation>Resultado = %1</translation>
+    </message>
+    <message>
+        <source>Säit %1 / %2</source>
+        <translation>Página %1 / %2</translation>
+    </message>
+    <message>
+        <source>jo</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>neen</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5</source>
+        <translation>Vexorad · Nível %1 · %2 enigmas · Formas: %3 · Cores: %4 · Código %5</translation>
+    </message>
+    <message>
+        <source>Léisungen</source>
+        <translation>Soluções</translation>
+    </message>
+    <message>
+        <source>Aarbechtsblat</source>
+        <translation>Ficha de trabalho</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheetDialog</name>
+    <message>
+        <source>Aarbechtsblat</source>
+        <translation>Ficha de trabalho</translation>
+    </message>
+    <message>
+        <source>verschidde Formen</source>
+        <translation>formas diferentes</translation>
+    </message>
+    <message>
+        <source>verschidde Faarwen</source>
+        <translation>cores diferentes</translation>
+    </message>
+    <message>
+        <source>mat de Léisungen</source>
+        <translation>com as soluções</translation>
+    </message>
+    <message>
+        <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker.</source>
+        <translation>Sem formas diferentes, os sinais só se distinguem pela cor: imprime a ficha numa impressora a cores.</translation>
+    </message>
+    <message>
+        <source>Schwieregkeet:</source>
+        <translation>Dificuldade:</translation>
+    </message>
+    <message>
+        <source>Zuel vun de Rätselen:</source>
+        <translation>Número de enigmas:</translation>
+    </message>
+    <message>
+        <source>Zueleformen:</source>
+        <translation>Formas dos números:</translation>
+    </message>
+    <message>
+        <source>Drécken…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren…</source>
+        <translation>Guardar em PDF…</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Aarbechtsblat späicheren</source>
+        <translation>Guardar a ficha</translation>
+    </message>
+    <message>
+        <source>Aarbechtsblat-Stuf-%1-%2.pdf</source>
+        <translation>Ficha-nivel-%1-%2.pdf</translation>
+    </message>
+    <message>
+        <source>D&apos;Blat konnt net gespäichert ginn:</source>
+        <translation>Não foi possível guardar a ficha:</translation>
+    </message>
+    <message>
+        <source>D&apos;Blat konnt net gedréckt ginn.</source>
+        <translation>Não foi possível imprimir a ficha.</translation>
+    </message>
+</context>
+<context>
+    <name>TfRaetsel</name>
+    <message>
+        <source>Vexorad Léisung:</source>
+        <extracomment>Label above the answer fields, where the player types a digit for each shape: your answer. Read by children of 6 to 12; fits its place in the window.</extracomment>
+        <translation>A tua solução:</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Auswertung:</source>
+        <extracomment>Heading above the score table of this game. Read by children of 6 to 12; fits its place in the window.</extracomment>
+        <translation>Pontuação:</translation>
+    </message>
+    <message>
+        <source>Rätselfroen</source>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
+        <translation>Perguntas</translation>
+    </message>
+    <message>
+        <source>Richteg</source>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
+        <translation>Certas</translation>
+    </message>
+    <message>
+        <source>Falsch</source>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
+        <translation>Erradas</translation>
+    </message>
+    <message>
+        <source>Auswertung</source>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>Léisung</source>
+        <extracomment>Button that shows the right answers after a wrong one. Read by children of 6 to 12; fits the button.</extracomment>
+        <translation>Solução</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Rätsel</source>
+        <translation>Enigma</translation>
+    </message>
+    <message>
+        <source>Astellungen</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Schwieregkeet</source>
+        <translation>Dificuldade</translation>
+    </message>
+    <message>
+        <source>Zueleformen</source>
+        <translation>Formas dos números</translation>
+    </message>
+    <message>
+        <source>Sprooch</source>
+        <translation>Língua</translation>
+    </message>
+    <message>
+        <source>Hëllef</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Nei</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Aarbechtsblat…</source>
+        <translation>Ficha de trabalho…</translation>
+    </message>
+    <message>
+        <source>Verloossen</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>verschidde Formen</source>
+        <translation>formas diferentes</translation>
+    </message>
+    <message>
+        <source>verschidde Faarwen</source>
+        <translation>cores diferentes</translation>
+    </message>
+    <message>
+        <source>Iwwer</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?</source>
+        <extracomment>The game&apos;s question, in the window&apos;s headline, the About box and on worksheets: which digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.</extracomment>
+        <translation>Que algarismos se escondem atrás das diferentes formas?</translation>
+    </message>
+    <message>
+        <source>Iwwer &quot;Vexorad&quot;</source>
+        <extracomment>Title of the About box; Vexorad is the game&apos;s name and stays as it is.</extracomment>
+        <translation>Acerca do «Vexorad»</translation>
+    </message>
+    <message>
+        <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
+        <translation>Versão 1.0, da equipa Vexorad, dezembro de 2026</translation>
+    </message>
+</context>
+<context>
+    <name>riddle</name>
+    <message>
+        <source>Rechteck</source>
+        <extracomment>A shape&apos;s name as a screen reader says it, followed by &quot;, &quot; and its colour. Heard by children of 6 to 12.</extracomment>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>Ofgerënnt Rechteck</source>
+        <translation>Retângulo arredondado</translation>
+    </message>
+    <message>
+        <source>Ofgerënnt Quadrat</source>
+        <translation>Quadrado arredondado</translation>
+    </message>
+    <message>
+        <source>Ellips</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Krees</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Quadratesch Rhombus</source>
+        <translation>Losango quadrado</translation>
+    </message>
+    <message>
+        <source>Rhombus</source>
+        <translation>Losango</translation>
+    </message>
+    <message>
+        <source>Dräieck</source>
+        <translation>Triângulo</translation>
+    </message>
+    <message>
+        <source>Dräieck no lénks</source>
+        <translation>Triângulo para a esquerda</translation>
+    </message>
+    <message>
+        <source>Dräieck no riets</source>
+        <translation>Triângulo para a direita</translation>
+    </message>
+    <message>
+        <source>Dräieck no ënnen</source>
+        <translation>Triângulo para baixo</translation>
+    </message>
+    <message>
+        <source>Stär</source>
+        <translation>Estrela</translation>
+    </message>
+    <message>
+        <source>Stär no ënnen</source>
+        <translation>Estrela para baixo</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <extracomment>A shape&apos;s colour as a screen reader says it, after the shape&apos;s name and &quot;, &quot;.</extracomment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <translation>branco</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>ganz einfach</source>
+        <translation>muito fácil</translation>
+    </message>
+    <message>
+        <source>zimlech einfach</source>
+        <translation>bastante fácil</translation>
+    </message>
+    <message>
+        <source>net ëmmer einfach</source>
+        <translation>nem sempre fácil</translation>
+    </message>
+    <message>
+        <source>zimlech schwiereg</source>
+        <translation>bastante difícil</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The main button before the first riddle of a game: press to get a riddle. Read by children of 6 to 12; one or two short words that fit the button.</extracomment>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Änwert</source>
+        <extracomment>The main button while a riddle waits for its answers: press to have them checked. Read by children of 6 to 12.</extracomment>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Weider</source>
+        <extracomment>The main button after the answers were checked: press for the next riddle. Read by children of 6 to 12.</extracomment>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Auswielfehler</source>
+        <extracomment>Title of the warning shown when both look options (&quot;different shapes&quot;, &quot;different colours&quot;) were switched off. Read by children of 6 to 12.</extracomment>
+        <translation>Erro de escolha</translation>
+    </message>
+    <message>
+        <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
+ Op &quot;verschidde Formen&quot; gesat.</source>
+        <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
+        <translation>Não escolheste nenhuma opção para as formas dos números!<byte value="xd"/>
+ Ficou escolhido «formas diferentes».</translation>
+    </message>
+</context>
+</TS>
