@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Resultat =</source>
-        <translation>Resultado =</translation>
+        <translation>Total =</translation>
     </message>
     <message>
         <source>Resultat = %1</source>
-        <translation>Resultado = %1</translation>
+        <translation>Total = %1</translation>
     </message>
     <message>
         <source>Säit %1 / %2</source>
@@ -153,7 +153,7 @@
     <message>
         <source>Resultat</source>
         <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Resultado</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Auswertung:</source>

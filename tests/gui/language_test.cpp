@@ -145,6 +145,13 @@ private slots:
                 QVERIFY2(label->sizeHint().width() <= label->width(),
                          qPrintable("clipped: " + text));
                 QVERIFY2(client.contains(label->geometry()), qPrintable("outside: " + text));
+                // A label grown for a longer word must not run into its neighbour.
+                for (const auto& [other, neighbour] : texts) {
+                    auto* next = qobject_cast<QLabel*>(neighbour);
+                    QVERIFY2(
+                        !next || next == label || !label->geometry().intersects(next->geometry()),
+                        qPrintable(code + ": \"" + text + "\" runs into \"" + other + "\""));
+                }
             } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 QVERIFY2(button->fontMetrics().horizontalAdvance(text) + 8 <= button->width(),
                          qPrintable("clipped: " + text));
