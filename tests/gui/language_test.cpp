@@ -251,6 +251,17 @@ private slots:
         QVERIFY(de.shown.back().buttonTexts.contains(QStringLiteral("Abbrechen")));
     }
 
+    // Debian has Qt's Portuguese only as Brazil's: its buttons rather than English ones.
+    void portugueseTakesQtsButtonsFromBrazil() {
+        Choose(QStringLiteral("pt"));
+        TWindowFixture pt;
+        pt.Open();
+        pt.Press();
+        pt.Answer(0)->setText(QStringLiteral("x"));
+        pt.Press();
+        QCOMPARE(pt.shown.back().buttonTexts, QStringList({"OK", "Cancelar"}));
+    }
+
     void switchingMidRiddleKeepsBoardAnswersAndScore() {
         f->Press();
         f->TypeRightAnswers();

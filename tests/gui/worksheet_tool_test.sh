@@ -96,6 +96,10 @@ for args in "" "--level 5 --count 3 $out" "--level 1 --count 0 $out" "--level 1 
 done
 [ ! -e "$work/x.pdf" ] || fail "a refused run wrote a file"
 "$sheet" --help | grep -q '^usage: vexorad-worksheet' || fail "--help"
+for code in "${languages[@]}"; do
+    "$sheet" --help | tr '\n' ' ' | grep -q -- "--lang CODE in that language: .*\b$code\b" \
+        || fail "--help does not name the language $code"
+done
 [ "$("$sheet" --version)" = "vexorad-worksheet 1.0" ] || fail "--version"
 
 # Outputs that cannot be written: a clear message, status 1, and nothing left under the name.
