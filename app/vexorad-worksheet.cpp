@@ -15,17 +15,19 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vexorad-worksheet --level L --count N [--seed S] [--no-shapes] [--no-colors]\n"
-    "                         [--no-key] [--lang CODE] --output FILE.pdf\n"
+    "usage: vexorad-worksheet --level L --count N [--seed S] [--per-page P] [--no-shapes]\n"
+    "                         [--no-colors] [--grey] [--no-key] [--lang CODE] --output FILE.pdf\n"
     "       vexorad-worksheet --help | --version\n"
-    "Writes N riddles (1 to %d) of level L (%d to %d) as a PDF worksheet, with an answer key at\n"
-    "the end unless --no-key is given. The same seed S (0 to 4294967295) gives the same sheet,\n"
-    "whose riddles are those vexorad-riddles prints for it; without one, a seed is drawn and\n"
-    "printed on every page. --no-shapes and --no-colors may not both be given. The sheet is in\n"
-    "Luxembourgish, or with --lang CODE in that language: %s.\n";
+    "Writes N riddles (1 to %d) of level L (%d to %d) as a PDF worksheet, P to a page (%d to %d,\n"
+    "%d unless given), with an answer key at the end unless --no-key is given. The same seed S\n"
+    "(0 to 4294967295) gives the same sheet, whose riddles are those vexorad-riddles prints for\n"
+    "it; without one, a seed is drawn and printed on every page. --no-shapes and --no-colors may\n"
+    "not both be given. --grey gives each colour a fill pattern too, for printers without\n"
+    "colour. The sheet is in Luxembourgish, or with --lang CODE in that language: %s.\n";
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, kUsage, kMaxWorksheetRiddles, riddle::kFirstLevel, riddle::kLastLevel,
+                 kFewestRiddlesPerPage, kMostRiddlesPerPage, kDefaultRiddlesPerPage,
                  qPrintable(LanguageCodesText()));
 }
 
@@ -44,6 +46,8 @@ TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& 
     const QCommandLineOption level(QStringLiteral("level"), {}, QStringLiteral("L"));
     const QCommandLineOption count(QStringLiteral("count"), {}, QStringLiteral("N"));
     const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("S"));
+    const QCommandLineOption perPage(QStringLiteral("per-page"), {}, QStringLiteral("P"));
+    const QCommandLineOption grey(QStringLiteral("grey"));
     const QCommandLineOption out(QStringLiteral("output"), {}, QStringLiteral("FILE"));
     const QCommandLineOption noShapes(QStringLiteral("no-shapes"));
     const QCommandLineOption noColors(QStringLiteral("no-colors"));
@@ -51,7 +55,8 @@ TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& 
     const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({level, count, seed, out, noShapes, noColors, noKey, lang, help, version});
+    parser.addOptions(
+        {level, count, seed, perPage, out, noShapes, noColors, noKey, grey, lang, help, version});
     if (!parser.parse(arguments)) {
         return TParse::Bad;
     }
@@ -65,6 +70,11 @@ TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& 
     const auto countValue = Number(parser.value(count), 1, kMaxWorksheetRiddles);
     const auto seedValue = parser.isSet(seed) ? Number(parser.value(seed), 0, 0xFFFFFFFFLL)
                                               : std::optional<long long>(riddle::TickCountSeed());
+    const auto perPageValue =
+        parser.isSet(perPage)
+            ? Number(parser.value(perPage), kFewestRiddlesPerPage, kMostRiddlesPerPage)
+            : std::optional<long long>(kDefaultRiddlesPerPage);
+    options.grey = parser.isSet(grey);
     options.shapes = !parser.isSet(noShapes);
     options.colors = !parser.isSet(noColors);
     options.key = !parser.isSet(noKey);
@@ -75,13 +85,14 @@ TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& 
                      qPrintable(language), qPrintable(LanguageCodes().join(QStringLiteral(", "))));
         return TParse::Bad;
     }
-    if (!levelValue || !countValue || !seedValue || output.isEmpty() ||
+    if (!levelValue || !countValue || !seedValue || !perPageValue || output.isEmpty() ||
         !parser.positionalArguments().isEmpty() || (!options.shapes && !options.colors)) {
         return TParse::Bad;
     }
     options.level = int(*levelValue);
     options.count = int(*countValue);
     options.seed = std::uint32_t(*seedValue);
+    options.perPage = int(*perPageValue);
     return TParse::Run;
 }
 
@@ -101,6 +112,12 @@ int main(int argc, char** argv) {
         return *status;
     }
     SwitchLanguage(language);
+    // Nothing on the command line says how the sheet will be printed.
+    if (!options.shapes && !options.grey) {
+        std::fprintf(stderr,
+                     "vexorad-worksheet: warning: without --grey the symbols differ only by "
+                     "colour; print in colour\n");
+    }
     const QString error = WriteWorksheetPdf(output, options);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "vexorad-worksheet: cannot write %s: %s\n", qPrintable(output),
@@ -108,6 +125,6 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     std::printf("%s: %d riddles, %d pages, %s\n", qPrintable(output), options.count,
-                WorksheetPageCount(options.count, options.key), qPrintable(WorksheetCode(options)));
+                WorksheetPageCount(options), qPrintable(WorksheetCode(options)));
     return EXIT_SUCCESS;
 }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     std::printf(
         "worksheet of %d riddles with key, %d pages: first %.1f ms, median %.1f ms, "
         "max %.1f ms%s\n",
-        options.count, WorksheetPageCount(options.count, true), first, ms[ms.size() / 2], ms.back(),
+        options.count, WorksheetPageCount(options), first, ms[ms.size() / 2], ms.back(),
         ms[ms.size() / 2] < 150 ? "" : "   (over the 150 ms target)");
     return 0;
 }

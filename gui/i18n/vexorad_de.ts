@@ -37,19 +37,17 @@
     </message>
     <message>
         <source>Numm:</source>
+        <extracomment>On a worksheet, before the line where a child of 6 to 12 writes their name.</extracomment>
         <translation>Name:</translation>
     </message>
     <message>
         <source>Datum:</source>
+        <extracomment>On a worksheet, before the line for the date.</extracomment>
         <translation>Datum:</translation>
     </message>
     <message>
         <source>Rätsel %1</source>
         <translation>Rätsel %1</translation>
-    </message>
-    <message>
-        <source>Resultat =</source>
-        <translation>Ergebnis =</translation>
     </message>
     <message>
         <source>Resultat = %1</source>
@@ -79,6 +77,16 @@
         <source>Aarbechtsblat</source>
         <translation>Arbeitsblatt</translation>
     </message>
+    <message>
+        <source>Klass:</source>
+        <extracomment>On a worksheet, before the line for the child&apos;s school class.</extracomment>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>1. Schreif an all Këscht d&apos;Ziffer, déi sech hannert der Form verstoppt, an an d&apos;Këscht beim ? d&apos;Resultat vun der leschter Rei.</source>
+        <extracomment>The one instruction on every page of a worksheet, read by children of 6 to 12: each box beside a shape takes the digit hidden behind it, the box beside &quot;?&quot; the sum of the last row. Keep the number &quot;1.&quot; in front.</extracomment>
+        <translation>1. Schreibe in jedes Kästchen die Ziffer, die sich hinter der Form versteckt, und in das Kästchen beim ? das Ergebnis der letzten Reihe.</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheetDialog</name>
@@ -97,10 +105,6 @@
     <message>
         <source>mat de Léisungen</source>
         <translation>mit den Lösungen</translation>
-    </message>
-    <message>
-        <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker.</source>
-        <translation>Ohne verschiedene Formen unterscheiden sich die Zeichen nur durch die Farbe: Drucke das Blatt mit einem Farbdrucker.</translation>
     </message>
     <message>
         <source>Schwieregkeet:</source>
@@ -141,6 +145,20 @@
     <message>
         <source>D&apos;Blat konnt net gedréckt ginn.</source>
         <translation>Das Blatt konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>schwaarz-wäiss (Faarwen och als Muster)</source>
+        <extracomment>A worksheet option, read by teachers: each colour also gets a fill pattern (hatching, dots, cross-hatching), so that the sheet can be solved from a grey print.</extracomment>
+        <translation>schwarz-weiß (Farben auch als Muster)</translation>
+    </message>
+    <message>
+        <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
+        <translation>Ohne verschiedene Formen unterscheiden sich die Zeichen nur durch die Farbe: Drucke das Blatt mit einem Farbdrucker oder wähle „schwarz-weiß“.</translation>
+    </message>
+    <message>
+        <source>Rätselen op enger Säit:</source>
+        <extracomment>A worksheet option, read by teachers: how many riddles one printed page holds.</extracomment>
+        <translation>Rätsel pro Seite:</translation>
     </message>
 </context>
 <context>

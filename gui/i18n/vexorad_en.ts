@@ -37,19 +37,17 @@
     </message>
     <message>
         <source>Numm:</source>
+        <extracomment>On a worksheet, before the line where a child of 6 to 12 writes their name.</extracomment>
         <translation>Name:</translation>
     </message>
     <message>
         <source>Datum:</source>
+        <extracomment>On a worksheet, before the line for the date.</extracomment>
         <translation>Date:</translation>
     </message>
     <message>
         <source>Rätsel %1</source>
         <translation>Riddle %1</translation>
-    </message>
-    <message>
-        <source>Resultat =</source>
-        <translation>Result =</translation>
     </message>
     <message>
         <source>Resultat = %1</source>
@@ -79,6 +77,16 @@
         <source>Aarbechtsblat</source>
         <translation>Worksheet</translation>
     </message>
+    <message>
+        <source>Klass:</source>
+        <extracomment>On a worksheet, before the line for the child&apos;s school class.</extracomment>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>1. Schreif an all Këscht d&apos;Ziffer, déi sech hannert der Form verstoppt, an an d&apos;Këscht beim ? d&apos;Resultat vun der leschter Rei.</source>
+        <extracomment>The one instruction on every page of a worksheet, read by children of 6 to 12: each box beside a shape takes the digit hidden behind it, the box beside &quot;?&quot; the sum of the last row. Keep the number &quot;1.&quot; in front.</extracomment>
+        <translation>1. Write in each box the digit hidden behind the shape, and in the box by the ? the result of the last row.</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheetDialog</name>
@@ -97,10 +105,6 @@
     <message>
         <source>mat de Léisungen</source>
         <translation>with the answers</translation>
-    </message>
-    <message>
-        <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker.</source>
-        <translation>Without different shapes, the signs differ only in colour: print the sheet on a colour printer.</translation>
     </message>
     <message>
         <source>Schwieregkeet:</source>
@@ -141,6 +145,20 @@
     <message>
         <source>D&apos;Blat konnt net gedréckt ginn.</source>
         <translation>The sheet could not be printed.</translation>
+    </message>
+    <message>
+        <source>schwaarz-wäiss (Faarwen och als Muster)</source>
+        <extracomment>A worksheet option, read by teachers: each colour also gets a fill pattern (hatching, dots, cross-hatching), so that the sheet can be solved from a grey print.</extracomment>
+        <translation>black and white (colours as patterns too)</translation>
+    </message>
+    <message>
+        <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
+        <translation>Without different shapes the signs differ only in colour: print the sheet on a colour printer or choose “black and white”.</translation>
+    </message>
+    <message>
+        <source>Rätselen op enger Säit:</source>
+        <extracomment>A worksheet option, read by teachers: how many riddles one printed page holds.</extracomment>
+        <translation>Riddles per page:</translation>
     </message>
 </context>
 <context>

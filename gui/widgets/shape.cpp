@@ -71,11 +71,13 @@ QString TShape::Describe(int kind, int color) {
     const QString kindName = kind >= 0 && kind < kShapeKindCount
                                  ? RiddleText(ShapeKindNames[kind])
                                  : QCoreApplication::translate("TShape", "Form %1").arg(kind);
+    return kindName + QStringLiteral(", ") + ColorName(color);
+}
+
+QString TShape::ColorName(int color) {
     const auto named = std::find_if(ColorNames.begin(), ColorNames.end(),
                                     [color](const TColorName& c) { return c.color == color; });
-    const QString colorName =
-        named != ColorNames.end() ? RiddleText(named->name) : ToQColor(color).name();
-    return kindName + QStringLiteral(", ") + colorName;
+    return named != ColorNames.end() ? RiddleText(named->name) : ToQColor(color).name();
 }
 
 namespace {
@@ -149,42 +151,48 @@ void TShape::Draw(QPainter& painter, int kind, int color, const QRectF& bounds) 
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(ToQColor(color));
     // Half-pixel inset: a 1-pixel outline on pixel centres stays sharp.
-    const QRectF r = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.drawPath(Outline(kind, bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
+}
+
+QPainterPath TShape::Outline(int kind, const QRectF& r) {
+    QPainterPath path;
     const qreal radius = std::min(r.width(), r.height()) / 4;
     switch (kind) {
         case stSquare:
-            painter.drawRect(Squared(r));
+            path.addRect(Squared(r));
             break;
         case stRoundRect:
-            painter.drawRoundedRect(r, radius, radius);
+            path.addRoundedRect(r, radius, radius);
             break;
         case stRoundSquare:
-            painter.drawRoundedRect(Squared(r), radius, radius);
+            path.addRoundedRect(Squared(r), radius, radius);
             break;
         case stEllipse:
-            painter.drawEllipse(r);
+            path.addEllipse(r);
             break;
         case stCircle:
-            painter.drawEllipse(Squared(r));
+            path.addEllipse(Squared(r));
             break;
         case stSquaredDiamond:
-            painter.drawPolygon(Diamond(Squared(r)));
+            path.addPolygon(Diamond(Squared(r)));
             break;
         case stDiamond:
-            painter.drawPolygon(Diamond(r));
+            path.addPolygon(Diamond(r));
             break;
         case stTriangle:
         case stTriangleLeft:
         case stTriangleRight:
         case stTriangleDown:
-            painter.drawPolygon(Triangle(r, kind));
+            path.addPolygon(Triangle(r, kind));
             break;
         case stStar:
         case stStarDown:
-            painter.drawPolygon(Star(r, kind == stStarDown));
+            path.addPolygon(Star(r, kind == stStarDown));
             break;
         default:
-            painter.drawRect(r);
+            path.addRect(r);
             break;
     }
+    path.closeSubpath();
+    return path;
 }

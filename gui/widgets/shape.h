@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <QWidget>
 
@@ -33,8 +34,12 @@ public:
     static QColor ToQColor(int color);
     // What a screen reader says of a shape, e.g. "Krees, blo".
     static QString Describe(int kind, int color);
+    // The name of a colour of the game, e.g. "blo"; other colours by their value.
+    static QString ColorName(int color);
     // Paints a shape of this kind and colour, outlined in black, into `bounds`.
     static void Draw(QPainter& painter, int kind, int color, const QRectF& bounds);
+    // The outline Draw fills and strokes.
+    static QPainterPath Outline(int kind, const QRectF& bounds);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

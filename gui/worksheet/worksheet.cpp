@@ -15,6 +15,7 @@
 #include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
 #include "gui/window/form_geometry.h"
+#include "gui/worksheet/fill_patterns.h"
 #include "riddle/game_state.h"
 #include "riddle/levels.h"
 
@@ -25,53 +26,163 @@ struct TWorksheet {
     Q_DECLARE_TR_FUNCTIONS(TWorksheet)
 };
 
-constexpr double kMargin = 12;        // around the page
-constexpr double kHeaderHeight = 30;  // headline, level, name and date, on the first page
-constexpr double kFooterHeight = 8;
-constexpr double kRiddleHeight = 84;  // number, four rows of shapes and the legend, with a gap
+// The page: a wider margin on the left leaves room for the holes of a ring binder.
+constexpr double kFilingMargin = 25;
+constexpr double kMargin = 12;
+constexpr double kHeaderHeight = 31;  // headline, name line and instruction, on riddle pages
+constexpr double kKeyHeaderHeight = 12;
+constexpr double kFooterHeight = 6;
+constexpr double kFooterGap = 2;
+constexpr double kColumnGap = 6;
+constexpr double kRowGap = 4;
 constexpr double kKeyLineHeight = 9;
-// Screen pixels of the board to paper millimetres: a shape of 81 pixels is 13 mm wide.
-constexpr double kBoardScale = 0.16;
+
+// A riddle's block: its number, the board, and the answers beside or below it.
+constexpr double kTitleHeight = 7;
+constexpr double kAnswersGap = 4;
+// One answer: the legend shape (or "?"), "=", and a box a child of six can write a digit into.
+constexpr double kLabelWidth = 13;
+constexpr double kLegendSide = 8;
+constexpr double kEqualsWidth = 5;
+constexpr double kDigitBox = 16;
+constexpr double kResultBox = 20;
+constexpr double kBoxHeight = 12;
+constexpr double kEntryWidth = kLabelWidth + kEqualsWidth + kResultBox;
+constexpr double kEntryGapAcross = 3;
+constexpr double kEntryGapDown = 2;
+
+// The board as the window shows it, in its client pixels: from the left edge of column 0's
+// first shape to the right edge of the sum, and from the top of row 0 to the bottom of row 3.
+constexpr double kBoardLeft = riddle::kColumnLeft;
+constexpr double kBoardWidth = form::kSumLeft + form::kSumWidth - kBoardLeft;
+constexpr double kBoardHeight =
+    form::RowTop(riddle::kQuestionRow) - form::kRowTop + form::kShapeSide;
+// The largest board: a shape of 81 pixels 13 mm wide. The board's texts scale with it.
+constexpr double kLargestScale = 0.16;
 
 constexpr QSizeF kA4(210, 297);
 
-double ContentHeight(double pageHeight) {
-    return pageHeight - 2 * kMargin - kFooterHeight;
+double PageContentTop() {
+    return kMargin;
 }
-
-int RiddlesOnFirstPage(double pageHeight) {
-    return std::max(1, int((ContentHeight(pageHeight) - kHeaderHeight) / kRiddleHeight));
+double ContentWidth(QSizeF page) {
+    return page.width() - kFilingMargin - kMargin;
 }
-
-int RiddlesOnLaterPages(double pageHeight) {
-    return std::max(1, int(ContentHeight(pageHeight) / kRiddleHeight));
-}
-
-int KeyLinesPerPage(double pageHeight) {
-    return std::max(1, int((ContentHeight(pageHeight) - 12) / kKeyLineHeight));
+double FooterTop(QSizeF page) {
+    return page.height() - kMargin - kFooterHeight;
 }
 
 int CeilDiv(int a, int b) {
     return (a + b - 1) / b;
 }
 
-int PageCount(int count, bool key, double pageHeight) {
-    const int first = RiddlesOnFirstPage(pageHeight);
-    const int riddlePages =
-        count <= first ? 1 : 1 + CeilDiv(count - first, RiddlesOnLaterPages(pageHeight));
-    return riddlePages + (key ? CeilDiv(count, KeyLinesPerPage(pageHeight)) : 0);
+// How the four answers of a riddle are set out, entries across and down.
+struct TAnswerGrid {
+    int across, down;
+    double Width() const { return across * kEntryWidth + (across - 1) * kEntryGapAcross; }
+    double Height() const { return down * kBoxHeight + (down - 1) * kEntryGapDown; }
+};
+constexpr TAnswerGrid kAnswerGrids[] = {{1, 4}, {2, 2}, {4, 1}};
+
+// One way of setting a riddle into a cell of the page.
+struct TBlockPlan {
+    double scale = 0;
+    TAnswerGrid answers{1, 4};
+    bool beside = true;  // the answers right of the board, else below it
+};
+
+// The largest board a cell of `w` × `h` millimetres holds, with its answers where they fit best.
+TBlockPlan PlanBlock(double w, double h) {
+    TBlockPlan best;
+    for (const TAnswerGrid& answers : kAnswerGrids) {
+        for (const bool beside : {true, false}) {
+            double scale = 0;
+            if (beside && answers.Height() <= h - kTitleHeight) {
+                scale = std::min((w - answers.Width() - kAnswersGap) / kBoardWidth,
+                                 (h - kTitleHeight) / kBoardHeight);
+            } else if (!beside && answers.Width() <= w) {
+                scale =
+                    std::min(w / kBoardWidth,
+                             (h - kTitleHeight - kAnswersGap - answers.Height()) / kBoardHeight);
+            }
+            scale = std::min(scale, kLargestScale);
+            if (scale > best.scale + 1e-9) {
+                best = {scale, answers, beside};
+            }
+        }
+    }
+    return best;
+}
+
+// How the riddle cells of a page are set out.
+struct TPagePlan {
+    int columns = 1;
+    int rows = 1;
+    double cellWidth = 0;
+    double cellHeight = 0;
+    TBlockPlan block;
+};
+
+TPagePlan PlanPage(int perPage, QSizeF page) {
+    const double width = ContentWidth(page);
+    const double height = FooterTop(page) - kFooterGap - PageContentTop() - kHeaderHeight;
+    TPagePlan best;
+    for (const int columns : {1, 2}) {
+        TPagePlan plan;
+        plan.columns = columns;
+        plan.rows = CeilDiv(perPage, columns);
+        plan.cellWidth = (width - (columns - 1) * kColumnGap) / columns;
+        plan.cellHeight = (height - (plan.rows - 1) * kRowGap) / plan.rows;
+        plan.block = PlanBlock(plan.cellWidth, plan.cellHeight);
+        if (plan.block.scale > best.block.scale + 1e-9) {
+            best = plan;
+        }
+    }
+    return best;
+}
+
+TRiddlePlace PlaceRiddle(int riddle, QPointF cell, const TBlockPlan& plan) {
+    TRiddlePlace place;
+    place.riddle = riddle;
+    place.scale = plan.scale;
+    place.board = cell + QPointF(0, kTitleHeight);
+    const QSizeF board(kBoardWidth * plan.scale, kBoardHeight * plan.scale);
+    const QPointF answers = plan.beside ? place.board + QPointF(board.width() + kAnswersGap, 0)
+                                        : place.board + QPointF(0, board.height() + kAnswersGap);
+    for (int e = 0; e < 4; ++e) {
+        const QPointF entry =
+            answers + QPointF((e % plan.answers.across) * (kEntryWidth + kEntryGapAcross),
+                              (e / plan.answers.across) * (kBoxHeight + kEntryGapDown));
+        if (e < 3) {
+            place.legend[e] = QRectF(entry + QPointF((kLabelWidth - kLegendSide) / 2, 0.8),
+                                     QSizeF(kLegendSide, kLegendSide));
+        }
+        place.boxes[e] = QRectF(entry + QPointF(kLabelWidth + kEqualsWidth, 0),
+                                QSizeF(e < 3 ? kDigitBox : kResultBox, kBoxHeight));
+    }
+    const QPointF answersEnd = answers + QPointF(plan.answers.Width(), plan.answers.Height());
+    place.bounds =
+        QRectF(cell, QPointF(std::max(answersEnd.x(), place.board.x() + board.width()),
+                             std::max(answersEnd.y(), place.board.y() + board.height())));
+    return place;
+}
+
+int KeyRiddlesPerPage(QSizeF page) {
+    const double height = FooterTop(page) - kFooterGap - PageContentTop() - kKeyHeaderHeight;
+    return std::max(1, int(height / kKeyLineHeight));
 }
 
 // Paints in millimetres on a device that counts pixels.
 class TSheetPainter {
 public:
-    TSheetPainter(QPagedPaintDevice& device, QPainter& painter)
-        : painter_(painter), perMm_(device.logicalDpiX() / 25.4) {}
+    TSheetPainter(QPagedPaintDevice& device, QPainter& painter, bool patterns)
+        : painter_(painter), perMm_(device.logicalDpiX() / 25.4), patterns_(patterns) {}
 
     QPointF At(double x, double y) const { return {x * perMm_, y * perMm_}; }
     QRectF Box(double x, double y, double w, double h) const {
         return {At(x, y), QSizeF(w * perMm_, h * perMm_)};
     }
+    QRectF Box(const QRectF& mm) const { return Box(mm.x(), mm.y(), mm.width(), mm.height()); }
 
     void Font(double points, bool bold = false) {
         QFont font;  // the system's own face
@@ -83,65 +194,116 @@ public:
         painter_.setPen(Qt::black);
         painter_.drawText(Box(x, y, w, h), flags | Qt::TextSingleLine, text);
     }
-    void Shape(double x, double y, double side, int kind, int color) {
+    // One line at `points`, or smaller where it would not fit into `w`.
+    void FittedText(double x, double y, double w, double h, double points, bool bold,
+                    const QString& text) {
+        Font(points, bold);
+        const double width = painter_.fontMetrics().horizontalAdvance(text) / perMm_;
+        if (width > w) {
+            Font(points * w / width, bold);
+        }
+        Text(x, y, w, h, Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    void Paragraph(double x, double y, double w, double h, const QString& text) {
+        painter_.setPen(Qt::black);
+        painter_.drawText(Box(x, y, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    }
+    // Symbol `symbol` of `riddle` in the square at (x, y), with its pattern on a grey sheet.
+    void Symbol(double x, double y, double side, const riddle::TShownRiddle& riddle, int symbol) {
+        using namespace riddle;
+        const int kind = riddle.symbols[kKind][symbol];
+        const int color = riddle.symbols[kColor][symbol];
+        const QRectF bounds = Box(x, y, side, side);
         painter_.save();
-        TShape::Draw(painter_, kind, color, Box(x, y, side, side));
+        TShape::Draw(painter_, kind, color, bounds);
+        if (patterns_) {
+            DrawFillPattern(painter_, kSymbolPatterns[symbol], TShape::Outline(kind, bounds),
+                            TShape::ToQColor(color), perMm_);
+            // The outline once more, over the pattern's edge.
+            painter_.setPen(QPen(Qt::black, 1));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawPath(TShape::Outline(kind, bounds.adjusted(0.5, 0.5, -0.5, -0.5)));
+        }
         painter_.restore();
     }
-    void AnswerBox(double x, double y, double w, double h) {
+    void AnswerBox(const QRectF& mm) {
         painter_.setPen(QPen(Qt::black, 0.3 * perMm_));
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(Box(x, y, w, h));
+        painter_.drawRect(Box(mm));
     }
     void Line(double x1, double y1, double x2, double y2) {
         painter_.setPen(QPen(Qt::black, 0.25 * perMm_));
         painter_.drawLine(At(x1, y1), At(x2, y2));
     }
+    bool Patterns() const { return patterns_; }
 
 private:
     QPainter& painter_;
     double perMm_;
+    bool patterns_;
 };
 
 QString LevelText(int level) {
     return TWorksheet::tr("Stuf %1: %2").arg(level).arg(RiddleText(riddle::LevelOf(level).name));
 }
 
-void DrawHeader(TSheetPainter& p, double left, double top, double width, int level) {
-    p.Font(12, true);
-    p.Text(left, top, width, 8, Qt::AlignLeft | Qt::AlignVCenter, GameHeadline());
+// The headline, the line a pupil fills in, and what to do: on every riddle page, so that loose
+// pages find their way back to their pupil.
+void DrawHeader(TSheetPainter& p, double left, double top, double width) {
+    p.FittedText(left, top, width, 7, 12, true, GameHeadline());
     p.Font(11);
-    p.Text(left, top + 9, width, 6, Qt::AlignLeft | Qt::AlignVCenter, LevelText(level));
-    p.Text(left, top + 18, 16, 6, Qt::AlignLeft | Qt::AlignBottom, TWorksheet::tr("Numm:"));
-    p.Line(left + 16, top + 24, left + 110, top + 24);
-    p.Text(left + 118, top + 18, 16, 6, Qt::AlignLeft | Qt::AlignBottom, TWorksheet::tr("Datum:"));
-    p.Line(left + 134, top + 24, left + width, top + 24);
+    const double lineTop = top + 8;
+    const double underline = lineTop + 7;
+    // Name, class and date take 55, 20 and 25 per cent of the line.
+    const QString labels[] = {
+        //: On a worksheet, before the line where a child of 6 to 12 writes their name.
+        TWorksheet::tr("Numm:"),
+        //: On a worksheet, before the line for the child's school class.
+        TWorksheet::tr("Klass:"),
+        //: On a worksheet, before the line for the date.
+        TWorksheet::tr("Datum:")};
+    const double shares[] = {0.55, 0.2, 0.25};
+    double x = left;
+    for (int i = 0; i < 3; ++i) {
+        const double fieldWidth = width * shares[i];
+        constexpr double kLabelRoom = 15;
+        p.Text(x, lineTop, kLabelRoom, 7, Qt::AlignLeft | Qt::AlignBottom, labels[i]);
+        p.Line(x + kLabelRoom, underline, x + fieldWidth - 4, underline);
+        x += fieldWidth;
+    }
+    p.Font(10);
+    p.Paragraph(
+        left, top + 18, width, kHeaderHeight - 19,
+        //: The one instruction on every page of a worksheet, read by children of 6 to
+        //: 12: each box beside a shape takes the digit hidden behind it, the box beside
+        //: "?" the sum of the last row. Keep the number "1." in front.
+        TWorksheet::tr("1. Schreif an all Këscht d'Ziffer, déi sech hannert der Form "
+                       "verstoppt, an an d'Këscht beim ? d'Resultat vun der leschter Rei."));
 }
 
 // One riddle as on the screen: four rows of shapes with "+" and "=", the three sums and "?",
-// then the legend shapes, each with "=" and a box to write in, and "Resultat =" with a box.
-void DrawRiddle(TSheetPainter& p, double left, double top, int number,
-                const riddle::TShownRiddle& riddle) {
+// then the legend shapes, each with "=" and a box to write in, and "?" with a box for the result.
+void DrawRiddle(TSheetPainter& p, const TRiddlePlace& place, const riddle::TShownRiddle& riddle) {
     using namespace riddle;
+    const double left = place.board.x() - kBoardLeft * place.scale;
     p.Font(11, true);
-    p.Text(left, top, 30, 6, Qt::AlignLeft | Qt::AlignVCenter,
-           TWorksheet::tr("Rätsel %1").arg(number));
-    const double boardTop = top + 7;
-    const auto px = [](double screen) { return screen * kBoardScale; };
+    p.Text(place.bounds.left(), place.bounds.top(), 30, 6, Qt::AlignLeft | Qt::AlignVCenter,
+           TWorksheet::tr("Rätsel %1").arg(place.riddle + 1));
+    const double boardTop = place.board.y();
+    const auto px = [&](double screen) { return screen * place.scale; };
+    const double textScale = place.scale / kLargestScale;
     const double side = px(form::kShapeSide);
     for (int r = 0; r < kRowCount; ++r) {
         const double y = boardTop + px(form::RowTop(r) - form::kRowTop);
         for (int c = 0; c < kColumnCount; ++c) {
             const bool paired = riddle.cells[r][c + kSecondShape] >= 0;
-            const int first = riddle.cells[r][c];
-            p.Shape(left + px(ColumnLeft(c, paired ? kPairedOffset : kCentredOffset)), y, side,
-                    riddle.symbols[kKind][first], riddle.symbols[kColor][first]);
+            p.Symbol(left + px(ColumnLeft(c, paired ? kPairedOffset : kCentredOffset)), y, side,
+                     riddle, riddle.cells[r][c]);
             if (paired) {
-                const int second = riddle.cells[r][c + kSecondShape];
-                p.Shape(left + px(form::SecondShapeLeft(c)), y, side, riddle.symbols[kKind][second],
-                        riddle.symbols[kColor][second]);
+                p.Symbol(left + px(form::SecondShapeLeft(c)), y, side, riddle,
+                         riddle.cells[r][c + kSecondShape]);
             }
-            p.Font(16, true);
+            p.Font(16 * textScale, true);
             p.Text(left + px(form::kOperatorLefts[c]), y, px(form::kOperatorWidth), side,
                    Qt::AlignCenter,
                    c < kColumnCount - 1 ? QStringLiteral("+") : QStringLiteral("="));
@@ -150,29 +312,45 @@ void DrawRiddle(TSheetPainter& p, double left, double top, int number,
             r < kEquationRows ? QString::number(riddle.sums[r]) : QStringLiteral("?");
         p.Text(left + px(form::kSumLeft), y, px(form::kSumWidth), side, Qt::AlignCenter, sum);
     }
-    const double legendTop =
-        boardTop + px(form::RowTop(kQuestionRow) - form::kRowTop + form::kShapeSide) + 4;
-    double x = left;
-    p.Font(12);
-    for (int i = 0; i < 3; ++i) {
-        p.Shape(x, legendTop, 8, riddle.symbols[kKind][i], riddle.symbols[kColor][i]);
-        p.Text(x + 9, legendTop, 5, 8, Qt::AlignCenter, QStringLiteral("="));
-        p.AnswerBox(x + 15, legendTop, 13, 8);
-        x += 36;
+    for (int e = 0; e < 4; ++e) {
+        const QRectF& box = place.boxes[e];
+        const double entryLeft = box.left() - kEqualsWidth - kLabelWidth;
+        if (e < 3) {
+            const QRectF& shape = place.legend[e];
+            p.Symbol(shape.left(), shape.top(), shape.width(), riddle, e);
+            if (p.Patterns()) {
+                // Which colour each pattern stands for, under its shape.
+                p.Font(6.5);
+                p.Text(entryLeft - 2, shape.bottom(), kLabelWidth + 4,
+                       box.bottom() - shape.bottom(), Qt::AlignCenter,
+                       TShape::ColorName(riddle.symbols[kColor][e]));
+            }
+        } else {
+            p.Font(16, true);
+            p.Text(entryLeft, box.top(), kLabelWidth, kBoxHeight, Qt::AlignCenter,
+                   QStringLiteral("?"));
+        }
+        p.Font(14);
+        p.Text(box.left() - kEqualsWidth, box.top(), kEqualsWidth, kBoxHeight, Qt::AlignCenter,
+               QStringLiteral("="));
+        p.AnswerBox(box);
     }
-    p.Text(x, legendTop, 24, 8, Qt::AlignRight | Qt::AlignVCenter, TWorksheet::tr("Resultat ="));
-    p.AnswerBox(x + 26, legendTop, 16, 8);
 }
 
-// One line of the key: the riddle's number, the digit behind each legend shape, the result.
-void DrawKeyLine(TSheetPainter& p, double left, double top, int number,
-                 const riddle::TShownRiddle& riddle) {
+// The height of one riddle's entry in the key.
+double KeyEntryHeight() {
+    return kKeyLineHeight;
+}
+
+// One riddle's entry in the key: its number, the digit behind each legend shape, the result.
+void DrawKeyEntry(TSheetPainter& p, double left, double top, int number,
+                  const riddle::TShownRiddle& riddle) {
     using namespace riddle;
     p.Font(11);
     p.Text(left, top, 12, 7, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1.").arg(number));
     double x = left + 16;
     for (int i = 0; i < 3; ++i) {
-        p.Shape(x, top + 0.5, 6, riddle.symbols[kKind][i], riddle.symbols[kColor][i]);
+        p.Symbol(x, top + 0.5, 6, riddle, i);
         p.Text(x + 7, top, 14, 7, Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("= %1").arg(riddle.symbols[kDigit][i]));
         x += 26;
@@ -185,7 +363,7 @@ void DrawFooter(TSheetPainter& p, double left, double top, double width,
                 const TWorksheetOptions& options, int page, int pages) {
     p.Font(8);
     p.Text(left, top, width, kFooterHeight, Qt::AlignLeft | Qt::AlignVCenter,
-           WorksheetCode(options));
+           LevelText(options.level) + QStringLiteral(" · ") + WorksheetCode(options));
     p.Text(left, top, width, kFooterHeight, Qt::AlignRight | Qt::AlignVCenter,
            TWorksheet::tr("Säit %1 / %2").arg(page).arg(pages));
 }
@@ -201,8 +379,43 @@ std::vector<riddle::TShownRiddle> WorksheetRiddles(const TWorksheetOptions& opti
     return riddles;
 }
 
-int WorksheetPageCount(int count, bool key) {
-    return PageCount(count, key, kA4.height());
+std::vector<int> RiddlesPerPage(int count, int perPage) {
+    const int pages = CeilDiv(count, perPage);
+    std::vector<int> shares;
+    for (int page = 0; page < pages; ++page) {
+        shares.push_back(count / pages + (page < count % pages ? 1 : 0));
+    }
+    return shares;
+}
+
+std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF pageMm) {
+    std::vector<TSheetPage> pages;
+    const TPagePlan plan = PlanPage(options.perPage, pageMm);
+    const double top = PageContentTop() + kHeaderHeight;
+    int riddle = 0;
+    for (const int share : RiddlesPerPage(options.count, options.perPage)) {
+        TSheetPage page;
+        for (int i = 0; i < share; ++i, ++riddle) {
+            const QPointF cell(kFilingMargin + (i % plan.columns) * (plan.cellWidth + kColumnGap),
+                               top + (i / plan.columns) * (plan.cellHeight + kRowGap));
+            page.riddles.push_back(PlaceRiddle(riddle, cell, plan.block));
+        }
+        pages.push_back(page);
+    }
+    if (options.key) {
+        const int perKeyPage = KeyRiddlesPerPage(pageMm);
+        for (int first = 0; first < options.count; first += perKeyPage) {
+            TSheetPage page;
+            page.firstKeyRiddle = first;
+            page.keyRiddles = std::min(perKeyPage, options.count - first);
+            pages.push_back(page);
+        }
+    }
+    return pages;
+}
+
+int WorksheetPageCount(const TWorksheetOptions& options) {
+    return int(WorksheetLayout(options, kA4).size());
 }
 
 QString WorksheetCode(const TWorksheetOptions& options) {
@@ -216,57 +429,38 @@ QString WorksheetCode(const TWorksheetOptions& options) {
 
 bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options) {
     const std::vector<riddle::TShownRiddle> riddles = WorksheetRiddles(options);
+    const QSizeF pageMm(device.widthMM(), device.heightMM());
+    const std::vector<TSheetPage> pages = WorksheetLayout(options, pageMm);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
     }
-    TSheetPainter p(device, painter);
-    const double pageWidth = device.widthMM();
-    const double pageHeight = device.heightMM();
-    const double width = pageWidth - 2 * kMargin;
-    const double footerTop = pageHeight - kMargin - kFooterHeight;
-    const int pages = PageCount(options.count, options.key, pageHeight);
-    int page = 1;
-    const auto nextPage = [&] {
-        DrawFooter(p, kMargin, footerTop, width, options, page, pages);
-        ++page;
-        return page > pages || device.newPage();
-    };
-
-    DrawHeader(p, kMargin, kMargin, width, options.level);
-    double top = kMargin + kHeaderHeight;
-    int onPage = 0;
-    int perPage = RiddlesOnFirstPage(pageHeight);
-    for (std::size_t i = 0; i < riddles.size(); ++i) {
-        if (onPage == perPage) {
-            if (!nextPage()) {
-                return false;
-            }
-            top = kMargin;
-            onPage = 0;
-            perPage = RiddlesOnLaterPages(pageHeight);
+    // Patterns tell colours apart; without different colours there is nothing to tell apart.
+    TSheetPainter p(device, painter, options.grey && options.colors);
+    const double width = ContentWidth(pageMm);
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        if (n > 0 && !device.newPage()) {
+            return false;
         }
-        DrawRiddle(p, kMargin, top, int(i) + 1, riddles[i]);
-        top += kRiddleHeight;
-        ++onPage;
-    }
-    if (options.key) {
-        const int perKeyPage = KeyLinesPerPage(pageHeight);
-        for (std::size_t i = 0; i < riddles.size(); ++i) {
-            if (i % perKeyPage == 0) {
-                if (!nextPage()) {
-                    return false;
-                }
-                p.Font(14, true);
-                p.Text(kMargin, kMargin, width, 8, Qt::AlignLeft | Qt::AlignVCenter,
-                       TWorksheet::tr("Léisungen"));
-                top = kMargin + 12;
+        const TSheetPage& page = pages[n];
+        if (page.keyRiddles == 0) {
+            DrawHeader(p, kFilingMargin, PageContentTop(), width);
+            for (const TRiddlePlace& place : page.riddles) {
+                DrawRiddle(p, place, riddles[std::size_t(place.riddle)]);
             }
-            DrawKeyLine(p, kMargin, top, int(i) + 1, riddles[i]);
-            top += kKeyLineHeight;
+        } else {
+            p.Font(14, true);
+            p.Text(kFilingMargin, PageContentTop(), width, 8, Qt::AlignLeft | Qt::AlignVCenter,
+                   TWorksheet::tr("Léisungen"));
+            double top = PageContentTop() + kKeyHeaderHeight;
+            for (int i = page.firstKeyRiddle; i < page.firstKeyRiddle + page.keyRiddles; ++i) {
+                DrawKeyEntry(p, kFilingMargin, top, i + 1, riddles[std::size_t(i)]);
+                top += KeyEntryHeight();
+            }
         }
+        DrawFooter(p, kFilingMargin, FooterTop(pageMm), width, options, int(n) + 1,
+                   int(pages.size()));
     }
-    DrawFooter(p, kMargin, footerTop, width, options, page, pages);
     return painter.end();
 }
 

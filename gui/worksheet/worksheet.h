@@ -1,8 +1,11 @@
-// Worksheets for a class: a page of riddles to print or save as PDF, with an answer key. The
+// Worksheets for a class: pages of riddles to print or save as PDF, with an answer key. The
 // riddles come from the game's own generator, so the same options and seed give the same sheet.
 #pragma once
 
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,23 +15,61 @@ class QPagedPaintDevice;
 
 inline constexpr int kMaxWorksheetRiddles = 24;
 inline constexpr int kDefaultWorksheetRiddles = 8;
+inline constexpr int kFewestRiddlesPerPage = 2;
+inline constexpr int kMostRiddlesPerPage = 6;
+inline constexpr int kDefaultRiddlesPerPage = 4;
 
 struct TWorksheetOptions {
     int level = 1;                         // see riddle::IsLevel
     int count = kDefaultWorksheetRiddles;  // 1 to kMaxWorksheetRiddles
+    int perPage = kDefaultRiddlesPerPage;  // kFewestRiddlesPerPage to kMostRiddlesPerPage
     std::uint32_t seed = 0;
     bool shapes = true;
     bool colors = true;
     bool key = true;
+    // For a printer without colour: each of a riddle's colours also gets a fill pattern of its
+    // own, named in the riddle's legend.
+    bool grey = false;
 };
 
 // The sheet's riddles: riddle k is riddle k of vexorad-riddles run with the same level, options
 // and seed. `options` must not have both look options off.
 std::vector<riddle::TShownRiddle> WorksheetRiddles(const TWorksheetOptions& options);
 
-// How many pages the sheet has: two riddles on the first page, under the header, three on each
-// page after it, and with the key its pages at the end.
-int WorksheetPageCount(int count, bool key);
+// How many riddles each riddle page holds: the fewest pages of at most `perPage` riddles, with
+// the riddles shared out as evenly as they go, fuller pages first. So a last page holds a lone
+// riddle only where every page holds one or two.
+std::vector<int> RiddlesPerPage(int count, int perPage);
+
+// Where one riddle sits on its page, in millimetres from the page's top left corner.
+struct TRiddlePlace {
+    int riddle = 0;  // index into WorksheetRiddles
+    // The riddle's block: its number above, the board of four rows, and the answer boxes.
+    QRectF bounds;
+    QPointF board;     // the board's top left
+    double scale = 0;  // window pixels of the board to millimetres of paper
+    // The legend shape of each symbol, and the writing boxes: one digit for each symbol, then
+    // the result of the question row.
+    std::array<QRectF, 3> legend;
+    std::array<QRectF, 4> boxes;
+};
+
+struct TSheetPage {
+    std::vector<TRiddlePlace> riddles;  // empty on a page of the key
+    // A page of the key lists the answers of riddles firstKeyRiddle to firstKeyRiddle +
+    // keyRiddles - 1.
+    int firstKeyRiddle = 0;
+    int keyRiddles = 0;
+};
+
+// The sheet's pages on paper of `pageMm`: the riddle pages, each under the headline, a line for
+// the pupil's name, class and date, and the instruction, then, with the key, its own pages. Every
+// riddle of the sheet is drawn as large as its share of the page allows, at most as large as on
+// the screen at 0.16 mm a pixel.
+std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF pageMm);
+
+// How many pages the sheet has on A4.
+int WorksheetPageCount(const TWorksheetOptions& options);
 
 // What every page's footer says of the sheet, enough to make it again.
 QString WorksheetCode(const TWorksheetOptions& options);
@@ -37,6 +78,6 @@ QString WorksheetCode(const TWorksheetOptions& options);
 // of the device's own size. Returns false when the device refused a page.
 bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options);
 
-// Writes the sheet as a PDF file. The file appears under `path` only once it is complete; on
-// failure nothing is left there and the reason is returned, otherwise an empty text.
+// Writes the sheet as a PDF file on A4. The file appears under `path` only once it is complete;
+// on failure nothing is left there and the reason is returned, otherwise an empty text.
 QString WriteWorksheetPdf(const QString& path, const TWorksheetOptions& options);

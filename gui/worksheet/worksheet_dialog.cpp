@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -38,26 +39,40 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     count_->setObjectName(QStringLiteral("seCount"));
     count_->setRange(1, kMaxWorksheetRiddles);
     count_->setValue(options.count);
+    perPage_ = new QSpinBox;
+    perPage_->setObjectName(QStringLiteral("sePerPage"));
+    perPage_->setRange(kFewestRiddlesPerPage, kMostRiddlesPerPage);
+    perPage_->setValue(options.perPage);
     shapes_ = new QCheckBox(tr("verschidde Formen"));
     shapes_->setObjectName(QStringLiteral("cbShapes"));
     shapes_->setChecked(options.shapes);
     colors_ = new QCheckBox(tr("verschidde Faarwen"));
     colors_->setObjectName(QStringLiteral("cbColors"));
     colors_->setChecked(options.colors);
+    //: A worksheet option, read by teachers: each colour also gets a fill pattern (hatching,
+    //: dots, cross-hatching), so that the sheet can be solved from a grey print.
+    grey_ = new QCheckBox(tr("schwaarz-wäiss (Faarwen och als Muster)"));
+    grey_->setObjectName(QStringLiteral("cbGrey"));
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    grey_->setChecked(options.grey ||
+                      (!printer.isNull() && printer.defaultColorMode() == QPrinter::GrayScale));
     key_ = new QCheckBox(tr("mat de Léisungen"));
     key_->setObjectName(QStringLiteral("cbKey"));
     key_->setChecked(options.key);
     colorNote_ = new QLabel(
         tr("Ouni verschidde Formen ënnerscheede sech d'Zeechen nëmmen duerch d'Faarf: dréckt "
-           "d'Blat mat engem Faarwendrécker."));
+           "d'Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“."));
     colorNote_->setObjectName(QStringLiteral("laColorNote"));
     colorNote_->setWordWrap(true);
 
     auto* form = new QFormLayout;
     form->addRow(tr("Schwieregkeet:"), level_);
     form->addRow(tr("Zuel vun de Rätselen:"), count_);
+    //: A worksheet option, read by teachers: how many riddles one printed page holds.
+    form->addRow(tr("Rätselen op enger Säit:"), perPage_);
     form->addRow(tr("Zueleformen:"), shapes_);
     form->addRow(QString(), colors_);
+    form->addRow(QString(), grey_);
     form->addRow(QString(), key_);
 
     auto* buttons = new QDialogButtonBox;
@@ -72,6 +87,7 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(shapes_, &QCheckBox::toggled, this, &TWorksheetDialog::OptionsChanged);
     connect(colors_, &QCheckBox::toggled, this, &TWorksheetDialog::OptionsChanged);
+    connect(grey_, &QCheckBox::toggled, this, &TWorksheetDialog::OptionsChanged);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -94,10 +110,12 @@ TWorksheetOptions TWorksheetDialog::Options() const {
     TWorksheetOptions options;
     options.level = level_->currentData().toInt();
     options.count = count_->value();
+    options.perPage = perPage_->value();
     options.seed = seed_;
     options.shapes = shapes_->isChecked();
     options.colors = colors_->isChecked();
     options.key = key_->isChecked();
+    options.grey = grey_->isChecked();
     return options;
 }
 
@@ -108,7 +126,7 @@ void TWorksheetDialog::OptionsChanged() {
                        riddle::TMessageKind::Warning);
         shapes_->setChecked(true);
     }
-    colorNote_->setVisible(!shapes_->isChecked());
+    colorNote_->setVisible(!shapes_->isChecked() && !grey_->isChecked());
 }
 
 void TWorksheetDialog::SavePdf() {
@@ -130,15 +148,17 @@ void TWorksheetDialog::SavePdf() {
 }
 
 void TWorksheetDialog::Print() {
-    const TWorksheetOptions options = Options();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Vexorad: ") + tr("Aarbechtsblat"));
+    printer.setColorMode(grey_->isChecked() ? QPrinter::GrayScale : QPrinter::Color);
     if (!askPrinter(printer)) {
         return;
     }
-    if (!options.shapes && printer.colorMode() != QPrinter::Color) {
-        boxes_.Show(tr("Aarbechtsblat"), colorNote_->text(), riddle::TMessageKind::Warning);
+    // A printer in colour keeps the teacher's choice: a sheet may still be copied in grey.
+    if (printer.colorMode() == QPrinter::GrayScale) {
+        grey_->setChecked(true);
     }
+    const TWorksheetOptions options = Options();
     if (!PaintWorksheet(printer, options)) {
         boxes_.Show(tr("Aarbechtsblat"), tr("D'Blat konnt net gedréckt ginn."),
                     riddle::TMessageKind::Warning);

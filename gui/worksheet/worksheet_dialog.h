@@ -1,5 +1,6 @@
-// The dialog that makes a worksheet from the game: level, number of riddles, look options and
-// the answer key, then print it or save it as PDF. It leaves the game itself untouched.
+// The dialog that makes a worksheet from the game: level, number of riddles and riddles a page,
+// look options, black and white, and the answer key, then print it or save it as PDF. It leaves
+// the game itself untouched.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +32,7 @@ public:
     // Lets the player choose and set up a printer; false when cancelled.
     std::function<bool(QPrinter& printer)> askPrinter;
 
+    // Prints on the printer chosen; a printer set to grey turns the black-and-white option on.
     void Print();
     void SavePdf();
 
@@ -41,8 +43,10 @@ private:
     std::uint32_t seed_;
     QComboBox* level_;
     QSpinBox* count_;
+    QSpinBox* perPage_;
     QCheckBox* shapes_;
     QCheckBox* colors_;
+    QCheckBox* grey_;
     QCheckBox* key_;
     QLabel* colorNote_;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs vexorad-worksheet as a teacher's script would: the sheet's text against vexorad-riddles
-# with the same seed, its pages, no pictures in it, the sheet in every language of the build's
-# list, bad arguments and outputs that cannot be written.
+# with the same seed, its pages and what each says, no pictures in it, the sheet in every
+# language of the build's list, the warning for grey printers, bad arguments and outputs that
+# cannot be written.
 set -u
 sheet=$1
 riddles=$2
@@ -18,18 +19,20 @@ expected_key() {
            match($0, /"result":[0-9]+/); r = substr($0, RSTART + 9, RLENGTH - 9)
            gsub(",", " ", d); print NR, d, r }'
 }
-# What it says: the number after the last "=" of each board row, and the key's lines.
-shown_sums() { grep '+' | sed 's/.*= *//; s/ *$//'; }
+# What it says, in the order it is drawn (riddles side by side share lines of the page): the
+# number after the first "=" of each board row, and the key's lines.
+shown_sums() { grep '+' | sed 's/^[^=]*= *\([0-9?]*\).*/\1/'; }
 shown_key() {
     sed -n 's/^ *\([0-9]*\)\. *= *\([0-9]\) *= *\([0-9]\) *= *\([0-9]\) *Resultat = \([0-9]*\) *$/\1 \2 \3 \4 \5/p'
 }
 
-for args in "--level 1 --count 5 --seed 7" "--level 3 --count 24 --seed 4242" \
-            "--level 4 --count 9 --seed 1 --no-shapes" "--level 2 --count 4 --seed 99 --no-colors"; do
+for args in "--level 1 --count 5 --seed 7" "--level 3 --count 24 --seed 4242 --per-page 6" \
+            "--level 4 --count 9 --seed 1 --no-shapes --grey" \
+            "--level 2 --count 4 --seed 99 --no-colors --per-page 2"; do
     pdf="$work/sheet.pdf"
     "$sheet" $args --output "$pdf" >/dev/null 2>&1 || fail "$args: exited $?"
-    json=$("$riddles" $(sed 's/--no-key//' <<<"$args"))
-    text=$(pdftotext -layout "$pdf" -) || fail "$args: pdftotext"
+    json=$("$riddles" $(sed 's/--no-key//; s/--grey//; s/--per-page [0-9]//' <<<"$args"))
+    text=$(pdftotext -raw "$pdf" -) || fail "$args: pdftotext"
     [ "$(shown_sums <<<"$text")" = "$(expected_sums <<<"$json")" ] \
         || fail "$args: the sums are not those of vexorad-riddles"
     [ "$(shown_key <<<"$text")" = "$(expected_key <<<"$json")" ] \
@@ -37,15 +40,59 @@ for args in "--level 1 --count 5 --seed 7" "--level 3 --count 24 --seed 4242" \
     [ "$(pdfimages -list "$pdf" | wc -l)" -eq 2 ] || fail "$args: the sheet holds raster images"
 done
 
-# Pages: two riddles on the first, three on each after it, the key's page(s) at the end.
-for case in "1 key 2" "2 key 2" "3 key 3" "5 no 2" "6 no 3" "8 key 4" "24 key 10" "24 no 9"; do
+# Pages: the riddles shared evenly over the fewest pages of at most P (4 unless given), each
+# page with the headline, the name line and the instruction, then the key on a page of its own.
+# A case is: count, riddles a page or "-", key or "no", then the riddles on each page.
+for case in "1 - key 1" "4 - key 4" "5 - key 3 2" "8 - no 4 4" "9 - key 3 3 3" "24 - key 4 4 4 4 4 4" \
+            "24 6 no 6 6 6 6" "24 5 key 5 5 5 5 4" "24 2 key 2 2 2 2 2 2 2 2 2 2 2 2" \
+            "3 2 no 2 1" "7 6 key 4 3" "13 3 key 3 3 3 2 2" "2 3 no 2"; do
     set -- $case
-    flag=; [ "$2" = no ] && flag=--no-key
-    "$sheet" --level 2 --count "$1" --seed 3 $flag --output "$work/p.pdf" >/dev/null 2>&1 \
-        || fail "count $1: exited $?"
-    pages=$(pdfinfo "$work/p.pdf" | sed -n 's/^Pages: *//p')
-    [ "$pages" -eq "$3" ] || fail "count $1 with key $2: $pages pages, not $3"
-    [ "$(pdftotext "$work/p.pdf" - | grep -c 'Code 3')" -eq "$3" ] || fail "count $1: a footer lacks the code"
+    count=$1 per=$2 key=$3
+    shift 3
+    shares="$*"
+    flags=
+    [ "$per" = - ] || flags="--per-page $per"
+    [ "$key" = no ] && flags="$flags --no-key"
+    "$sheet" --level 2 --count "$count" --seed 3 $flags --output "$work/p.pdf" >/dev/null 2>&1 \
+        || fail "$case: exited $?"
+    riddle_pages=$#
+    pages=$riddle_pages
+    [ "$key" = key ] && pages=$((pages + 1))
+    got=$(pdfinfo "$work/p.pdf" | sed -n 's/^Pages: *//p')
+    [ "$got" -eq "$pages" ] || fail "$case: $got pages, not $pages"
+    seen=
+    for page in $(seq 1 "$pages"); do
+        text=$(pdftotext -f "$page" -l "$page" "$work/p.pdf" -)
+        grep -q "Code 3" <<<"$text" || fail "$case: page $page lacks the code"
+        grep -q "Säit $page / $pages" <<<"$text" || fail "$case: page $page is not numbered"
+        if [ "$page" -le "$riddle_pages" ]; then
+            for part in "Numm:" "Klass:" "Datum:" "^1\. Schreif an all Këscht"; do
+                grep -q "$part" <<<"$text" || fail "$case: page $page lacks $part"
+            done
+            seen="$seen $(grep -c '^Rätsel [0-9]*$' <<<"$text")"
+        else
+            grep -q "^Léisungen$" <<<"$text" || fail "$case: page $page is no key"
+            ! grep -q "Numm:" <<<"$text" || fail "$case: the key has a name line"
+        fi
+    done
+    [ "$seen" = " $shares" ] || fail "$case: riddles on the pages:$seen, not $shares"
+done
+
+# A 24-riddle sheet with its key on seven pages at most, in every look.
+for looks in "" --no-shapes --no-colors "--no-shapes --grey"; do
+    "$sheet" --level 4 --count 24 --seed 8 $looks --output "$work/full.pdf" >/dev/null 2>&1 \
+        || fail "24 riddles $looks: exited $?"
+    pages=$(pdfinfo "$work/full.pdf" | sed -n 's/^Pages: *//p')
+    [ "$pages" -le 7 ] || fail "24 riddles $looks: $pages pages"
+done
+
+# Without shapes the symbols differ by colour alone: one line of warning unless --grey.
+for case in "--no-shapes:1" "--no-shapes --grey:0" ":0" "--no-colors:0"; do
+    flags=${case%:*}
+    "$sheet" --level 1 --count 2 --seed 1 $flags --output "$work/w.pdf" >/dev/null 2>"$work/err" \
+        || fail "'$flags': exited $?"
+    warnings=$(grep -c '^vexorad-worksheet: warning: .*--grey' "$work/err")
+    [ "$warnings" -eq "${case##*:}" ] || fail "'$flags': $warnings warnings, not ${case##*:}"
 done
 
 # Without a seed the footer names the one drawn, and that seed makes the same sheet again.
@@ -88,7 +135,9 @@ out="--output $work/x.pdf"
 for args in "" "--level 5 --count 3 $out" "--level 1 --count 0 $out" "--level 1 --count 25 $out" \
             "--level 1 --count 3 --seed x $out" "--level 1 --count 3" "--level 1 --count 3 --frob $out" \
             "--level 1 --count 3 --no-shapes --no-colors $out" "--level 1 --count 3 --seed -1 $out" \
-            "--level 1 --count 3 --lang $out" "--level 1 --count 3 --lang LB $out"; do
+            "--level 1 --count 3 --lang $out" "--level 1 --count 3 --lang LB $out" \
+            "--level 1 --count 3 --per-page 1 $out" "--level 1 --count 3 --per-page 7 $out" \
+            "--level 1 --count 3 --per-page x $out"; do
     "$sheet" $args >/dev/null 2>"$work/err"
     status=$?
     [ "$status" -eq 2 ] || fail "'$args' exited $status, not 2"
