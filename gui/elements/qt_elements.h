@@ -141,6 +141,8 @@ public:
     void Show(const QString& title, const QString& text, riddle::TMessageKind kind);
     // The error box with OK and Abort; true when Abort was chosen.
     bool Error(const QString& title, const QString& text);
+    // Any other box, shown modally like these; returns the button chosen.
+    int Ask(QMessageBox& box) { return Exec(box); }
 
     void SetExec(TExec exec) { exec_ = std::move(exec); }
 

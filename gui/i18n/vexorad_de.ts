@@ -2,6 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="lb">
 <context>
+    <name>TClassFile</name>
+    <message>
+        <source>D&apos;Datei ka net gelies ginn.</source>
+        <extracomment>Teachers read this: a class file from another computer could not be read.</extracomment>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass ze grouss.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Dat ass keng Klassendatei.</source>
+        <translation>Das ist keine Klassendatei.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass vun enger neierer Versioun.</source>
+        <extracomment>The class file was written by a newer version of the game.</extracomment>
+        <translation>Die Datei stammt von einer neueren Version.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass onvollstänneg oder verännert.</source>
+        <extracomment>The class file is cut short or was changed after it was written.</extracomment>
+        <translation>Die Datei ist unvollständig oder verändert.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei huet ongülteg Donnéeën.</source>
+        <translation>Die Datei enthält ungültige Daten.</translation>
+    </message>
+</context>
+<context>
+    <name>TClassReport</name>
+    <message>
+        <source>Klassebuch</source>
+        <extracomment>The teacher&apos;s report of the whole class (&quot;class register&quot;).</extracomment>
+        <translation>Klassenbuch</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <extracomment>Column titles of the class table: name, riddles, share right, per level, the last 7 and 30 days, hints per riddle. Teachers read them.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rätselen</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Richteg</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Stuf 1</source>
+        <translation>Stufe 1</translation>
+    </message>
+    <message>
+        <source>Stuf 2</source>
+        <translation>Stufe 2</translation>
+    </message>
+    <message>
+        <source>Stuf 3</source>
+        <translation>Stufe 3</translation>
+    </message>
+    <message>
+        <source>Stuf 4</source>
+        <translation>Stufe 4</translation>
+    </message>
+    <message>
+        <source>7 Deeg</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 Deeg</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>Hëllef/Rätsel</source>
+        <translation>Hilfen/Rätsel</translation>
+    </message>
+    <message>
+        <source>Zeechen</source>
+        <extracomment>Column titles of the table of symbols: the symbol, how often it was asked, how often its digit was right.</extracomment>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Gefrot</source>
+        <translation>Gefragt</translation>
+    </message>
+</context>
+<context>
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
@@ -12,6 +100,257 @@
         <source>Falsch</source>
         <extracomment>What a screen reader says of the cross picture beside one answer: this answer is wrong. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
         <translation>Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>Stuf %1</source>
+        <extracomment>In the teacher&apos;s chart legend: the line for one level, e.g. &quot;Stuf 2&quot;.</extracomment>
+        <translation>Stufe %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPupilsDesk</name>
+    <message>
+        <source>Gaascht</source>
+        <extracomment>The pupil &quot;guest&quot;: whoever plays without choosing a name. Read by children 6 to 12.</extracomment>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Enseignant</source>
+        <translation>Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Spiller…</source>
+        <extracomment>Menu item under &quot;Astellungen&quot;: choose who plays. Read by children 6 to 12.</extracomment>
+        <translation>Spieler…</translation>
+    </message>
+    <message>
+        <source>Klassebuch…</source>
+        <extracomment>Menu item under &quot;Rätsel&quot;: the teacher&apos;s report of the class (&quot;class register&quot;).</extracomment>
+        <translation>Klassenbuch…</translation>
+    </message>
+    <message>
+        <source>Klassebuch</source>
+        <extracomment>Teachers and pupils read this once when the class book&apos;s file cannot be read.</extracomment>
+        <translation>Klassenbuch</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass beschiedegt a gëtt net benotzt. D&apos;Spill geet ouni Opzeechnunge weider.
+
+D&apos;Enseignant kann en neit Klassebuch ufänken; dat aalt bleift dann ënner engem Numm mat Datum do stoen.</source>
+        <translation>Das Klassenbuch ist beschädigt und wird nicht benutzt. Das Spiel geht ohne Aufzeichnungen weiter.
+
+Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter einem Namen mit Datum erhalten.</translation>
+    </message>
+    <message>
+        <source>Neit Klassebuch…</source>
+        <extracomment>Button: the teacher starts a new class book (after the PIN).</extracomment>
+        <translation>Neues Klassenbuch…</translation>
+    </message>
+    <message>
+        <source>Weiderspillen</source>
+        <extracomment>Button: go on playing without records.</extracomment>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message>
+        <source>D&apos;Rätselen kënnen elo net opgeschriwwe ginn. D&apos;Spill geet weider.</source>
+        <extracomment>Said once when the records cannot be written (a full disk, a read-only folder).</extracomment>
+        <translation>Die Rätsel können jetzt nicht aufgeschrieben werden. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Nei PIN fir d&apos;Enseignant (4 bis 12 Zifferen):</source>
+        <extracomment>The teacher sets a PIN the first time the teacher&apos;s part is opened.</extracomment>
+        <translation>Neue PIN für die Lehrkraft (4 bis 12 Ziffern):</translation>
+    </message>
+    <message>
+        <source>Eng PIN huet 4 bis 12 Zifferen.</source>
+        <translation>Eine PIN hat 4 bis 12 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Déi nei PIN nach eng Kéier:</source>
+        <translation>Die neue PIN noch einmal:</translation>
+    </message>
+    <message>
+        <source>Déi zwou PINe sinn net d&apos;selwecht.</source>
+        <translation>Die beiden PINs sind nicht gleich.</translation>
+    </message>
+    <message>
+        <source>PIN vum Enseignant:</source>
+        <translation>PIN der Lehrkraft:</translation>
+    </message>
+    <message>
+        <source>Dës PIN ass net richteg.</source>
+        <translation>Diese PIN ist nicht richtig.</translation>
+    </message>
+    <message>
+        <source>Méi einfach Stuf: %1 – %2 vun de leschte %3 falsch</source>
+        <translation>Leichtere Stufe: %1 – %2 der letzten %3 falsch</translation>
+    </message>
+    <message>
+        <source>Nächst Stuf: %1 – %2 vun de leschte %3 richteg</source>
+        <translation>Nächste Stufe: %1 – %2 der letzten %3 richtig</translation>
+    </message>
+    <message>
+        <source>Spiller</source>
+        <extracomment>Title of the dialog where a child picks its name.</extracomment>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Klass…</source>
+        <extracomment>Button for the teacher: edit the class list (asks for the PIN).</extracomment>
+        <translation>Klasse…</translation>
+    </message>
+    <message>
+        <source>Wien spillt?</source>
+        <extracomment>In the dialog &quot;Spiller&quot;: children 6 to 12 pick their name.</extracomment>
+        <translation>Wer spielt?</translation>
+    </message>
+    <message>
+        <source>Klass</source>
+        <extracomment>Title of the teacher&apos;s dialog that edits the class list.</extracomment>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Derbäisetzen…</source>
+        <translation>Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Ëmbenennen…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Ewechhuelen</source>
+        <extracomment>Takes a name off the class list; the records stay in the class book.</extracomment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Erop</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Erof</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Mat allen Opzeechnunge läschen…</source>
+        <extracomment>Deletes the pupil and every record of theirs, for good.</extracomment>
+        <translation>Mit allen Aufzeichnungen löschen…</translation>
+    </message>
+    <message>
+        <source>Stuf passt sech un</source>
+        <extracomment>Checkbox: the game proposes an easier or harder level to this pupil.</extracomment>
+        <translation>Stufe passt sich an</translation>
+    </message>
+    <message>
+        <source>fräi</source>
+        <extracomment>In the level lock list: the pupil may choose any level.</extracomment>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>Numm vum Kand:</source>
+        <extracomment>The teacher types a pupil&apos;s name.</extracomment>
+        <translation>Name des Kindes:</translation>
+    </message>
+    <message>
+        <source>En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen.</source>
+        <translation>Ein Name hat 1 bis 60 Zeichen, ohne Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
+        <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
+        <translation>„%1“ und alle Aufzeichnungen endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Stuf fest:</source>
+        <extracomment>Label before the level lock list.</extracomment>
+        <translation>Feste Stufe:</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass net do.</source>
+        <translation>Das Klassenbuch ist nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportDialog</name>
+    <message>
+        <source>Klassebuch</source>
+        <translation>Klassenbuch</translation>
+    </message>
+    <message>
+        <source>Als CSV späicheren…</source>
+        <translation>Als CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Klassendatei exportéieren…</source>
+        <extracomment>Writes this computer&apos;s class book into one file for the teacher&apos;s computer.</extracomment>
+        <translation>Klassendatei exportieren…</translation>
+    </message>
+    <message>
+        <source>Dossier importéieren…</source>
+        <extracomment>Merges every class file of a folder (a USB stick, a school share).</extracomment>
+        <translation>Ordner importieren…</translation>
+    </message>
+    <message>
+        <source>Zeechen, déi am meeschte falsch sinn:</source>
+        <extracomment>Above the list of symbols whose digits pupils get wrong most.</extracomment>
+        <translation>Zeichen, die am häufigsten falsch sind:</translation>
+    </message>
+    <message>
+        <source>Als CSV späicheren</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei konnt net geschriwwe ginn: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Klassendatei exportéieren</source>
+        <translation>Klassendatei exportieren</translation>
+    </message>
+    <message>
+        <source>Klassendatei (*%1)</source>
+        <translation>Klassendatei (*%1)</translation>
+    </message>
+    <message>
+        <source>Dossier importéieren</source>
+        <translation>Ordner importieren</translation>
+    </message>
+    <message>
+        <source>Näischt gouf importéiert: %1</source>
+        <extracomment>The import failed as a whole; nothing was taken over.</extracomment>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
+        <extracomment>After an import: how many class files and how many new riddles were taken over.</extracomment>
+        <translation>%1 Klassendateien importiert, %2 neue Rätsel.</translation>
+    </message>
+    <message>
+        <source>Net importéiert: %1 – %2</source>
+        <extracomment>A class file that was refused whole, and why.</extracomment>
+        <translation>Nicht importiert: %1 – %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="lb">
 <context>
+    <name>TClassFile</name>
+    <message>
+        <source>D&apos;Datei ka net gelies ginn.</source>
+        <extracomment>Teachers read this: a class file from another computer could not be read.</extracomment>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass ze grouss.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Dat ass keng Klassendatei.</source>
+        <translation>This is not a class file.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass vun enger neierer Versioun.</source>
+        <extracomment>The class file was written by a newer version of the game.</extracomment>
+        <translation>The file is from a newer version.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass onvollstänneg oder verännert.</source>
+        <extracomment>The class file is cut short or was changed after it was written.</extracomment>
+        <translation>The file is incomplete or was changed.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei huet ongülteg Donnéeën.</source>
+        <translation>The file holds invalid data.</translation>
+    </message>
+</context>
+<context>
+    <name>TClassReport</name>
+    <message>
+        <source>Klassebuch</source>
+        <extracomment>The teacher&apos;s report of the whole class (&quot;class register&quot;).</extracomment>
+        <translation>Class book</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <extracomment>Column titles of the class table: name, riddles, share right, per level, the last 7 and 30 days, hints per riddle. Teachers read them.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rätselen</source>
+        <translation>Riddles</translation>
+    </message>
+    <message>
+        <source>Richteg</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Stuf 1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>Stuf 2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>Stuf 3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>Stuf 4</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>7 Deeg</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 Deeg</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>Hëllef/Rätsel</source>
+        <translation>Hints/riddle</translation>
+    </message>
+    <message>
+        <source>Zeechen</source>
+        <extracomment>Column titles of the table of symbols: the symbol, how often it was asked, how often its digit was right.</extracomment>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Gefrot</source>
+        <translation>Asked</translation>
+    </message>
+</context>
+<context>
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
@@ -12,6 +100,257 @@
         <source>Falsch</source>
         <extracomment>What a screen reader says of the cross picture beside one answer: this answer is wrong. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
         <translation>Wrong</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>Stuf %1</source>
+        <extracomment>In the teacher&apos;s chart legend: the line for one level, e.g. &quot;Stuf 2&quot;.</extracomment>
+        <translation>Level %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPupilsDesk</name>
+    <message>
+        <source>Gaascht</source>
+        <extracomment>The pupil &quot;guest&quot;: whoever plays without choosing a name. Read by children 6 to 12.</extracomment>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Enseignant</source>
+        <translation>Teacher</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Spiller…</source>
+        <extracomment>Menu item under &quot;Astellungen&quot;: choose who plays. Read by children 6 to 12.</extracomment>
+        <translation>Player…</translation>
+    </message>
+    <message>
+        <source>Klassebuch…</source>
+        <extracomment>Menu item under &quot;Rätsel&quot;: the teacher&apos;s report of the class (&quot;class register&quot;).</extracomment>
+        <translation>Class book…</translation>
+    </message>
+    <message>
+        <source>Klassebuch</source>
+        <extracomment>Teachers and pupils read this once when the class book&apos;s file cannot be read.</extracomment>
+        <translation>Class book</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass beschiedegt a gëtt net benotzt. D&apos;Spill geet ouni Opzeechnunge weider.
+
+D&apos;Enseignant kann en neit Klassebuch ufänken; dat aalt bleift dann ënner engem Numm mat Datum do stoen.</source>
+        <translation>The class book is damaged and is not used. The game goes on without records.
+
+The teacher can start a new class book; the old one is then kept under a dated name.</translation>
+    </message>
+    <message>
+        <source>Neit Klassebuch…</source>
+        <extracomment>Button: the teacher starts a new class book (after the PIN).</extracomment>
+        <translation>New class book…</translation>
+    </message>
+    <message>
+        <source>Weiderspillen</source>
+        <extracomment>Button: go on playing without records.</extracomment>
+        <translation>Play on</translation>
+    </message>
+    <message>
+        <source>D&apos;Rätselen kënnen elo net opgeschriwwe ginn. D&apos;Spill geet weider.</source>
+        <extracomment>Said once when the records cannot be written (a full disk, a read-only folder).</extracomment>
+        <translation>The riddles cannot be recorded now. The game goes on.</translation>
+    </message>
+    <message>
+        <source>Nei PIN fir d&apos;Enseignant (4 bis 12 Zifferen):</source>
+        <extracomment>The teacher sets a PIN the first time the teacher&apos;s part is opened.</extracomment>
+        <translation>New teacher PIN (4 to 12 digits):</translation>
+    </message>
+    <message>
+        <source>Eng PIN huet 4 bis 12 Zifferen.</source>
+        <translation>A PIN has 4 to 12 digits.</translation>
+    </message>
+    <message>
+        <source>Déi nei PIN nach eng Kéier:</source>
+        <translation>The new PIN once more:</translation>
+    </message>
+    <message>
+        <source>Déi zwou PINe sinn net d&apos;selwecht.</source>
+        <translation>The two PINs are not the same.</translation>
+    </message>
+    <message>
+        <source>PIN vum Enseignant:</source>
+        <translation>Teacher&apos;s PIN:</translation>
+    </message>
+    <message>
+        <source>Dës PIN ass net richteg.</source>
+        <translation>This PIN is not right.</translation>
+    </message>
+    <message>
+        <source>Méi einfach Stuf: %1 – %2 vun de leschte %3 falsch</source>
+        <translation>Easier level: %1 – %2 of the last %3 wrong</translation>
+    </message>
+    <message>
+        <source>Nächst Stuf: %1 – %2 vun de leschte %3 richteg</source>
+        <translation>Next level: %1 – %2 of the last %3 right</translation>
+    </message>
+    <message>
+        <source>Spiller</source>
+        <extracomment>Title of the dialog where a child picks its name.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Klass…</source>
+        <extracomment>Button for the teacher: edit the class list (asks for the PIN).</extracomment>
+        <translation>Class…</translation>
+    </message>
+    <message>
+        <source>Wien spillt?</source>
+        <extracomment>In the dialog &quot;Spiller&quot;: children 6 to 12 pick their name.</extracomment>
+        <translation>Who is playing?</translation>
+    </message>
+    <message>
+        <source>Klass</source>
+        <extracomment>Title of the teacher&apos;s dialog that edits the class list.</extracomment>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Derbäisetzen…</source>
+        <translation>Add…</translation>
+    </message>
+    <message>
+        <source>Ëmbenennen…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Ewechhuelen</source>
+        <extracomment>Takes a name off the class list; the records stay in the class book.</extracomment>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Erop</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Erof</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Mat allen Opzeechnunge läschen…</source>
+        <extracomment>Deletes the pupil and every record of theirs, for good.</extracomment>
+        <translation>Delete with all records…</translation>
+    </message>
+    <message>
+        <source>Stuf passt sech un</source>
+        <extracomment>Checkbox: the game proposes an easier or harder level to this pupil.</extracomment>
+        <translation>Level adapts</translation>
+    </message>
+    <message>
+        <source>fräi</source>
+        <extracomment>In the level lock list: the pupil may choose any level.</extracomment>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Numm vum Kand:</source>
+        <extracomment>The teacher types a pupil&apos;s name.</extracomment>
+        <translation>Child&apos;s name:</translation>
+    </message>
+    <message>
+        <source>En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen.</source>
+        <translation>A name has 1 to 60 characters, with no control characters.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
+        <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
+        <translation>Delete &quot;%1&quot; and all their records for good?</translation>
+    </message>
+    <message>
+        <source>Stuf fest:</source>
+        <extracomment>Label before the level lock list.</extracomment>
+        <translation>Fixed level:</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass net do.</source>
+        <translation>The class book is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportDialog</name>
+    <message>
+        <source>Klassebuch</source>
+        <translation>Class book</translation>
+    </message>
+    <message>
+        <source>Als CSV späicheren…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Klassendatei exportéieren…</source>
+        <extracomment>Writes this computer&apos;s class book into one file for the teacher&apos;s computer.</extracomment>
+        <translation>Export class file…</translation>
+    </message>
+    <message>
+        <source>Dossier importéieren…</source>
+        <extracomment>Merges every class file of a folder (a USB stick, a school share).</extracomment>
+        <translation>Import folder…</translation>
+    </message>
+    <message>
+        <source>Zeechen, déi am meeschte falsch sinn:</source>
+        <extracomment>Above the list of symbols whose digits pupils get wrong most.</extracomment>
+        <translation>Symbols most often wrong:</translation>
+    </message>
+    <message>
+        <source>Als CSV späicheren</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei konnt net geschriwwe ginn: %1</source>
+        <translation>The file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Klassendatei exportéieren</source>
+        <translation>Export class file</translation>
+    </message>
+    <message>
+        <source>Klassendatei (*%1)</source>
+        <translation>Class file (*%1)</translation>
+    </message>
+    <message>
+        <source>Dossier importéieren</source>
+        <translation>Import folder</translation>
+    </message>
+    <message>
+        <source>Näischt gouf importéiert: %1</source>
+        <extracomment>The import failed as a whole; nothing was taken over.</extracomment>
+        <translation>Nothing was imported: %1</translation>
+    </message>
+    <message>
+        <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
+        <extracomment>After an import: how many class files and how many new riddles were taken over.</extracomment>
+        <translation>%1 class files imported, %2 new riddles.</translation>
+    </message>
+    <message>
+        <source>Net importéiert: %1 – %2</source>
+        <extracomment>A class file that was refused whole, and why.</extracomment>
+        <translation>Not imported: %1 – %2</translation>
     </message>
 </context>
 <context>

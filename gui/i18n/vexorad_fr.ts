@@ -2,6 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="lb">
 <context>
+    <name>TClassFile</name>
+    <message>
+        <source>D&apos;Datei ka net gelies ginn.</source>
+        <extracomment>Teachers read this: a class file from another computer could not be read.</extracomment>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass ze grouss.</source>
+        <translation>Le fichier est trop grand.</translation>
+    </message>
+    <message>
+        <source>Dat ass keng Klassendatei.</source>
+        <translation>Ce n&apos;est pas un fichier de classe.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass vun enger neierer Versioun.</source>
+        <extracomment>The class file was written by a newer version of the game.</extracomment>
+        <translation>Le fichier vient d&apos;une version plus récente.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass onvollstänneg oder verännert.</source>
+        <extracomment>The class file is cut short or was changed after it was written.</extracomment>
+        <translation>Le fichier est incomplet ou modifié.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei huet ongülteg Donnéeën.</source>
+        <translation>Le fichier contient des données invalides.</translation>
+    </message>
+</context>
+<context>
+    <name>TClassReport</name>
+    <message>
+        <source>Klassebuch</source>
+        <extracomment>The teacher&apos;s report of the whole class (&quot;class register&quot;).</extracomment>
+        <translation>Cahier de classe</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <extracomment>Column titles of the class table: name, riddles, share right, per level, the last 7 and 30 days, hints per riddle. Teachers read them.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Rätselen</source>
+        <translation>Énigmes</translation>
+    </message>
+    <message>
+        <source>Richteg</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Stuf 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Stuf 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Stuf 3</source>
+        <translation>Niveau 3</translation>
+    </message>
+    <message>
+        <source>Stuf 4</source>
+        <translation>Niveau 4</translation>
+    </message>
+    <message>
+        <source>7 Deeg</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 Deeg</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>Hëllef/Rätsel</source>
+        <translation>Aides/énigme</translation>
+    </message>
+    <message>
+        <source>Zeechen</source>
+        <extracomment>Column titles of the table of symbols: the symbol, how often it was asked, how often its digit was right.</extracomment>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Gefrot</source>
+        <translation>Demandé</translation>
+    </message>
+</context>
+<context>
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
@@ -12,6 +100,257 @@
         <source>Falsch</source>
         <extracomment>What a screen reader says of the cross picture beside one answer: this answer is wrong. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
         <translation>Faux</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>Stuf %1</source>
+        <extracomment>In the teacher&apos;s chart legend: the line for one level, e.g. &quot;Stuf 2&quot;.</extracomment>
+        <translation>Niveau %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPupilsDesk</name>
+    <message>
+        <source>Gaascht</source>
+        <extracomment>The pupil &quot;guest&quot;: whoever plays without choosing a name. Read by children 6 to 12.</extracomment>
+        <translation>Invité</translation>
+    </message>
+    <message>
+        <source>Enseignant</source>
+        <translation>Enseignant</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Spiller…</source>
+        <extracomment>Menu item under &quot;Astellungen&quot;: choose who plays. Read by children 6 to 12.</extracomment>
+        <translation>Joueur…</translation>
+    </message>
+    <message>
+        <source>Klassebuch…</source>
+        <extracomment>Menu item under &quot;Rätsel&quot;: the teacher&apos;s report of the class (&quot;class register&quot;).</extracomment>
+        <translation>Cahier de classe…</translation>
+    </message>
+    <message>
+        <source>Klassebuch</source>
+        <extracomment>Teachers and pupils read this once when the class book&apos;s file cannot be read.</extracomment>
+        <translation>Cahier de classe</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass beschiedegt a gëtt net benotzt. D&apos;Spill geet ouni Opzeechnunge weider.
+
+D&apos;Enseignant kann en neit Klassebuch ufänken; dat aalt bleift dann ënner engem Numm mat Datum do stoen.</source>
+        <translation>Le cahier de classe est endommagé et n&apos;est pas utilisé. Le jeu continue sans enregistrement.
+
+L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gardé sous un nom daté.</translation>
+    </message>
+    <message>
+        <source>Neit Klassebuch…</source>
+        <extracomment>Button: the teacher starts a new class book (after the PIN).</extracomment>
+        <translation>Nouveau cahier…</translation>
+    </message>
+    <message>
+        <source>Weiderspillen</source>
+        <extracomment>Button: go on playing without records.</extracomment>
+        <translation>Continuer à jouer</translation>
+    </message>
+    <message>
+        <source>D&apos;Rätselen kënnen elo net opgeschriwwe ginn. D&apos;Spill geet weider.</source>
+        <extracomment>Said once when the records cannot be written (a full disk, a read-only folder).</extracomment>
+        <translation>Les énigmes ne peuvent pas être enregistrées pour l&apos;instant. Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Nei PIN fir d&apos;Enseignant (4 bis 12 Zifferen):</source>
+        <extracomment>The teacher sets a PIN the first time the teacher&apos;s part is opened.</extracomment>
+        <translation>Nouveau code PIN de l&apos;enseignant (4 à 12 chiffres) :</translation>
+    </message>
+    <message>
+        <source>Eng PIN huet 4 bis 12 Zifferen.</source>
+        <translation>Un code PIN a 4 à 12 chiffres.</translation>
+    </message>
+    <message>
+        <source>Déi nei PIN nach eng Kéier:</source>
+        <translation>Le nouveau code PIN encore une fois :</translation>
+    </message>
+    <message>
+        <source>Déi zwou PINe sinn net d&apos;selwecht.</source>
+        <translation>Les deux codes PIN ne sont pas identiques.</translation>
+    </message>
+    <message>
+        <source>PIN vum Enseignant:</source>
+        <translation>Code PIN de l&apos;enseignant :</translation>
+    </message>
+    <message>
+        <source>Dës PIN ass net richteg.</source>
+        <translation>Ce code PIN n&apos;est pas correct.</translation>
+    </message>
+    <message>
+        <source>Méi einfach Stuf: %1 – %2 vun de leschte %3 falsch</source>
+        <translation>Niveau plus facile : %1 – %2 des %3 dernières fausses</translation>
+    </message>
+    <message>
+        <source>Nächst Stuf: %1 – %2 vun de leschte %3 richteg</source>
+        <translation>Niveau suivant : %1 – %2 des %3 dernières justes</translation>
+    </message>
+    <message>
+        <source>Spiller</source>
+        <extracomment>Title of the dialog where a child picks its name.</extracomment>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Klass…</source>
+        <extracomment>Button for the teacher: edit the class list (asks for the PIN).</extracomment>
+        <translation>Classe…</translation>
+    </message>
+    <message>
+        <source>Wien spillt?</source>
+        <extracomment>In the dialog &quot;Spiller&quot;: children 6 to 12 pick their name.</extracomment>
+        <translation>Qui joue ?</translation>
+    </message>
+    <message>
+        <source>Klass</source>
+        <extracomment>Title of the teacher&apos;s dialog that edits the class list.</extracomment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Derbäisetzen…</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Ëmbenennen…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Ewechhuelen</source>
+        <extracomment>Takes a name off the class list; the records stay in the class book.</extracomment>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Erop</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Erof</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Mat allen Opzeechnunge läschen…</source>
+        <extracomment>Deletes the pupil and every record of theirs, for good.</extracomment>
+        <translation>Supprimer avec tous les enregistrements…</translation>
+    </message>
+    <message>
+        <source>Stuf passt sech un</source>
+        <extracomment>Checkbox: the game proposes an easier or harder level to this pupil.</extracomment>
+        <translation>Le niveau s&apos;adapte</translation>
+    </message>
+    <message>
+        <source>fräi</source>
+        <extracomment>In the level lock list: the pupil may choose any level.</extracomment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Numm vum Kand:</source>
+        <extracomment>The teacher types a pupil&apos;s name.</extracomment>
+        <translation>Nom de l&apos;enfant :</translation>
+    </message>
+    <message>
+        <source>En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen.</source>
+        <translation>Un nom a 1 à 60 caractères, sans caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
+        <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
+        <translation>Supprimer définitivement « %1 » et tous ses enregistrements ?</translation>
+    </message>
+    <message>
+        <source>Stuf fest:</source>
+        <extracomment>Label before the level lock list.</extracomment>
+        <translation>Niveau fixé :</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass net do.</source>
+        <translation>Le cahier de classe n&apos;est pas disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportDialog</name>
+    <message>
+        <source>Klassebuch</source>
+        <translation>Cahier de classe</translation>
+    </message>
+    <message>
+        <source>Als CSV späicheren…</source>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren…</source>
+        <translation>Enregistrer en PDF…</translation>
+    </message>
+    <message>
+        <source>Klassendatei exportéieren…</source>
+        <extracomment>Writes this computer&apos;s class book into one file for the teacher&apos;s computer.</extracomment>
+        <translation>Exporter le fichier de classe…</translation>
+    </message>
+    <message>
+        <source>Dossier importéieren…</source>
+        <extracomment>Merges every class file of a folder (a USB stick, a school share).</extracomment>
+        <translation>Importer un dossier…</translation>
+    </message>
+    <message>
+        <source>Zeechen, déi am meeschte falsch sinn:</source>
+        <extracomment>Above the list of symbols whose digits pupils get wrong most.</extracomment>
+        <translation>Symboles le plus souvent faux :</translation>
+    </message>
+    <message>
+        <source>Als CSV späicheren</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei konnt net geschriwwe ginn: %1</source>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Klassendatei exportéieren</source>
+        <translation>Exporter le fichier de classe</translation>
+    </message>
+    <message>
+        <source>Klassendatei (*%1)</source>
+        <translation>Fichier de classe (*%1)</translation>
+    </message>
+    <message>
+        <source>Dossier importéieren</source>
+        <translation>Importer un dossier</translation>
+    </message>
+    <message>
+        <source>Näischt gouf importéiert: %1</source>
+        <extracomment>The import failed as a whole; nothing was taken over.</extracomment>
+        <translation>Rien n&apos;a été importé : %1</translation>
+    </message>
+    <message>
+        <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
+        <extracomment>After an import: how many class files and how many new riddles were taken over.</extracomment>
+        <translation>%1 fichiers de classe importés, %2 nouvelles énigmes.</translation>
+    </message>
+    <message>
+        <source>Net importéiert: %1 – %2</source>
+        <extracomment>A class file that was refused whole, and why.</extracomment>
+        <translation>Non importé : %1 – %2</translation>
     </message>
 </context>
 <context>

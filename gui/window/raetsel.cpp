@@ -134,7 +134,13 @@ void TfRaetsel::FormCreate() {
 }
 
 void TfRaetsel::btQuestionClick() {
+    const std::string caption = elements_->MainButton().Caption();
     game_->PressMainButton();
+    if (pressObserver_) {
+        pressObserver_(caption == riddle::kCaptionStart || caption == riddle::kCaptionNext
+                           ? TPress::Generated
+                           : TPress::Evaluated);
+    }
 }
 
 void TfRaetsel::btShowClick() {

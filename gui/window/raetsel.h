@@ -38,6 +38,14 @@ public:
         worksheetExec_ = std::move(exec);
     }
 
+    // What a press of the main button did, for features beside the game that follow riddles.
+    enum class TPress { Generated, Evaluated };
+    // `observer` hears each press that ran to its end, after the board shows its result; a
+    // press that failed (an error box) is not heard.
+    void SetPressObserver(std::function<void(TPress)> observer) {
+        pressObserver_ = std::move(observer);
+    }
+
     void FormCreate();
     void btQuestionClick();
     void btShowClick();
@@ -85,4 +93,5 @@ private:
     std::optional<TWindowElements> elements_;
     std::optional<riddle::TGame> game_;
     std::function<void(TWorksheetDialog&)> worksheetExec_;
+    std::function<void(TPress)> pressObserver_;
 };

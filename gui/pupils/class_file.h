@@ -1,0 +1,81 @@
+// Class files: one computer's class book in one file, to carry to the teacher's computer and
+// merge there by record id, so that importing a file twice equals importing it once.
+//
+//   vexorad-class 1                 the format and its version
+//   computer <uuid>                 the computer that wrote it
+//   sha256 <64 hex digits>          of everything after this line
+//   {"pupils":[...],"records":[...]}
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "gui/pupils/riddle_record.h"
+
+class TRecordStore;
+
+inline constexpr int kClassFileVersion = 1;
+// Larger files are refused before they are read: a school year of a large class is far less.
+inline constexpr qint64 kMaxClassFileBytes = 256LL * 1024 * 1024;
+inline constexpr const char* kClassFileSuffix = ".vexorad-class";
+
+enum class TClassFileError {
+    None,
+    Unreadable,      // cannot be opened or read, or is no regular file
+    TooLarge,        // over kMaxClassFileBytes
+    NotAClassFile,   // no class file header
+    UnknownVersion,  // a format version this build does not read
+    BadChecksum,     // truncated or changed after it was written
+    BadContent,      // the checksum holds but a field does not (a hand-made or hostile file)
+};
+
+struct TClassFile {
+    QString computer;
+    std::vector<TPupil> pupils;
+    std::vector<TRiddleRecord> records;
+};
+
+struct TClassFileResult {
+    TClassFileError error = TClassFileError::None;
+    QString detail;  // which field, in English, for the teacher and the log
+    TClassFile file;
+};
+
+// The bytes of a class file holding every pupil and record of `store`.
+QByteArray ClassFileBytes(TRecordStore& store);
+// Writes it to `path` atomically: the file appears whole or not at all.
+bool WriteClassFile(TRecordStore& store, const QString& path, QString* error);
+
+// Reads and checks every field; a file with one bad field is refused whole.
+TClassFileResult ParseClassFile(const QByteArray& bytes);
+TClassFileResult ReadClassFile(const QString& path);
+
+struct TImportResult {
+    int files = 0;       // class files merged
+    int newRecords = 0;  // records not known before
+    struct TRefused {
+        QString name;  // the file's name in the folder
+        TClassFileError error;
+        QString detail;
+    };
+    std::vector<TRefused> refused;  // each file refused whole
+    bool failed = false;            // the database refused the merge: nothing was imported
+    QString error;
+};
+
+// Merges every class file in `folder` (those named *.vexorad-class) into `store` in one
+// transaction. A file that is refused adds nothing; when the database fails, nothing at all
+// is imported.
+TImportResult ImportClassFolder(TRecordStore& store, const QString& folder);
+
+// A pupil's name as kept: trimmed, 1 to 60 characters, none of them a control character.
+// Nothing for a name that is not fit.
+std::optional<QString> CleanPupilName(const QString& name);
+
+// The reason in the language the game speaks now, for the teacher.
+QString ClassFileErrorText(TClassFileError error);
+// The reason in English, for the command line.
+const char* ClassFileErrorEnglish(TClassFileError error);

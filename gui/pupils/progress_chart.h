@@ -1,0 +1,13 @@
+// A pupil's share right over time, one line per level, as a Qt Charts chart: shown in the
+// report and drawn into its PDF.
+#pragma once
+
+#include <vector>
+
+#include "gui/pupils/class_report.h"
+
+class QChart;
+
+// A new chart (the caller owns it) titled `title`. Levels differ by colour and by dash pattern,
+// so that the chart reads in black and white too.
+QChart* ProgressChart(const std::vector<TProgressPoint>& points, const QString& title);

@@ -1,0 +1,595 @@
+// The class book on SQLite through Qt SQL.
+#include "gui/pupils/record_store.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <QUuid>
+#include <QVariant>
+#include <atomic>
+#include <map>
+
+namespace {
+
+// Each step brings a file from version index to index + 1; a file's version is its
+// PRAGMA user_version, 0 for a new file.
+const char* const kMigrations[][6] = {
+    // 1: the class list, the records and what the computer knows of itself.
+    {"CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+     "CREATE TABLE pupils(id TEXT PRIMARY KEY, name TEXT NOT NULL, position INTEGER NOT NULL,"
+     " renamed_at INTEGER NOT NULL, removed INTEGER NOT NULL DEFAULT 0)",
+     "CREATE TABLE records(id TEXT PRIMARY KEY, computer TEXT NOT NULL,"
+     " pupil TEXT REFERENCES pupils(id) ON DELETE CASCADE, at INTEGER NOT NULL,"
+     " level INTEGER NOT NULL, shapes INTEGER NOT NULL, colors INTEGER NOT NULL, sheet TEXT,"
+     " board TEXT NOT NULL, answers TEXT NOT NULL, verdicts INTEGER NOT NULL,"
+     " hints INTEGER NOT NULL, seconds REAL NOT NULL)",
+     "CREATE INDEX records_by_pupil ON records(pupil, level, at)", nullptr, nullptr},
+    // 2: a level that adapts, or one the teacher fixed.
+    {"ALTER TABLE pupils ADD COLUMN adaptive INTEGER NOT NULL DEFAULT 0",
+     "ALTER TABLE pupils ADD COLUMN locked_level INTEGER", nullptr, nullptr, nullptr, nullptr},
+};
+static_assert(std::size(kMigrations) == TRecordStore::kSchemaVersion);
+
+// The columns this build reads; a file that lacks one is not a class book of ours.
+const std::map<QString, QStringList> kColumns = {
+    {QStringLiteral("meta"), {QStringLiteral("key"), QStringLiteral("value")}},
+    {QStringLiteral("pupils"),
+     {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("position"),
+      QStringLiteral("renamed_at"), QStringLiteral("removed"), QStringLiteral("adaptive"),
+      QStringLiteral("locked_level")}},
+    {QStringLiteral("records"),
+     {QStringLiteral("id"), QStringLiteral("computer"), QStringLiteral("pupil"),
+      QStringLiteral("at"), QStringLiteral("level"), QStringLiteral("shapes"),
+      QStringLiteral("colors"), QStringLiteral("sheet"), QStringLiteral("board"),
+      QStringLiteral("answers"), QStringLiteral("verdicts"), QStringLiteral("hints"),
+      QStringLiteral("seconds")}},
+};
+
+constexpr const char* kPupilColumns =
+    "id, name, position, renamed_at, removed, adaptive, locked_level";
+constexpr const char* kRecordColumns =
+    "id, computer, pupil, at, level, shapes, colors, sheet, board, answers, verdicts, hints, "
+    "seconds";
+
+QString NewId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QVariant Nullable(const QString& text) {
+    return text.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text);
+}
+
+QString JoinAnswers(const std::array<QString, 4>& answers) {
+    QStringList list;
+    for (const QString& answer : answers) {
+        // Answers hold digits as typed; a pasted text could hold anything, so escape the
+        // separator and the escape.
+        QString escaped = answer;
+        escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n"));
+        list << escaped;
+    }
+    return list.join(u'\n');
+}
+
+std::array<QString, 4> SplitAnswers(const QString& text) {
+    std::array<QString, 4> answers;
+    int field = 0;
+    for (qsizetype i = 0; i < text.size() && field < 4; ++i) {
+        const QChar c = text[i];
+        if (c == u'\n') {
+            ++field;
+        } else if (c == u'\\' && i + 1 < text.size()) {
+            answers[field] += text[++i] == u'n' ? QChar(u'\n') : text[i];
+        } else {
+            answers[field] += c;
+        }
+    }
+    return answers;
+}
+
+TPupil ReadPupil(const QSqlQuery& q) {
+    TPupil pupil;
+    pupil.id = q.value(0).toString();
+    pupil.name = q.value(1).toString();
+    pupil.position = q.value(2).toInt();
+    pupil.renamedAt = q.value(3).toLongLong();
+    pupil.removed = q.value(4).toBool();
+    pupil.adaptive = q.value(5).toBool();
+    if (!q.value(6).isNull()) {
+        pupil.lockedLevel = q.value(6).toInt();
+    }
+    return pupil;
+}
+
+void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
+    q.bindValue(0, r.id);
+    q.bindValue(1, r.computer);
+    q.bindValue(2, Nullable(r.pupil));
+    q.bindValue(3, r.at);
+    q.bindValue(4, r.level);
+    q.bindValue(5, int(r.shapes));
+    q.bindValue(6, int(r.colors));
+    q.bindValue(7, Nullable(r.sheet));
+    q.bindValue(8, r.board);
+    q.bindValue(9, JoinAnswers(r.answers));
+    q.bindValue(10, r.verdicts);
+    q.bindValue(11, r.hints);
+    q.bindValue(12, r.seconds);
+}
+
+}  // namespace
+
+TRecordStore::TRecordStore(QString path) : path_(std::move(path)) {
+    static std::atomic<int> count{0};
+    connection_ = QStringLiteral("vexorad-records-%1").arg(++count);
+}
+
+TRecordStore::~TRecordStore() {
+    Close();
+}
+
+void TRecordStore::Close() {
+    insert_.reset();
+    merge_.reset();
+    if (QSqlDatabase::contains(connection_)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(connection_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+QString TRecordStore::DefaultPath() {
+    // The folder is named after the application; vexorad-class must find the game's.
+    const QString own = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("vexorad"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setApplicationName(own);
+    return folder + QStringLiteral("/records.sqlite");
+}
+
+TRecordStore::TState TRecordStore::Fail(TState state, const QString& error) {
+    Close();
+    state_ = state;
+    error_ = error;
+    return state_;
+}
+
+QString TRecordStore::LastError(const QSqlQuery& query) const {
+    const QString text = query.lastError().text();
+    return text.isEmpty() ? Database().lastError().text() : text;
+}
+
+bool TRecordStore::Exec(const QString& sql) {
+    QSqlQuery q(Database());
+    if (!q.exec(sql)) {
+        error_ = LastError(q);
+        return false;
+    }
+    return true;
+}
+
+bool TRecordStore::Exec(QSqlQuery& query) {
+    if (!query.exec()) {
+        error_ = LastError(query);
+        return false;
+    }
+    return true;
+}
+
+TRecordStore::TState TRecordStore::Open() {
+    Close();
+    error_.clear();
+    const QFileInfo file(path_);
+    if (!QDir().mkpath(file.absolutePath())) {
+        return Fail(TState::Unavailable,
+                    QStringLiteral("cannot create the folder %1").arg(file.absolutePath()));
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+        db.setDatabaseName(path_);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+        if (!db.open()) {
+            return Fail(TState::Unavailable, db.lastError().text());
+        }
+    }
+    QSqlQuery q(Database());
+    // Reading the header and every page's structure tells garbage, a truncated file and a
+    // foreign database from a class book; SQLite itself would only fail on some later query.
+    if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+        const QString why = LastError(q);
+        const bool cannot = q.lastError().nativeErrorCode() == QLatin1String("14");  // CANTOPEN
+        return Fail(cannot ? TState::Unavailable : TState::Damaged, why);
+    }
+    if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
+        return Fail(TState::Damaged, q.value(0).toString());
+    }
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        return Fail(TState::Damaged, LastError(q));
+    }
+    const int version = q.value(0).toInt();
+    if (version > kSchemaVersion) {
+        return Fail(TState::Damaged,
+                    QStringLiteral("written by a newer version (schema %1)").arg(version));
+    }
+    if (version == 0) {
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
+            return Fail(TState::Damaged, LastError(q));
+        }
+        if (q.value(0).toInt() != 0) {
+            return Fail(TState::Damaged, QStringLiteral("a database of another program"));
+        }
+    }
+    q.finish();
+    if (!Exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
+        return Fail(TState::Damaged, error_);
+    }
+    // Checked before anything is written: a file that is not ours stays as it was.
+    if (version == kSchemaVersion && !SchemaComplete()) {
+        return Fail(TState::Damaged, QStringLiteral("the tables are not those of a class book"));
+    }
+    // Each step in a transaction of its own: a step that fails leaves the file as it was.
+    if (version < kSchemaVersion && !Migrate(version)) {
+        const QString why = error_;
+        const bool readOnly = why.contains(QLatin1String("readonly")) ||
+                              why.contains(QLatin1String("disk")) ||
+                              why.contains(QLatin1String("full"));
+        return Fail(readOnly ? TState::Unavailable : TState::Damaged, why);
+    }
+    if (!SchemaComplete()) {
+        return Fail(TState::Damaged, QStringLiteral("the tables are not those of a class book"));
+    }
+    // WAL: a commit is one append, and a process killed at any moment leaves every committed
+    // record readable. NORMAL synchronisation keeps that against a killed process.
+    if (!Exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+        !Exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
+        return Fail(TState::Unavailable, error_);
+    }
+    const std::optional<QString> computer = Meta(QStringLiteral("computer"));
+    if (!computer || QUuid::fromString(*computer).isNull()) {
+        return Fail(TState::Damaged, QStringLiteral("no computer id"));
+    }
+    computer_ = *computer;
+    // Prepared once: recording is one bound statement. A merge leaves a known id as it is.
+    const QString insert = QStringLiteral("INTO records(%1) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                               .arg(QLatin1String(kRecordColumns));
+    insert_.emplace(Database());
+    merge_.emplace(Database());
+    if (!insert_->prepare(QStringLiteral("INSERT ") + insert) ||
+        !merge_->prepare(QStringLiteral("INSERT OR IGNORE ") + insert)) {
+        return Fail(TState::Damaged, LastError(*insert_));
+    }
+    state_ = TState::Open;
+    return state_;
+}
+
+bool TRecordStore::Migrate(int from) {
+    for (int version = from; version < kSchemaVersion; ++version) {
+        const bool done = InTransaction([&] {
+            for (const char* sql : kMigrations[version]) {
+                if (sql && !Exec(QString::fromLatin1(sql))) {
+                    return false;
+                }
+            }
+            if (version == 0) {
+                QSqlQuery q(Database());
+                q.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES('computer', ?)"));
+                q.addBindValue(NewId());
+                if (!Exec(q)) {
+                    return false;
+                }
+            }
+            // The version is a plain number of ours, not outside input.
+            return Exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
+        });
+        if (!done) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TRecordStore::SchemaComplete() {
+    for (const auto& [table, columns] : kColumns) {
+        QSqlQuery q(Database());
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
+            return false;
+        }
+        QStringList present;
+        while (q.next()) {
+            present << q.value(1).toString();
+        }
+        for (const QString& column : columns) {
+            if (!present.contains(column)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::optional<QString> TRecordStore::MoveAsideAndRenew() {
+    Close();
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString aside;
+    for (int n = 0;; ++n) {
+        aside = path_ + QStringLiteral(".damaged-") + stamp +
+                (n ? QStringLiteral("-%1").arg(n) : QString());
+        if (!QFileInfo::exists(aside) && !QFileInfo::exists(aside + QStringLiteral("-wal")) &&
+            !QFileInfo::exists(aside + QStringLiteral("-shm"))) {
+            break;
+        }
+    }
+    // QFile::rename never replaces an existing file.
+    if (QFileInfo::exists(path_) && !QFile::rename(path_, aside)) {
+        error_ = QStringLiteral("cannot move %1 aside").arg(path_);
+        return std::nullopt;
+    }
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(path_ + suffix)) {
+            QFile::rename(path_ + suffix, aside + suffix);
+        }
+    }
+    Open();
+    return aside;
+}
+
+bool TRecordStore::Record(const TRiddleRecord& record) {
+    if (state_ != TState::Open) {
+        return false;
+    }
+    BindRecord(*insert_, record);
+    const bool done = Exec(*insert_);
+    insert_->finish();
+    return done;
+}
+
+std::vector<TPupil> TRecordStore::Pupils(bool removed) {
+    std::vector<TPupil> pupils;
+    if (state_ != TState::Open) {
+        return pupils;
+    }
+    QSqlQuery q(Database());
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT %1 FROM pupils %2 ORDER BY position, name")
+               .arg(QLatin1String(kPupilColumns),
+                    removed ? QString() : QStringLiteral("WHERE removed = 0")));
+    while (q.next()) {
+        pupils.push_back(ReadPupil(q));
+    }
+    return pupils;
+}
+
+std::optional<TPupil> TRecordStore::Pupil(const QString& id) {
+    if (state_ != TState::Open) {
+        return std::nullopt;
+    }
+    QSqlQuery q(Database());
+    q.prepare(QStringLiteral("SELECT %1 FROM pupils WHERE id = ?").arg(kPupilColumns));
+    q.addBindValue(id);
+    if (!Exec(q) || !q.next()) {
+        return std::nullopt;
+    }
+    return ReadPupil(q);
+}
+
+std::optional<QString> TRecordStore::AddPupil(const QString& name) {
+    if (state_ != TState::Open) {
+        return std::nullopt;
+    }
+    QSqlQuery q(Database());
+    q.prepare(
+        QStringLiteral("INSERT INTO pupils(id, name, position, renamed_at) "
+                       "VALUES(?, ?, (SELECT coalesce(max(position), 0) + 1 FROM pupils), ?)"));
+    const QString id = NewId();
+    q.addBindValue(id);
+    q.addBindValue(name);
+    q.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (!Exec(q)) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+namespace {
+
+// One statement on one pupil; `values` are bound in order before the pupil's id.
+bool UpdatePupil(TRecordStore& store, const char* set, const QVariantList& values,
+                 const QString& id) {
+    QSqlQuery q(store.Database());
+    q.prepare(QStringLiteral("UPDATE pupils SET %1 WHERE id = ?").arg(QLatin1String(set)));
+    for (const QVariant& value : values) {
+        q.addBindValue(value);
+    }
+    q.addBindValue(id);
+    return q.exec() && q.numRowsAffected() == 1;
+}
+
+}  // namespace
+
+bool TRecordStore::RenamePupil(const QString& id, const QString& name) {
+    return state_ == TState::Open && UpdatePupil(*this, "name = ?, renamed_at = ?",
+                                                 {name, QDateTime::currentMSecsSinceEpoch()}, id);
+}
+
+bool TRecordStore::RemovePupil(const QString& id) {
+    return state_ == TState::Open && UpdatePupil(*this, "removed = 1", {}, id);
+}
+
+bool TRecordStore::SetAdaptive(const QString& id, bool adaptive) {
+    return state_ == TState::Open && UpdatePupil(*this, "adaptive = ?", {int(adaptive)}, id);
+}
+
+bool TRecordStore::SetLockedLevel(const QString& id, std::optional<int> level) {
+    return state_ == TState::Open &&
+           UpdatePupil(*this, "locked_level = ?",
+                       {level ? QVariant(*level) : QVariant(QMetaType(QMetaType::Int))}, id);
+}
+
+bool TRecordStore::MovePupil(const QString& id, int step) {
+    if (state_ != TState::Open) {
+        return false;
+    }
+    std::vector<TPupil> pupils = Pupils();
+    const auto at = std::find_if(pupils.begin(), pupils.end(),
+                                 [&](const TPupil& pupil) { return pupil.id == id; });
+    if (at == pupils.end()) {
+        return false;
+    }
+    const auto index = at - pupils.begin();
+    const auto other = index + step;
+    if (other < 0 || other >= qsizetype(pupils.size())) {
+        return false;
+    }
+    std::swap(pupils[index], pupils[other]);
+    return InTransaction([&] {
+        for (std::size_t i = 0; i < pupils.size(); ++i) {
+            if (!UpdatePupil(*this, "position = ?", {int(i + 1)}, pupils[i].id)) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool TRecordStore::DeletePupilForGood(const QString& id) {
+    if (state_ != TState::Open) {
+        return false;
+    }
+    QSqlQuery q(Database());
+    q.prepare(QStringLiteral("DELETE FROM pupils WHERE id = ?"));
+    q.addBindValue(id);
+    // The records follow through their foreign key. secure_delete overwrites what is freed, and
+    // VACUUM rebuilds the file without the freed pages; the WAL is checkpointed and emptied.
+    return Exec(QStringLiteral("PRAGMA secure_delete=ON")) && Exec(q) && q.numRowsAffected() == 1 &&
+           Exec(QStringLiteral("VACUUM")) &&
+           Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+std::vector<bool> TRecordStore::RecentResults(const QString& pupil, int level, int count) {
+    std::vector<bool> results;
+    if (state_ != TState::Open) {
+        return results;
+    }
+    QSqlQuery q(Database());
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT verdicts FROM records WHERE pupil IS ? AND level = ? "
+                       "ORDER BY at DESC, rowid DESC LIMIT ?"));
+    q.addBindValue(Nullable(pupil));
+    q.addBindValue(level);
+    q.addBindValue(count);
+    if (Exec(q)) {
+        while (q.next()) {
+            results.push_back(q.value(0).toInt() == TRiddleRecord::kAllRight);
+        }
+    }
+    return results;
+}
+
+std::vector<TRiddleRecord> TRecordStore::Records() {
+    std::vector<TRiddleRecord> records;
+    if (state_ != TState::Open) {
+        return records;
+    }
+    QSqlQuery q(Database());
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT %1 FROM records ORDER BY at, rowid").arg(kRecordColumns));
+    while (q.next()) {
+        TRiddleRecord r;
+        r.id = q.value(0).toString();
+        r.computer = q.value(1).toString();
+        r.pupil = q.value(2).toString();
+        r.at = q.value(3).toLongLong();
+        r.level = q.value(4).toInt();
+        r.shapes = q.value(5).toBool();
+        r.colors = q.value(6).toBool();
+        r.sheet = q.value(7).toString();
+        r.board = q.value(8).toString();
+        r.answers = SplitAnswers(q.value(9).toString());
+        r.verdicts = q.value(10).toInt();
+        r.hints = q.value(11).toInt();
+        r.seconds = q.value(12).toDouble();
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+std::optional<QString> TRecordStore::Meta(const QString& key) {
+    QSqlQuery q(Database());
+    q.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+    q.addBindValue(key);
+    if (!Exec(q) || !q.next()) {
+        return std::nullopt;
+    }
+    return q.value(0).toString();
+}
+
+bool TRecordStore::SetMeta(const QString& key, const QString& value) {
+    if (state_ != TState::Open) {
+        return false;
+    }
+    QSqlQuery q(Database());
+    q.prepare(
+        QStringLiteral("INSERT INTO meta(key, value) VALUES(?, ?) "
+                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
+    q.addBindValue(key);
+    q.addBindValue(value);
+    return Exec(q);
+}
+
+bool TRecordStore::InTransaction(const std::function<bool()>& work) {
+    QSqlDatabase db = Database();
+    if (!db.transaction()) {
+        error_ = db.lastError().text();
+        return false;
+    }
+    if (!work()) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        error_ = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool TRecordStore::MergePupil(const TPupil& pupil) {
+    QSqlQuery q(Database());
+    q.prepare(QStringLiteral(
+        "INSERT INTO pupils(id, name, position, renamed_at, removed, adaptive, locked_level) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+        "name = excluded.name, renamed_at = excluded.renamed_at "
+        "WHERE excluded.renamed_at > pupils.renamed_at"));
+    q.addBindValue(pupil.id);
+    q.addBindValue(pupil.name);
+    q.addBindValue(pupil.position);
+    q.addBindValue(pupil.renamedAt);
+    q.addBindValue(int(pupil.removed));
+    q.addBindValue(int(pupil.adaptive));
+    q.addBindValue(pupil.lockedLevel ? QVariant(*pupil.lockedLevel)
+                                     : QVariant(QMetaType(QMetaType::Int)));
+    return Exec(q);
+}
+
+std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record) {
+    if (state_ != TState::Open) {
+        return std::nullopt;
+    }
+    BindRecord(*merge_, record);
+    if (!Exec(*merge_)) {
+        return std::nullopt;
+    }
+    const bool added = merge_->numRowsAffected() == 1;
+    merge_->finish();
+    return added;
+}

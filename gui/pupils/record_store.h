@@ -1,0 +1,107 @@
+// The class book: pupils and every evaluated riddle, in one SQLite file on this computer.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "gui/pupils/riddle_record.h"
+
+class TRecordStore {
+public:
+    enum class TState {
+        Closed,       // not opened yet
+        Open,         // records are kept
+        Damaged,      // the file is no class book this game can read; it is left untouched
+        Unavailable,  // the file cannot be created or opened (a read-only or missing folder)
+    };
+
+    // The schema this build writes. Files of an older version are migrated on opening; a newer
+    // one counts as damaged, since this build cannot know what it would break.
+    static constexpr int kSchemaVersion = 2;
+
+    // The store in `path`; nothing is touched before Open.
+    explicit TRecordStore(QString path);
+    ~TRecordStore();
+    TRecordStore(const TRecordStore&) = delete;
+    TRecordStore& operator=(const TRecordStore&) = delete;
+
+    // records.sqlite in the user's data folder for the game (QStandardPaths::AppDataLocation
+    // of "vexorad"), whichever program asks.
+    static QString DefaultPath();
+
+    // Opens the file, creating it and its folder when absent, checks it and migrates its schema.
+    // Journal in WAL mode, foreign keys on. Returns the state reached.
+    TState Open();
+    TState State() const { return state_; }
+    // Why the store is damaged or unavailable, or why the last write failed (SQLite's words).
+    QString Error() const { return error_; }
+    const QString& Path() const { return path_; }
+
+    // For a damaged file: moves it and its journal files aside under a dated name, never over
+    // an existing file, and opens a new one. Returns the new name of the damaged file, or
+    // nothing when it could not be moved (then nothing changed).
+    std::optional<QString> MoveAsideAndRenew();
+
+    // This computer's id, made when the file was created.
+    QString ComputerId() const { return computer_; }
+
+    // Keeps one record, in one short transaction of its own. False when it could not be written
+    // (a full disk, a folder turned read-only); Error() says why.
+    bool Record(const TRiddleRecord& record);
+
+    // The class list in its order; with `removed`, also the pupils taken off it.
+    std::vector<TPupil> Pupils(bool removed = false);
+    std::optional<TPupil> Pupil(const QString& id);
+    // Adds a pupil at the end of the list; returns the new id, or nothing on failure.
+    std::optional<QString> AddPupil(const QString& name);
+    bool RenamePupil(const QString& id, const QString& name);
+    // Takes a pupil off the class list; the records stay for the report.
+    bool RemovePupil(const QString& id);
+    // Moves a pupil one place up (-1) or down (+1) in the list.
+    bool MovePupil(const QString& id, int step);
+    bool SetAdaptive(const QString& id, bool adaptive);
+    bool SetLockedLevel(const QString& id, std::optional<int> level);
+    // Deletes a pupil and every record of theirs for good: the freed pages are wiped from the
+    // file (VACUUM), so nothing of them can be read back from it.
+    bool DeletePupilForGood(const QString& id);
+
+    // Whether each of the pupil's last `count` riddles at `level` was fully right, newest first.
+    // An empty `pupil` means the guest.
+    std::vector<bool> RecentResults(const QString& pupil, int level, int count);
+    // Every record, oldest first.
+    std::vector<TRiddleRecord> Records();
+
+    std::optional<QString> Meta(const QString& key);
+    bool SetMeta(const QString& key, const QString& value);
+
+    // Runs `work` in one transaction: committed when it returns true, rolled back otherwise.
+    bool InTransaction(const std::function<bool()>& work);
+    // Inserts or updates one pupil as given; part of a merge, so it runs in the caller's
+    // transaction. The later rename of the two wins the name.
+    bool MergePupil(const TPupil& pupil);
+    // Inserts one record unless its id is known already; true when it was new. Part of a merge.
+    std::optional<bool> MergeRecord(const TRiddleRecord& record);
+
+    QSqlDatabase Database() const { return QSqlDatabase::database(connection_, false); }
+
+private:
+    TState Fail(TState state, const QString& error);
+    bool Exec(const QString& sql);
+    bool Exec(QSqlQuery& query);
+    bool Migrate(int from);
+    bool SchemaComplete();
+    QString LastError(const QSqlQuery& query) const;
+    void Close();
+
+    QString path_;
+    QString connection_;
+    TState state_ = TState::Closed;
+    QString error_;
+    QString computer_;
+    std::optional<QSqlQuery> insert_;
+    std::optional<QSqlQuery> merge_;
+};

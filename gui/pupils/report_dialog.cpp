@@ -1,0 +1,185 @@
+// The report dialog.
+#include "gui/pupils/report_dialog.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "gui/pupils/class_file.h"
+#include "gui/pupils/progress_chart.h"
+#include "gui/pupils/pupils_desk.h"
+#include "gui/pupils/record_store.h"
+
+namespace {
+
+void Fill(QTableWidget* table, const QStringList& headers, const std::vector<QStringList>& rows) {
+    table->clear();
+    table->setColumnCount(int(headers.size()));
+    table->setRowCount(int(rows.size()));
+    table->setHorizontalHeaderLabels(headers);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        for (int c = 0; c < int(rows[r].size()); ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            table->setItem(r, c, item);
+        }
+    }
+    table->resizeColumnsToContents();
+}
+
+}  // namespace
+
+QString TReportDialog::AskSaveFile(QWidget* parent, const QString& caption, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+}
+
+QString TReportDialog::AskFolder(QWidget* parent, const QString& caption) {
+    return QFileDialog::getExistingDirectory(parent, caption);
+}
+
+TReportDialog::TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* parent)
+    : QDialog(parent), store_(store), desk_(desk) {
+    setObjectName(QStringLiteral("dlgClassBook"));
+    setWindowTitle(tr("Klassebuch"));
+    table_ = new QTableWidget;
+    table_->setObjectName(QStringLiteral("twClass"));
+    table_->verticalHeader()->hide();
+    symbols_ = new QTableWidget;
+    symbols_->setObjectName(QStringLiteral("twSymbols"));
+    symbols_->verticalHeader()->hide();
+    pupil_ = new QComboBox;
+    pupil_->setObjectName(QStringLiteral("cbPupil"));
+    chart_ = new QChartView;
+    chart_->setObjectName(QStringLiteral("cvProgress"));
+    chart_->setMinimumSize(480, 260);
+    chart_->setRenderHint(QPainter::Antialiasing);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    const auto add = [buttons](const QString& text, const char* name) {
+        QPushButton* button = buttons->addButton(text, QDialogButtonBox::ActionRole);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    connect(add(tr("Als CSV späicheren…"), "btCsv"), &QPushButton::clicked, this,
+            &TReportDialog::SaveCsv);
+    connect(add(tr("Als PDF späicheren…"), "btPdf"), &QPushButton::clicked, this,
+            &TReportDialog::SavePdf);
+    //: Writes this computer's class book into one file for the teacher's computer.
+    connect(add(tr("Klassendatei exportéieren…"), "btExport"), &QPushButton::clicked, this,
+            &TReportDialog::ExportClassFile);
+    //: Merges every class file of a folder (a USB stick, a school share).
+    connect(add(tr("Dossier importéieren…"), "btImport"), &QPushButton::clicked, this,
+            &TReportDialog::ImportFolder);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(pupil_, &QComboBox::currentIndexChanged, this, &TReportDialog::ShowChart);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(chart_, 2);
+    auto* symbolsColumn = new QVBoxLayout;
+    //: Above the list of symbols whose digits pupils get wrong most.
+    symbolsColumn->addWidget(new QLabel(tr("Zeechen, déi am meeschte falsch sinn:")));
+    symbolsColumn->addWidget(symbols_);
+    chartRow->addLayout(symbolsColumn, 1);
+    layout->addWidget(pupil_);
+    layout->addLayout(chartRow);
+    layout->addWidget(buttons);
+    Refresh();
+}
+
+void TReportDialog::Refresh() {
+    report_ = BuildReport(store_, QDateTime::currentMSecsSinceEpoch());
+    std::vector<QStringList> rows;
+    for (const TPupilSummary& p : report_.pupils) {
+        rows.push_back(ClassTableRow(p));
+    }
+    Fill(table_, ClassTableTitles(), rows);
+    std::vector<QStringList> symbolRows;
+    for (const TSymbolMistakes& s : report_.symbols) {
+        symbolRows.push_back(SymbolTableRow(s));
+    }
+    Fill(symbols_, SymbolTableTitles(), symbolRows);
+    const QSignalBlocker blocker(pupil_);
+    pupil_->clear();
+    for (const TPupilSummary& p : report_.pupils) {
+        pupil_->addItem(p.name, p.id);
+    }
+    ShowChart();
+}
+
+void TReportDialog::ShowChart() {
+    const QString id = pupil_->currentData().toString();
+    QChart* old = chart_->chart();
+    chart_->setChart(ProgressChart(PupilProgress(store_, id), pupil_->currentText()));
+    delete old;
+}
+
+void TReportDialog::SaveCsv() {
+    const QString path = desk_.Ask().saveFile(tr("Als CSV späicheren"), tr("CSV (*.csv)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ReportCsv(store_, report_)) < 0 ||
+        !file.commit()) {
+        desk_.Tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(file.errorString()), true);
+    }
+}
+
+void TReportDialog::SavePdf() {
+    const QString path = desk_.Ask().saveFile(tr("Als PDF späicheren"), tr("PDF (*.pdf)"));
+    QString error;
+    if (!path.isEmpty() && !WriteReportPdf(store_, report_, path, &error)) {
+        desk_.Tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
+    }
+}
+
+void TReportDialog::ExportClassFile() {
+    QString path = desk_.Ask().saveFile(tr("Klassendatei exportéieren"),
+                                        tr("Klassendatei (*%1)").arg(kClassFileSuffix));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (!path.endsWith(QLatin1String(kClassFileSuffix))) {
+        path += QLatin1String(kClassFileSuffix);
+    }
+    QString error;
+    if (!WriteClassFile(store_, path, &error)) {
+        desk_.Tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
+    }
+}
+
+void TReportDialog::ImportFolder() {
+    const QString folder = desk_.Ask().folder(tr("Dossier importéieren"));
+    if (folder.isEmpty()) {
+        return;
+    }
+    const TImportResult result = ImportClassFolder(store_, folder);
+    QStringList lines;
+    if (result.failed) {
+        //: The import failed as a whole; nothing was taken over.
+        lines << tr("Näischt gouf importéiert: %1").arg(result.error);
+    } else {
+        //: After an import: how many class files and how many new riddles were taken over.
+        lines << tr("%1 Klassendateien importéiert, %2 nei Rätselen.")
+                     .arg(result.files)
+                     .arg(result.newRecords);
+    }
+    for (const TImportResult::TRefused& refused : result.refused) {
+        //: A class file that was refused whole, and why.
+        lines
+            << tr("Net importéiert: %1 – %2").arg(refused.name, ClassFileErrorText(refused.error));
+    }
+    desk_.Tell(lines.join(QStringLiteral("\n")), result.failed || !result.refused.empty());
+    Refresh();
+}

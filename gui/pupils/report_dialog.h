@@ -1,0 +1,39 @@
+// The teacher's report ("Rätsel" → "Klassebuch…"): the class table, each pupil's chart, the
+// symbols that go wrong most, and the exports and imports.
+#pragma once
+
+#include <QDialog>
+
+#include "gui/pupils/class_report.h"
+
+class QChartView;
+class QComboBox;
+class QTableWidget;
+class TPupilsDesk;
+class TRecordStore;
+
+class TReportDialog : public QDialog {
+    Q_OBJECT
+public:
+    TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* parent = nullptr);
+
+    // The file dialogs the desk asks with unless a test answers.
+    static QString AskSaveFile(QWidget* parent, const QString& caption, const QString& filter);
+    static QString AskFolder(QWidget* parent, const QString& caption);
+
+private:
+    void Refresh();
+    void ShowChart();
+    void SaveCsv();
+    void SavePdf();
+    void ExportClassFile();
+    void ImportFolder();
+
+    TRecordStore& store_;
+    TPupilsDesk& desk_;
+    TClassReport report_;
+    QTableWidget* table_;
+    QTableWidget* symbols_;
+    QComboBox* pupil_;
+    QChartView* chart_;
+};

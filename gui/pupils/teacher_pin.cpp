@@ -1,0 +1,57 @@
+// Hashing and checking the teacher's PIN.
+#include "gui/pupils/teacher_pin.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+// Stored hashes with more work than this are refused rather than computed for minutes.
+constexpr int kMostIterations = 10'000'000;
+
+QByteArray Derive(const QString& pin, const QByteArray& salt, int iterations) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, pin.toUtf8(), salt,
+                                              iterations, kKeyBytes);
+}
+
+}  // namespace
+
+bool IsValidPin(const QString& pin) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{4,12}$"));
+    return digits.match(pin).hasMatch();
+}
+
+QString HashPin(const QString& pin, int iterations) {
+    QByteArray salt(kSaltBytes, '\0');
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+        .arg(iterations)
+        .arg(QString::fromLatin1(salt.toBase64()),
+             QString::fromLatin1(Derive(pin, salt, iterations).toBase64()));
+}
+
+bool PinMatches(const QString& pin, const QString& stored) {
+    const QStringList parts = stored.split(u'$');
+    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256")) {
+        return false;
+    }
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+    const QByteArray key = QByteArray::fromBase64(parts[3].toLatin1());
+    if (!ok || iterations < 1 || iterations > kMostIterations || salt.size() != kSaltBytes ||
+        key.size() != kKeyBytes) {
+        return false;
+    }
+    const QByteArray given = Derive(pin, salt, iterations);
+    unsigned char difference = 0;
+    for (int i = 0; i < kKeyBytes; ++i) {
+        difference |= static_cast<unsigned char>(given[i] ^ key[i]);
+    }
+    return difference == 0;
+}

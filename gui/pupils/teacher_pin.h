@@ -1,0 +1,19 @@
+// The teacher's PIN, kept only as a salted, slow hash (PBKDF2-HMAC-SHA256 by Qt Network's
+// QPasswordDigestor, which computes locally and opens no connection). It keeps pupils out of
+// the teacher's part of the game; it is a classroom lock, not a security boundary.
+#pragma once
+
+#include <QString>
+
+// Work factor for new hashes; a stored hash carries its own, so it may grow later.
+inline constexpr int kPinIterations = 120000;
+
+// A PIN is 4 to 12 digits.
+bool IsValidPin(const QString& pin);
+
+// "pbkdf2-sha256$ITERATIONS$SALT$KEY" with a fresh 16-byte random salt, base64 fields.
+QString HashPin(const QString& pin, int iterations = kPinIterations);
+
+// Whether `pin` gives `stored` (from HashPin); false for anything malformed. The keys are
+// compared in constant time.
+bool PinMatches(const QString& pin, const QString& stored);

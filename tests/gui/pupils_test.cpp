@@ -1,0 +1,889 @@
+// Pupils and the class book on a real SQLite file: the store and its faults, class files, the
+// report and its exports, and the desk driven through the real window.
+#include <sys/resource.h>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QUuid>
+#include <csignal>
+
+#include "gui/pupils/class_file.h"
+#include "gui/pupils/class_report.h"
+#include "gui/pupils/pupils_desk.h"
+#include "gui/pupils/teacher_pin.h"
+#include "support/pupils_fixture.h"
+#include "window_fixture.h"
+
+using vexorad::testing::TClassBookFolder;
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+int Count(TRecordStore& store, const char* table) {
+    QSqlQuery q(store.Database());
+    q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// A class file whose checksum fits its body, whatever the body holds.
+QByteArray Sealed(const QByteArray& body, int version = kClassFileVersion) {
+    return "vexorad-class " + QByteArray::number(version) + "\ncomputer " +
+           QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "\nsha256 " +
+           QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\n" + body;
+}
+
+}  // namespace
+
+class PupilsTest : public QObject {
+    Q_OBJECT
+
+    // A window with its desk; dialogs and PIN questions answered by the test.
+    struct TDesk : TWindowFixture {
+        TPupilsDesk* desk = nullptr;
+        QStringList pins;  // answers to PIN questions, in order
+        std::function<void(QDialog&)> dialog = [](QDialog&) {};
+
+        void OpenDesk(const QString& path) {
+            Open();
+            desk = new TPupilsDesk(*window, path);
+            desk->Ask().pin = [this](const QString&) -> std::optional<QString> {
+                if (pins.isEmpty()) {
+                    return std::nullopt;
+                }
+                return pins.takeFirst();
+            };
+            desk->Ask().exec = [this](QDialog& d) { dialog(d); };
+        }
+        void PlayRight() {
+            Press();
+            TypeRightAnswers();
+            Press();
+        }
+    };
+
+    static void SetPin(const QString& pin) {
+        // Fewer rounds than a real PIN gets, so the tests stay quick; the hash carries its own.
+        QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad"))
+            .setValue(QStringLiteral("teacher/pin"), HashPin(pin, 1000));
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad")).clear(); }
+
+    void newFileHasSchemaWalAndForeignKeys() {
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        QCOMPARE(store.Open(), TRecordStore::TState::Open);
+        QSqlQuery q(store.Database());
+        QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
+        QVERIFY(q.exec("PRAGMA foreign_keys") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(q.exec("PRAGMA user_version") && q.next());
+        QCOMPARE(q.value(0).toInt(), TRecordStore::kSchemaVersion);
+        QVERIFY(!QUuid::fromString(store.ComputerId()).isNull());
+        // The same id on the next opening.
+        const QString id = store.ComputerId();
+        TRecordStore again(folder.Path());
+        QCOMPARE(again.Open(), TRecordStore::TState::Open);
+        QCOMPARE(again.ComputerId(), id);
+    }
+
+    void migratesAVersionOneFile() {
+        TClassBookFolder folder;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "v1");
+            db.setDatabaseName(folder.Path());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const char* sql :
+                 {"CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                  "CREATE TABLE pupils(id TEXT PRIMARY KEY, name TEXT NOT NULL, position INTEGER "
+                  "NOT NULL, renamed_at INTEGER NOT NULL, removed INTEGER NOT NULL DEFAULT 0)",
+                  "CREATE TABLE records(id TEXT PRIMARY KEY, computer TEXT NOT NULL, pupil TEXT "
+                  "REFERENCES pupils(id) ON DELETE CASCADE, at INTEGER NOT NULL, level INTEGER "
+                  "NOT NULL, shapes INTEGER NOT NULL, colors INTEGER NOT NULL, sheet TEXT, board "
+                  "TEXT NOT NULL, answers TEXT NOT NULL, verdicts INTEGER NOT NULL, hints "
+                  "INTEGER NOT NULL, seconds REAL NOT NULL)",
+                  "INSERT INTO meta VALUES('computer', '6aa6eafa-d56b-47ed-9405-7c9fbffe8904')",
+                  "INSERT INTO pupils VALUES('0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10', 'Lena', 1, "
+                  "0, 0)",
+                  "PRAGMA user_version=1"}) {
+                QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("v1");
+        TRecordStore store(folder.Path());
+        QCOMPARE(store.Open(), TRecordStore::TState::Open);
+        const std::vector<TPupil> pupils = store.Pupils();
+        QCOMPARE(pupils.size(), std::size_t(1));
+        QCOMPARE(pupils[0].name, QStringLiteral("Lena"));
+        QVERIFY(!pupils[0].adaptive);
+        QVERIFY(store.SetLockedLevel(pupils[0].id, 3));
+        QCOMPARE(store.Pupil(pupils[0].id)->lockedLevel, std::optional<int>(3));
+    }
+
+    void damagedFilesAreLeftAlone_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("garbage") << QByteArray(8192, 'x') << QString();
+        QTest::newRow("truncated header") << QByteArray("SQLite format 3\0", 16) << QString();
+        QTest::newRow("truncated pages") << QByteArray() << QStringLiteral("truncate");
+        QTest::newRow("another program's database")
+            << QByteArray() << QStringLiteral("CREATE TABLE songs(title TEXT)");
+        QTest::newRow("our version, wrong tables")
+            << QByteArray() << QStringLiteral("CREATE TABLE meta(k TEXT);PRAGMA user_version=2");
+        QTest::newRow("newer version") << QByteArray() << QStringLiteral("newer");
+    }
+    void damagedFilesAreLeftAlone() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, setup);
+        TClassBookFolder folder;
+        if (!content.isEmpty()) {
+            Write(folder.Path(), content);
+        } else if (setup == QLatin1String("truncate") || setup == QLatin1String("newer")) {
+            {
+                TRecordStore store(folder.Path());
+                QCOMPARE(store.Open(), TRecordStore::TState::Open);
+                for (int i = 0; i < 200; ++i) {
+                    store.AddPupil(QStringLiteral("Kand %1 mat engem laangen Numm").arg(i));
+                }
+                if (setup == QLatin1String("newer")) {
+                    QSqlQuery q(store.Database());
+                    QVERIFY(q.exec(QStringLiteral("PRAGMA user_version=%1")
+                                       .arg(TRecordStore::kSchemaVersion + 1)));
+                }
+                QSqlQuery q(store.Database());
+                q.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+            }
+            if (setup == QLatin1String("truncate")) {
+                const QByteArray whole = Bytes(folder.Path());
+                Write(folder.Path(), whole.left(whole.size() / 2 + 100));
+            }
+        } else {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+            db.setDatabaseName(folder.Path());
+            QVERIFY(db.open());
+            for (const QString& sql : setup.split(u';')) {
+                QSqlQuery(db).exec(sql);
+            }
+            db.close();
+            db = {};
+            QSqlDatabase::removeDatabase("other");
+        }
+        const QByteArray before = Bytes(folder.Path());
+        {
+            TRecordStore store(folder.Path());
+            QCOMPARE(store.Open(), TRecordStore::TState::Damaged);
+            QVERIFY(!store.Error().isEmpty());
+            QVERIFY(!store.Record(TRiddleRecord{}));
+        }
+        QCOMPARE(Bytes(folder.Path()), before);
+    }
+
+    void folderThatCannotBeMadeIsUnavailable() {
+        TClassBookFolder folder;
+        Write(folder.Dir() + "/not-a-folder", "x");
+        TRecordStore store(folder.Dir() + "/not-a-folder/records.sqlite");
+        QCOMPARE(store.Open(), TRecordStore::TState::Unavailable);
+    }
+
+    void withoutAClassListTheGameStartsAsBefore() {
+        TClassBookFolder folder;
+        TDesk f;
+        int dialogs = 0;
+        f.dialog = [&](QDialog&) { ++dialogs; };
+        f.OpenDesk(folder.Path());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTRY_COMPARE(f.desk->Store().State(), TRecordStore::TState::Open);
+        QCOMPARE(dialogs, 0);
+        QVERIFY(f.shown.empty());
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Vexorad"));
+        QCOMPARE(f.MainButton()->text(), QStringLiteral("Start"));
+        QCOMPARE(f.window->State().iAsked, 0);
+    }
+
+    void everyEvaluationIsRecorded() {
+        TClassBookFolder folder;
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        f.PlayRight();
+        f.Press();
+        QTest::keyClicks(f.Answer(0), "9");
+        QTest::keyClicks(f.Answer(3), "08");
+        f.Press();
+        // The score table is the game's own, untouched.
+        const std::vector<TRiddleRecord> records = f.desk->Store().Records();
+        QCOMPARE(records.size(), std::size_t(2));
+        QVERIFY(records[0].AllRight());
+        QVERIFY(records[0].pupil.isEmpty());
+        QCOMPARE(records[0].level, 1);
+        QVERIFY(records[0].shapes && records[0].colors);
+        QCOMPARE(records[0].computer, f.desk->Store().ComputerId());
+        QVERIFY(records[0].board.startsWith(QStringLiteral("{\"level\":1,\"digits\":[")));
+        QCOMPARE(records[0].hints, 0);
+        QCOMPARE(records[1].answers[0], QStringLiteral("9"));
+        QCOMPARE(records[1].answers[1], QString());
+        QCOMPARE(records[1].answers[3], QStringLiteral("08"));
+        const int digit = f.window->State().aSymbols[riddle::kDigit][0];
+        QCOMPARE(records[1].verdicts & 1, digit == 9 ? 1 : 0);
+        QCOMPARE(records[1].verdicts & 6, 0);
+        QVERIFY(records[1].seconds >= 0);
+        // A press that fails (an answer that is no number) records nothing.
+        f.Press();
+        f.Answer(0)->setText(QStringLiteral("x"));
+        f.Press();
+        QCOMPARE(f.desk->Store().Records().size(), std::size_t(2));
+        QCOMPARE(f.aborts, 0);
+    }
+
+    void aPupilChosenFromTheClassList() {
+        TClassBookFolder folder;
+        QString lena;
+        {
+            TRecordStore store(folder.Path());
+            store.Open();
+            lena = *store.AddPupil(QStringLiteral("Lena"));
+            store.AddPupil(QStringLiteral("Tom"));
+        }
+        TDesk f;
+        QStringList offered;
+        f.dialog = [&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>("lwPupils");
+            for (int i = 0; i < list->count(); ++i) {
+                offered << list->item(i)->text();
+            }
+            list->setCurrentRow(0);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btOk"), Qt::LeftButton);
+        };
+        f.OpenDesk(folder.Path());
+        // With a class list the game asks who plays once the book is open.
+        f.desk->OpenStore();
+        QCOMPARE(offered, (QStringList{"Lena", "Tom", "Gaascht"}));
+        QCOMPARE(f.desk->CurrentPupil(), lena);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Vexorad – Lena"));
+        f.PlayRight();
+        QCOMPARE(f.desk->Store().Records().back().pupil, lena);
+        // The guest again, from the menu.
+        f.dialog = [](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>("lwPupils");
+            list->setCurrentRow(list->count() - 1);
+            dialog.accept();
+        };
+        f.Item("mSettingsPlayer")->trigger();
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Vexorad"));
+        QVERIFY(f.desk->CurrentPupil().isEmpty());
+    }
+
+    void theTeacherPinIsSetOnFirstUseAndKeptHashed() {
+        TClassBookFolder folder;
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        f.pins = {"2468", "2468"};
+        QVERIFY(f.desk->TeacherAgrees());
+        const QString stored = QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad"))
+                                   .value(QStringLiteral("teacher/pin"))
+                                   .toString();
+        QVERIFY(stored.startsWith(QStringLiteral("pbkdf2-sha256$%1$").arg(kPinIterations)));
+        QVERIFY(!stored.contains(QStringLiteral("2468")));
+        f.pins = {"2468"};
+        QVERIFY(f.desk->TeacherAgrees());
+        f.pins = {"1357"};
+        QVERIFY(!f.desk->TeacherAgrees());
+        f.pins = {};
+        QVERIFY(!f.desk->TeacherAgrees());
+    }
+
+    void pinRules_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("set");
+        QTest::newRow("four digits") << "0000"
+                                     << "0000" << true;
+        QTest::newRow("twelve digits") << "123456789012"
+                                       << "123456789012" << true;
+        QTest::newRow("three digits") << "123"
+                                      << "123" << false;
+        QTest::newRow("letters") << "12a4"
+                                 << "12a4" << false;
+        QTest::newRow("thirteen digits") << "1234567890123"
+                                         << "1234567890123" << false;
+        QTest::newRow("not the same twice") << "1234"
+                                            << "1243" << false;
+    }
+    void pinRules() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, set);
+        TClassBookFolder folder;
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.pins = {first, second};
+        QCOMPARE(f.desk->TeacherAgrees(), set);
+        QCOMPARE(f.shown.size(), std::size_t(set ? 0 : 1));
+    }
+
+    void hashesAreSaltedAndChecked() {
+        const QString a = HashPin("1234", 1000);
+        QVERIFY(a != HashPin("1234", 1000));
+        QVERIFY(PinMatches("1234", a));
+        QVERIFY(!PinMatches("1235", a));
+        QVERIFY(!PinMatches("1234", QString()));
+        QVERIFY(!PinMatches("1234", a.section(u'$', 0, 2)));
+        QVERIFY(
+            !PinMatches("1234", QStringLiteral("pbkdf2-sha256$99999999999$") + a.section(u'$', 2)));
+    }
+
+    void theTeacherKeepsTheClassList() {
+        TClassBookFolder folder;
+        SetPin("4321");
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        QStringList names = {"Lena", "Tom", "Zoé \"Zo\" O'Neill"};
+        f.desk->Ask().name = [&](const QString&, const QString&) -> std::optional<QString> {
+            return names.takeFirst();
+        };
+        f.dialog = [&](QDialog& dialog) {
+            const auto click = [&](const char* name) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>(name), Qt::LeftButton);
+            };
+            auto* list = dialog.findChild<QListWidget*>("lwClass");
+            click("btAdd");
+            click("btAdd");
+            click("btAdd");
+            list->setCurrentRow(1);
+            click("btUp");
+            names = {"Thomas"};
+            click("btRename");
+            list->setCurrentRow(1);
+            dialog.findChild<QCheckBox*>("cbAdaptive")->setChecked(true);
+            dialog.findChild<QComboBox*>("cbLockedLevel")->setCurrentIndex(2);
+            dialog.reject();
+        };
+        f.pins = {"4321"};
+        f.desk->ClassListDialog();
+        const std::vector<TPupil> pupils = f.desk->Store().Pupils();
+        QStringList order;
+        for (const TPupil& p : pupils) {
+            order << p.name;
+        }
+        QCOMPARE(order, (QStringList{"Thomas", "Lena", "Zoé \"Zo\" O'Neill"}));
+        QVERIFY(pupils[1].adaptive);
+        QCOMPARE(pupils[1].lockedLevel, std::optional<int>(2));
+        // A wrong PIN opens nothing.
+        int opened = 0;
+        f.dialog = [&](QDialog&) { ++opened; };
+        f.pins = {"0000"};
+        f.desk->ClassListDialog();
+        QCOMPARE(opened, 0);
+    }
+
+    void namesThatAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("plain") << "Lena" << true;
+        QTest::newRow("quotes") << "D'Artagnan \"Tata\"" << true;
+        QTest::newRow("SQL") << "x'); DROP TABLE pupils;--" << true;
+        QTest::newRow("blank") << "   " << false;
+        QTest::newRow("line break") << "Le\nna" << false;
+        QTest::newRow("escape") << "Le\x1b[31mna" << false;
+        QTest::newRow("too long") << QString(61, u'a') << false;
+    }
+    void namesThatAreRefused() {
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        QCOMPARE(bool(CleanPupilName(name)), kept);
+    }
+
+    void aLockedLevelIsPutInForce() {
+        TClassBookFolder folder;
+        QString id;
+        {
+            TRecordStore store(folder.Path());
+            store.Open();
+            id = *store.AddPupil("Lena");
+            store.SetLockedLevel(id, 3);
+        }
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.dialog = [](QDialog& dialog) { dialog.reject(); };
+        f.desk->OpenStore();
+        f.desk->ChoosePupil(id);
+        QCOMPARE(f.window->State().iLevel, 3);
+        QVERIFY(f.Item("mSettingsLevel3")->isChecked());
+        QVERIFY(!f.Item("mSettingsLevel1")->isEnabled());
+        f.desk->ChoosePupil(QString());
+        QVERIFY(f.Item("mSettingsLevel1")->isEnabled());
+    }
+
+    void theLevelIsProposedNeverImposed_data() {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("riddles");
+        QTest::addColumn<QString>("proposal");
+        QTest::newRow("7 right: nothing yet") << true << 1 << 7 << QString();
+        QTest::newRow("8 right") << true << 1 << 8 << "Nächst Stuf: 2 – 8 vun de leschte 8 richteg";
+        QTest::newRow("5 wrong: nothing yet") << false << 3 << 5 << QString();
+        QTest::newRow("6 wrong") << false << 3 << 6
+                                 << "Méi einfach Stuf: 2 – 6 vun de leschte 6 falsch";
+        QTest::newRow("no level above 4") << true << 4 << 10 << QString();
+        QTest::newRow("none below 1") << false << 1 << 10 << QString();
+    }
+    void theLevelIsProposedNeverImposed() {
+        QFETCH(bool, right);
+        QFETCH(int, start);
+        QFETCH(int, riddles);
+        QFETCH(QString, proposal);
+        TClassBookFolder folder;
+        QString id;
+        {
+            TRecordStore store(folder.Path());
+            store.Open();
+            id = *store.AddPupil("Lena");
+            store.SetAdaptive(id, true);
+        }
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.dialog = [](QDialog& dialog) { dialog.reject(); };
+        f.desk->OpenStore();
+        f.desk->ChoosePupil(id);
+        f.Item(qPrintable(vexorad::testing::LevelItemName(start)))->trigger();
+        f.Item("mGameNew")->trigger();
+        for (int i = 0; i < riddles; ++i) {
+            f.Press();
+            if (right) {
+                f.TypeRightAnswers();
+            }
+            f.Press();
+        }
+        auto* button = f.Find<QPushButton>("btLevelProposal");
+        QCOMPARE(button->isVisibleTo(f.window.get()), !proposal.isEmpty());
+        QCOMPARE(f.window->State().iLevel, start);
+        QCOMPARE(f.window->State().iLevelChosen, start);
+        if (!proposal.isEmpty()) {
+            QCOMPARE(button->text(), proposal);
+            button->click();
+            const int next = right ? start + 1 : start - 1;
+            QCOMPARE(f.window->State().iLevel, next);
+            QVERIFY(f.Item(qPrintable(vexorad::testing::LevelItemName(next)))->isChecked());
+            QVERIFY(!button->isVisibleTo(f.window.get()));
+        }
+    }
+
+    void adaptingIsOffByDefault() {
+        TClassBookFolder folder;
+        QString id;
+        {
+            TRecordStore store(folder.Path());
+            store.Open();
+            id = *store.AddPupil("Lena");
+        }
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.dialog = [](QDialog& dialog) { dialog.reject(); };
+        f.desk->OpenStore();
+        f.desk->ChoosePupil(id);
+        for (int i = 0; i < 10; ++i) {
+            f.PlayRight();
+        }
+        QVERIFY(!f.desk->Proposal());
+        QVERIFY(!f.Find<QPushButton>("btLevelProposal")->isVisibleTo(f.window.get()));
+    }
+
+    void aDamagedBookIsMovedAsideOnlyWhenTheTeacherAgrees() {
+        TClassBookFolder folder;
+        const QByteArray garbage(4096, 'g');
+        Write(folder.Path(), garbage);
+        {
+            TDesk f;
+            f.answer = QMessageBox::Ok;
+            f.OpenDesk(folder.Path());
+            f.desk->OpenStore();
+            QCOMPARE(f.shown.size(), std::size_t(1));
+            QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
+            f.PlayRight();
+            f.PlayRight();
+            QCOMPARE(f.shown.size(), std::size_t(1));
+            QCOMPARE(f.aborts, 0);
+            QCOMPARE(Bytes(folder.Path()), garbage);
+        }
+        TDesk f;
+        f.answer = QMessageBox::Reset;
+        f.pins = {"1111", "1111"};
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        QCOMPARE(f.desk->Store().State(), TRecordStore::TState::Open);
+        const QStringList aside =
+            QDir(folder.Dir()).entryList({"records.sqlite.damaged-*"}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(aside[0].contains(QDate::currentDate().toString("yyyy-MM-dd")));
+        QCOMPARE(Bytes(folder.Dir() + "/" + aside[0]), garbage);
+        f.PlayRight();
+        QCOMPARE(f.desk->Store().Records().size(), std::size_t(1));
+    }
+
+    void aFullDiskWarnsOnceAndPlayGoesOn() {
+        TClassBookFolder folder;
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        f.PlayRight();
+        // The file system refuses to let any file grow: a full disk, as SQLite sees it.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit none = before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        for (int i = 0; i < 40; ++i) {
+            f.PlayRight();
+        }
+        setrlimit(RLIMIT_FSIZE, &before);
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
+        QCOMPARE(f.window->State().iCorrect, 41);
+        QCOMPARE(f.aborts, 0);
+    }
+
+    void classFilesMergeExactlyOnce() {
+        TClassBookFolder a, b, share;
+        QString lena;
+        {
+            TRecordStore store(a.Path());
+            store.Open();
+            lena = *store.AddPupil("Lena");
+            for (int i = 0; i < 5; ++i) {
+                store.Record(vexorad::testing::Record(store, i % 2 ? lena : QString(), i));
+            }
+            QVERIFY(WriteClassFile(store, share.Dir() + "/a.vexorad-class", nullptr));
+            // Renamed after the export: the newer name wins on the teacher's computer too.
+            QTest::qWait(2);
+            store.RenamePupil(lena, "Lena M.");
+            QVERIFY(WriteClassFile(store, share.Dir() + "/a-later.vexorad-class", nullptr));
+        }
+        TRecordStore teacher(b.Path());
+        teacher.Open();
+        teacher.Record(vexorad::testing::Record(teacher, QString(), 99));
+        TImportResult first = ImportClassFolder(teacher, share.Dir());
+        QVERIFY(!first.failed);
+        QCOMPARE(first.files, 2);
+        QCOMPARE(first.newRecords, 5);
+        TImportResult second = ImportClassFolder(teacher, share.Dir());
+        QCOMPARE(second.newRecords, 0);
+        QCOMPARE(Count(teacher, "records"), 6);
+        QCOMPARE(Count(teacher, "pupils"), 1);
+        QCOMPARE(teacher.Pupil(lena)->name, QStringLiteral("Lena M."));
+        // The records themselves travel unchanged.
+        TRecordStore source(a.Path());
+        source.Open();
+        const auto original = source.Records();
+        std::vector<TRiddleRecord> merged;
+        for (const TRiddleRecord& r : teacher.Records()) {
+            if (r.computer == source.ComputerId()) {
+                merged.push_back(r);
+            }
+        }
+        QCOMPARE(merged.size(), original.size());
+        for (std::size_t i = 0; i < merged.size(); ++i) {
+            QCOMPARE(merged[i].id, original[i].id);
+            QCOMPARE(merged[i].answers, original[i].answers);
+            QCOMPARE(merged[i].board, original[i].board);
+            QCOMPARE(merged[i].verdicts, original[i].verdicts);
+            QCOMPARE(merged[i].pupil, original[i].pupil);
+        }
+    }
+
+    void hostileClassFilesAreRefusedWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("error");
+        TClassBookFolder a;
+        TRecordStore store(a.Path());
+        store.Open();
+        const QString lena = *store.AddPupil("Lena");
+        for (int i = 0; i < 3; ++i) {
+            store.Record(vexorad::testing::Record(store, lena, i));
+        }
+        const QByteArray good = ClassFileBytes(store);
+        const QByteArray body = good.mid(good.indexOf("\n{") + 1);
+        const int bad = int(TClassFileError::BadContent);
+        QTest::newRow("truncated")
+            << good.left(good.size() - 20) << int(TClassFileError::BadChecksum);
+        QTest::newRow("header only") << good.left(30) << int(TClassFileError::BadChecksum);
+        QByteArray changed = good;
+        changed[changed.size() - 5] = changed[changed.size() - 5] == '1' ? '2' : '1';
+        QTest::newRow("wrong checksum") << changed << int(TClassFileError::BadChecksum);
+        QTest::newRow("unknown version") << Sealed(body, 2) << int(TClassFileError::UnknownVersion);
+        QTest::newRow("not a class file")
+            << QByteArray("PK\3\4 zip") << int(TClassFileError::NotAClassFile);
+        QByteArray control = body;
+        control.replace("\"Lena\"", "\"Le\\u001bna\"");
+        QTest::newRow("control character in a name") << Sealed(control) << bad;
+        QByteArray flood = body;
+        const qsizetype start = flood.indexOf("\"records\":[") + 11;
+        const qsizetype end = flood.indexOf("]]", start) + 1;
+        const QByteArray one = flood.mid(start, end - start);
+        QByteArray many = one;
+        for (int i = 0; i < 2000; ++i) {
+            many += ',' + one;
+        }
+        flood.replace(start, end - start, many);
+        QTest::newRow("duplicate flood") << Sealed(flood) << bad;
+        QByteArray level = body;
+        level.replace(",1,true,true,", ",7,true,true,");
+        QTest::newRow("level out of range") << Sealed(level) << bad;
+        QByteArray extra = body;
+        extra.replace("\"pupils\":[{", "\"pupils\":[{\"x\":1,");
+        QTest::newRow("a pupil with a field too many") << Sealed(extra) << bad;
+        QByteArray orphan = body;
+        const qsizetype records = orphan.indexOf("\"records\"");
+        orphan.replace(orphan.indexOf(lena.toLatin1(), records), 36,
+                       QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1());
+        QTest::newRow("a record of an unknown pupil") << Sealed(orphan) << bad;
+        QTest::newRow("no JSON") << Sealed("{\"pupils\":[") << bad;
+    }
+    void hostileClassFilesAreRefusedWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, error);
+        TClassBookFolder teacher, share;
+        Write(share.Dir() + "/hostile.vexorad-class", bytes);
+        TRecordStore store(teacher.Path());
+        store.Open();
+        const TImportResult result = ImportClassFolder(store, share.Dir());
+        QVERIFY(!result.failed);
+        QCOMPARE(result.refused.size(), std::size_t(1));
+        QCOMPARE(int(result.refused[0].error), error);
+        QCOMPARE(Count(store, "records"), 0);
+        QCOMPARE(Count(store, "pupils"), 0);
+    }
+
+    void aHugeFileIsRefusedUnread() {
+        TClassBookFolder teacher, share;
+        QFile huge(share.Dir() + "/huge.vexorad-class");
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write("vexorad-class 1\n");
+        QVERIFY(huge.resize(kMaxClassFileBytes + 1));  // sparse: no disk is used
+        huge.close();
+        TRecordStore store(teacher.Path());
+        store.Open();
+        const TImportResult result = ImportClassFolder(store, share.Dir());
+        QCOMPARE(result.refused.size(), std::size_t(1));
+        QCOMPARE(result.refused[0].error, TClassFileError::TooLarge);
+    }
+
+    void theReportCountsTheClass() {
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        store.Open();
+        const QString lena = *store.AddPupil("Lena");
+        const QString tom = *store.AddPupil("Tom");
+        const qint64 now = 1'800'000'000'000;
+        constexpr qint64 kDay = 24 * 3600 * 1000LL;
+        struct {
+            QString pupil;
+            qint64 daysAgo;
+            int level;
+            int verdicts;
+            int hints;
+        } rows[] = {{lena, 1, 1, 15, 0},
+                    {lena, 2, 1, 7, 2},
+                    {lena, 10, 2, 15, 1},
+                    {lena, 40, 2, 0, 0},
+                    {QString(), 0, 4, 15, 0}};
+        int n = 0;
+        for (const auto& row : rows) {
+            TRiddleRecord r = vexorad::testing::Record(store, row.pupil, n++);
+            r.at = now - row.daysAgo * kDay;
+            r.level = row.level;
+            r.verdicts = row.verdicts;
+            r.hints = row.hints;
+            QVERIFY(store.Record(r));
+        }
+        const TClassReport report = BuildReport(store, now);
+        QCOMPARE(report.pupils.size(), std::size_t(3));
+        const TPupilSummary& l = report.pupils[0];
+        QCOMPARE(l.name, QStringLiteral("Lena"));
+        QCOMPARE(l.all.riddles, 4);
+        QCOMPARE(l.all.right, 2);
+        QCOMPARE(l.levels[0].riddles, 2);
+        QCOMPARE(l.levels[0].right, 1);
+        QCOMPARE(l.levels[1].right, 1);
+        QCOMPARE(l.last7.riddles, 2);
+        QCOMPARE(l.last30.riddles, 3);
+        QCOMPARE(l.last30.right, 2);
+        QCOMPARE(l.HintsPerRiddle(), 0.75);
+        QCOMPARE(report.pupils[1].name, QStringLiteral("Gaascht"));
+        QCOMPARE(report.pupils[1].all.right, 1);
+        QCOMPARE(report.pupils[2].name, QStringLiteral("Tom"));
+        QCOMPARE(report.pupils[2].all.riddles, 0);
+        QVERIFY(tom == report.pupils[2].id);
+        // Three symbols per riddle.
+        int asked = 0;
+        for (const TSymbolMistakes& s : report.symbols) {
+            asked += s.share.riddles;
+        }
+        QCOMPARE(asked, 15);
+        for (std::size_t i = 1; i < report.symbols.size(); ++i) {
+            QVERIFY(report.symbols[i - 1].share.right * report.symbols[i].share.riddles <=
+                    report.symbols[i].share.right * report.symbols[i - 1].share.riddles);
+        }
+        const std::vector<TProgressPoint> progress = PupilProgress(store, lena);
+        QCOMPARE(progress.size(), std::size_t(4));
+        QCOMPARE(progress.back().day % kDay, 0);
+    }
+
+    void csvFieldsAsRfc4180_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("plain") << "Lena" << QByteArray("Lena");
+        QTest::newRow("comma") << "Lena, M." << QByteArray("\"Lena, M.\"");
+        QTest::newRow("quote") << "Zoé \"Zo\"" << QByteArray("\"Zoé \"\"Zo\"\"\"");
+        QTest::newRow("line break") << "a\r\nb" << QByteArray("\"a\r\nb\"");
+        QTest::newRow("formula") << "=HYPERLINK(1)" << QByteArray("'=HYPERLINK(1)");
+        QTest::newRow("negative number") << "-3" << QByteArray("-3");
+        QTest::newRow("empty") << "" << QByteArray();
+    }
+    void csvFieldsAsRfc4180() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, field);
+        QCOMPARE(CsvField(text), field);
+    }
+
+    void csvHasARowPerRecordAndPerPupil() {
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        store.Open();
+        const QString lena = *store.AddPupil("Lena, \"L\"");
+        for (int i = 0; i < 3; ++i) {
+            store.Record(vexorad::testing::Record(store, lena, i));
+        }
+        const QByteArray csv = ReportCsv(store, BuildReport(store, 0));
+        QVERIFY(csv.endsWith("\r\n"));
+        const QList<QByteArray> lines = csv.split('\n');
+        QCOMPARE(lines.size(), 1 + 3 + 1 + 1);
+        int records = 0, summaries = 0;
+        for (const QByteArray& line : lines) {
+            records += line.startsWith("record,");
+            summaries += line.startsWith("summary,");
+        }
+        QCOMPARE(records, 3);
+        QCOMPARE(summaries, 1);
+        QVERIFY(csv.contains(",\"Lena, \"\"L\"\"\","));
+    }
+
+    void thePdfReportIsVectorText() {
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        store.Open();
+        const QString lena = *store.AddPupil("Lena");
+        for (int i = 0; i < 20; ++i) {
+            store.Record(vexorad::testing::Record(store, lena, i));
+        }
+        const QString pdf = folder.Dir() + "/report.pdf";
+        QString error;
+        QVERIFY2(WriteReportPdf(store, BuildReport(store, 0), pdf, &error), qPrintable(error));
+        QVERIFY(Bytes(pdf).startsWith("%PDF-"));
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(words.contains("Klassebuch") && words.contains("Lena") && words.contains("Stuf 1"),
+                 qPrintable(words));
+        // No page is a picture: the charts are drawn, not pasted.
+        QVERIFY(!Bytes(pdf).contains("/Subtype /Image"));
+    }
+
+    void theReportDialogShowsTheClass() {
+        TClassBookFolder folder;
+        SetPin("1234");
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        const QString lena = *f.desk->Store().AddPupil("Lena");
+        f.desk->ChoosePupil(lena);
+        for (int i = 0; i < 3; ++i) {
+            f.PlayRight();
+        }
+        TClassBookFolder out;
+        QStringList saved;
+        f.desk->Ask().saveFile = [&](const QString&, const QString& filter) {
+            saved << out.Dir() + (filter.contains("csv")   ? "/class.csv"
+                                  : filter.contains("pdf") ? "/class.pdf"
+                                                           : "/class");
+            return saved.back();
+        };
+        f.dialog = [&](QDialog& dialog) {
+            auto* table = dialog.findChild<QTableWidget*>("twClass");
+            QCOMPARE(table->rowCount(), 1);
+            QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Lena"));
+            QCOMPARE(table->item(0, 1)->text(), QStringLiteral("3"));
+            QCOMPARE(table->item(0, 2)->text(), QStringLiteral("100 %"));
+            QVERIFY(dialog.findChild<QChartView*>("cvProgress")->chart()->series().size() == 1);
+            for (const char* button : {"btCsv", "btPdf", "btExport"}) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+            }
+            dialog.reject();
+        };
+        f.pins = {"1234"};
+        f.Item("mGameClassBook")->trigger();
+        QCOMPARE(saved.size(), 3);
+        QVERIFY(Bytes(out.Dir() + "/class.csv").contains("summary,"));
+        QVERIFY(Bytes(out.Dir() + "/class.pdf").startsWith("%PDF-"));
+        QCOMPARE(ReadClassFile(out.Dir() + "/class.vexorad-class").file.records.size(),
+                 std::size_t(3));
+        // Without the PIN the report stays shut.
+        int opened = 0;
+        f.dialog = [&](QDialog&) { ++opened; };
+        f.pins = {"9999"};
+        f.Item("mGameClassBook")->trigger();
+        QCOMPARE(opened, 0);
+    }
+
+    void deletedForGoodLeavesNothingInTheFile() {
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        store.Open();
+        const QString name = QStringLiteral("Quirinaxelotl");
+        const QString id = *store.AddPupil(name);
+        const QString keep = *store.AddPupil("Lena");
+        for (int i = 0; i < 50; ++i) {
+            TRiddleRecord r = vexorad::testing::Record(store, i % 2 ? id : keep, i);
+            r.answers[0] = QStringLiteral("7777%1").arg(i);
+            store.Record(r);
+        }
+        QVERIFY(store.DeletePupilForGood(id));
+        QCOMPARE(Count(store, "records"), 25);
+        QVERIFY(!store.Pupil(id));
+        for (const QString& file : {folder.Path(), folder.Path() + "-wal"}) {
+            QVERIFY2(!Bytes(file).contains(name.toUtf8()), qPrintable(file));
+            QVERIFY(!Bytes(file).contains(id.toLatin1()));
+        }
+    }
+};
+
+QTEST_MAIN(PupilsTest)
+#include "pupils_test.moc"
