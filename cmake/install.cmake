@@ -7,7 +7,7 @@ include(GNUInstallDirs)
 set(VEXORAD_HOMEPAGE "https://vexorad.org" CACHE STRING "The project's home page, for AppStream")
 set(VEXORAD_PROGRAM_DIR games CACHE STRING "Where the programs are installed, below the prefix")
 
-install(TARGETS vexorad vexorad-riddles vexorad-worksheet RUNTIME DESTINATION
+install(TARGETS vexorad vexorad-riddles vexorad-worksheet vexorad-class RUNTIME DESTINATION
         $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_PROGRAM_DIR}>)
 
 if(WIN32)
@@ -18,7 +18,7 @@ endif()
 # The compiler's version notes are of no use in an installed program.
 if(CMAKE_OBJCOPY)
     install(CODE "
-        foreach(program vexorad vexorad-riddles vexorad-worksheet)
+        foreach(program vexorad vexorad-riddles vexorad-worksheet vexorad-class)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_PROGRAM_DIR}/\${program}\")
         endforeach()")
@@ -42,7 +42,8 @@ install(FILES ${PROJECT_BINARY_DIR}/${VEXORAD_APP_ID}.metainfo.xml
 # Manual pages and the Debian changelog, compressed as Debian wants them (-n: no name or time).
 find_program(GZIP gzip REQUIRED)
 set(compressed)
-foreach(source man/vexorad.6 man/vexorad-riddles.6 man/vexorad-worksheet.6 debian/changelog)
+foreach(source man/vexorad.6 man/vexorad-riddles.6 man/vexorad-worksheet.6 man/vexorad-class.6
+               debian/changelog)
     get_filename_component(name ${source} NAME)
     set(output ${PROJECT_BINARY_DIR}/compressed/${name}.gz)
     add_custom_command(OUTPUT ${output}
@@ -55,6 +56,7 @@ add_custom_target(vexorad-compressed-docs ALL DEPENDS ${compressed})
 install(FILES ${PROJECT_BINARY_DIR}/compressed/vexorad.6.gz
               ${PROJECT_BINARY_DIR}/compressed/vexorad-riddles.6.gz
               ${PROJECT_BINARY_DIR}/compressed/vexorad-worksheet.6.gz
+              ${PROJECT_BINARY_DIR}/compressed/vexorad-class.6.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_BINARY_DIR}/compressed/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vexorad RENAME changelog.Debian.gz)

@@ -131,22 +131,27 @@ TPupilsDesk::TPupilsDesk(TfRaetsel& window, QString path)
     window.menuBar()->setCornerWidget(proposalButton_, Qt::TopRightCorner);
     connect(proposalButton_, &QPushButton::clicked, this, [this] { AcceptProposal(); });
 
-    window.SetPressObserver([this](TfRaetsel::TPress press) { Pressed(press); });
+    window.SetPressObserver([desk = QPointer<TPupilsDesk>(this)](TfRaetsel::TPress press) {
+        if (desk) {
+            desk->Pressed(press);
+        }
+    });
     window.installEventFilter(this);
-    if (QWidget* central = window.centralWidget()) {
-        central->installEventFilter(this);
+    central_ = window.centralWidget();
+    if (central_) {
+        central_->installEventFilter(this);
     }
     // The texts.
     QEvent change(QEvent::LanguageChange);
     eventFilter(&window, &change);
 }
 
-TPupilsDesk::~TPupilsDesk() {
-    window_.SetPressObserver({});
-}
+// The desk goes with its window, when the window is already half taken apart: nothing of the
+// window may be touched here.
+TPupilsDesk::~TPupilsDesk() = default;
 
 bool TPupilsDesk::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.centralWidget() && event->type() == QEvent::Paint && !opened_) {
+    if (watched == central_ && event->type() == QEvent::Paint && !opened_) {
         // After the first frame is on screen, not before: start-up stays as it was.
         watched->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { OpenStore(); });

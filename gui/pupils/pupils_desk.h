@@ -92,6 +92,7 @@ private:
     QString pupil_;
     std::function<int()> hints_;
     std::function<QString()> sheet_;
+    QPointer<QWidget> central_;
     QAction* playerItem_ = nullptr;
     QAction* classBookItem_ = nullptr;
     QPushButton* proposalButton_ = nullptr;

@@ -15,11 +15,11 @@ DESTDIR="$scratch/root" cmake --install "$build" >/dev/null
 root="$scratch/root$prefix"
 id=org.vexorad.Vexorad
 expected=(
-    games/vexorad games/vexorad-riddles games/vexorad-worksheet
+    games/vexorad games/vexorad-riddles games/vexorad-worksheet games/vexorad-class
     share/vexorad/correct.png share/vexorad/false.png
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
     share/man/man6/vexorad.6.gz share/man/man6/vexorad-riddles.6.gz
-    share/man/man6/vexorad-worksheet.6.gz
+    share/man/man6/vexorad-worksheet.6.gz share/man/man6/vexorad-class.6.gz
     share/doc/vexorad/copyright share/doc/vexorad/changelog.Debian.gz
 )
 for size in $icon_sizes; do
@@ -60,7 +60,7 @@ for lang in "${languages[@]}"; do
             "$root/share/applications/$id.desktop" || fail "no $key in $lang"
     done
 done
-for page in vexorad vexorad-riddles vexorad-worksheet; do
+for page in vexorad vexorad-riddles vexorad-worksheet vexorad-class; do
     man -l "$root/share/man/man6/$page.6.gz" >/dev/null 2>"$scratch/man.log" \
         && [ ! -s "$scratch/man.log" ] || { cat "$scratch/man.log"; fail "manual page $page"; }
 done
