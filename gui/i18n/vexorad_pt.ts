@@ -2,6 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="lb">
 <context>
+    <name>TClassFile</name>
+    <message>
+        <source>D&apos;Datei ka net gelies ginn.</source>
+        <extracomment>Teachers read this: a class file from another computer could not be read.</extracomment>
+        <translation>O ficheiro não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass ze grouss.</source>
+        <translation>O ficheiro é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Dat ass keng Klassendatei.</source>
+        <translation>Isto não é um ficheiro de turma.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass vun enger neierer Versioun.</source>
+        <extracomment>The class file was written by a newer version of the game.</extracomment>
+        <translation>O ficheiro é de uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei ass onvollstänneg oder verännert.</source>
+        <extracomment>The class file is cut short or was changed after it was written.</extracomment>
+        <translation>O ficheiro está incompleto ou foi alterado.</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei huet ongülteg Donnéeën.</source>
+        <translation>O ficheiro tem dados inválidos.</translation>
+    </message>
+</context>
+<context>
+    <name>TClassReport</name>
+    <message>
+        <source>Numm</source>
+        <extracomment>Column titles of the class table: name, riddles, share right, per level, the last 7 and 30 days, hints per riddle. Teachers read them.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Rätselen</source>
+        <translation>Enigmas</translation>
+    </message>
+    <message>
+        <source>Richteg</source>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <source>Stuf 1</source>
+        <translation>Nível 1</translation>
+    </message>
+    <message>
+        <source>Stuf 2</source>
+        <translation>Nível 2</translation>
+    </message>
+    <message>
+        <source>Stuf 3</source>
+        <translation>Nível 3</translation>
+    </message>
+    <message>
+        <source>Stuf 4</source>
+        <translation>Nível 4</translation>
+    </message>
+    <message>
+        <source>7 Deeg</source>
+        <translation>7 dias</translation>
+    </message>
+    <message>
+        <source>30 Deeg</source>
+        <translation>30 dias</translation>
+    </message>
+    <message>
+        <source>Hëllef/Rätsel</source>
+        <translation>Ajudas/enigma</translation>
+    </message>
+    <message>
+        <source>Zeechen</source>
+        <extracomment>Column titles of the table of symbols: the symbol, how often it was asked, how often its digit was right.</extracomment>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Gefrot</source>
+        <translation>Perguntado</translation>
+    </message>
+    <message>
+        <source>Klassebuch</source>
+        <extracomment>The teacher&apos;s report of the whole class (&quot;class register&quot;).</extracomment>
+        <translation>Livro da turma</translation>
+    </message>
+</context>
+<context>
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
@@ -12,6 +100,257 @@
         <source>Falsch</source>
         <extracomment>What a screen reader says of the cross picture beside one answer: this answer is wrong. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
         <translation>Errado</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressChart</name>
+    <message>
+        <source>Stuf %1</source>
+        <extracomment>In the teacher&apos;s chart legend: the line for one level, e.g. &quot;Stuf 2&quot;.</extracomment>
+        <translation>Nível %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPupilsDesk</name>
+    <message>
+        <source>Gaascht</source>
+        <extracomment>The pupil &quot;guest&quot;: whoever plays without choosing a name. Read by children 6 to 12.</extracomment>
+        <translation>Convidado</translation>
+    </message>
+    <message>
+        <source>Enseignant</source>
+        <translation>Professor</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Spiller…</source>
+        <extracomment>Menu item under &quot;Astellungen&quot;: choose who plays. Read by children 6 to 12.</extracomment>
+        <translation>Jogador…</translation>
+    </message>
+    <message>
+        <source>Klassebuch…</source>
+        <extracomment>Menu item under &quot;Rätsel&quot;: the teacher&apos;s report of the class (&quot;class register&quot;).</extracomment>
+        <translation>Livro da turma…</translation>
+    </message>
+    <message>
+        <source>Klassebuch</source>
+        <extracomment>Teachers and pupils read this once when the class book&apos;s file cannot be read.</extracomment>
+        <translation>Livro da turma</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass beschiedegt a gëtt net benotzt. D&apos;Spill geet ouni Opzeechnunge weider.
+
+D&apos;Enseignant kann en neit Klassebuch ufänken; dat aalt bleift dann ënner engem Numm mat Datum do stoen.</source>
+        <translation>O livro da turma está danificado e não é usado. O jogo continua sem registos.
+
+O professor pode começar um livro novo; o antigo fica guardado com um nome com data.</translation>
+    </message>
+    <message>
+        <source>Neit Klassebuch…</source>
+        <extracomment>Button: the teacher starts a new class book (after the PIN).</extracomment>
+        <translation>Livro novo…</translation>
+    </message>
+    <message>
+        <source>Weiderspillen</source>
+        <extracomment>Button: go on playing without records.</extracomment>
+        <translation>Continuar a jogar</translation>
+    </message>
+    <message>
+        <source>D&apos;Rätselen kënnen elo net opgeschriwwe ginn. D&apos;Spill geet weider.</source>
+        <extracomment>Said once when the records cannot be written (a full disk, a read-only folder).</extracomment>
+        <translation>Os enigmas não podem ser registados agora. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>Nei PIN fir d&apos;Enseignant (4 bis 12 Zifferen):</source>
+        <extracomment>The teacher sets a PIN the first time the teacher&apos;s part is opened.</extracomment>
+        <translation>Novo PIN do professor (4 a 12 algarismos):</translation>
+    </message>
+    <message>
+        <source>Eng PIN huet 4 bis 12 Zifferen.</source>
+        <translation>Um PIN tem 4 a 12 algarismos.</translation>
+    </message>
+    <message>
+        <source>Déi nei PIN nach eng Kéier:</source>
+        <translation>O novo PIN outra vez:</translation>
+    </message>
+    <message>
+        <source>Déi zwou PINe sinn net d&apos;selwecht.</source>
+        <translation>Os dois PIN não são iguais.</translation>
+    </message>
+    <message>
+        <source>PIN vum Enseignant:</source>
+        <translation>PIN do professor:</translation>
+    </message>
+    <message>
+        <source>Dës PIN ass net richteg.</source>
+        <translation>Este PIN não está certo.</translation>
+    </message>
+    <message>
+        <source>Méi einfach Stuf: %1 – %2 vun de leschte %3 falsch</source>
+        <translation>Nível mais fácil: %1 – %2 dos últimos %3 errados</translation>
+    </message>
+    <message>
+        <source>Nächst Stuf: %1 – %2 vun de leschte %3 richteg</source>
+        <translation>Nível seguinte: %1 – %2 dos últimos %3 certos</translation>
+    </message>
+    <message>
+        <source>Spiller</source>
+        <extracomment>Title of the dialog where a child picks its name.</extracomment>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Klass…</source>
+        <extracomment>Button for the teacher: edit the class list (asks for the PIN).</extracomment>
+        <translation>Turma…</translation>
+    </message>
+    <message>
+        <source>Wien spillt?</source>
+        <extracomment>In the dialog &quot;Spiller&quot;: children 6 to 12 pick their name.</extracomment>
+        <translation>Quem joga?</translation>
+    </message>
+    <message>
+        <source>Klass</source>
+        <extracomment>Title of the teacher&apos;s dialog that edits the class list.</extracomment>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>Derbäisetzen…</source>
+        <translation>Acrescentar…</translation>
+    </message>
+    <message>
+        <source>Ëmbenennen…</source>
+        <translation>Mudar o nome…</translation>
+    </message>
+    <message>
+        <source>Ewechhuelen</source>
+        <extracomment>Takes a name off the class list; the records stay in the class book.</extracomment>
+        <translation>Retirar</translation>
+    </message>
+    <message>
+        <source>Erop</source>
+        <translation>Para cima</translation>
+    </message>
+    <message>
+        <source>Erof</source>
+        <translation>Para baixo</translation>
+    </message>
+    <message>
+        <source>Mat allen Opzeechnunge läschen…</source>
+        <extracomment>Deletes the pupil and every record of theirs, for good.</extracomment>
+        <translation>Apagar com todos os registos…</translation>
+    </message>
+    <message>
+        <source>Stuf passt sech un</source>
+        <extracomment>Checkbox: the game proposes an easier or harder level to this pupil.</extracomment>
+        <translation>O nível adapta-se</translation>
+    </message>
+    <message>
+        <source>fräi</source>
+        <extracomment>In the level lock list: the pupil may choose any level.</extracomment>
+        <translation>livre</translation>
+    </message>
+    <message>
+        <source>Numm vum Kand:</source>
+        <extracomment>The teacher types a pupil&apos;s name.</extracomment>
+        <translation>Nome da criança:</translation>
+    </message>
+    <message>
+        <source>En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen.</source>
+        <translation>Um nome tem 1 a 60 caracteres, sem caracteres de controlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
+        <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
+        <translation>Apagar para sempre &quot;%1&quot; e todos os seus registos?</translation>
+    </message>
+    <message>
+        <source>Stuf fest:</source>
+        <extracomment>Label before the level lock list.</extracomment>
+        <translation>Nível fixo:</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass net do.</source>
+        <translation>O livro da turma não está disponível.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportDialog</name>
+    <message>
+        <source>Klassebuch</source>
+        <translation>Livro da turma</translation>
+    </message>
+    <message>
+        <source>Als CSV späicheren…</source>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Klassendatei exportéieren…</source>
+        <extracomment>Writes this computer&apos;s class book into one file for the teacher&apos;s computer.</extracomment>
+        <translation>Exportar ficheiro da turma…</translation>
+    </message>
+    <message>
+        <source>Dossier importéieren…</source>
+        <extracomment>Merges every class file of a folder (a USB stick, a school share).</extracomment>
+        <translation>Importar pasta…</translation>
+    </message>
+    <message>
+        <source>Zeechen, déi am meeschte falsch sinn:</source>
+        <extracomment>Above the list of symbols whose digits pupils get wrong most.</extracomment>
+        <translation>Símbolos mais vezes errados:</translation>
+    </message>
+    <message>
+        <source>Als CSV späicheren</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei konnt net geschriwwe ginn: %1</source>
+        <translation>Não foi possível escrever o ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>Als PDF späicheren</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Klassendatei exportéieren</source>
+        <translation>Exportar ficheiro da turma</translation>
+    </message>
+    <message>
+        <source>Klassendatei (*%1)</source>
+        <translation>Ficheiro da turma (*%1)</translation>
+    </message>
+    <message>
+        <source>Dossier importéieren</source>
+        <translation>Importar pasta</translation>
+    </message>
+    <message>
+        <source>Näischt gouf importéiert: %1</source>
+        <extracomment>The import failed as a whole; nothing was taken over.</extracomment>
+        <translation>Nada foi importado: %1</translation>
+    </message>
+    <message>
+        <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
+        <extracomment>After an import: how many class files and how many new riddles were taken over.</extracomment>
+        <translation>%1 ficheiros da turma importados, %2 enigmas novos.</translation>
+    </message>
+    <message>
+        <source>Net importéiert: %1 – %2</source>
+        <extracomment>A class file that was refused whole, and why.</extracomment>
+        <translation>Não importado: %1 – %2</translation>
     </message>
 </context>
 <context>
