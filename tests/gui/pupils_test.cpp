@@ -56,6 +56,8 @@ QByteArray Sealed(const QByteArray& body, int version = kClassFileVersion) {
 class PupilsTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir settings_;
+
     // A window with its desk; dialogs and PIN questions answered by the test.
     struct TDesk : TWindowFixture {
         TPupilsDesk* desk = nullptr;
@@ -87,7 +89,12 @@ class PupilsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // A settings folder of this process's own: other tests clear theirs while these run.
+        QVERIFY(settings_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    }
     void init() { QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad")).clear(); }
 
     void newFileHasSchemaWalAndForeignKeys() {
