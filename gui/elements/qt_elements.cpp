@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,13 +30,32 @@ QPixmap TPictureCache::Load(const std::string& fileName) {
     const std::string path = folders_.Locate(fileName);
     TPictureFile file(path);
     const auto known = entries_.find(path);
-    if (known != entries_.end() && known->second.identity == file.Identity()) {
-        return known->second.pixmap;
+    const bool same = known != entries_.end() && known->second.identity == file.Identity();
+    if (same && !known->second.bytesKnown) {
+        throw *known->second.refusal;
     }
-    ++filesRead_;
-    QPixmap pixmap = QPixmap::fromImage(file.Read());
-    entries_[path] = {file.Identity(), pixmap};
-    return pixmap;
+    TEntry entry;
+    entry.identity = file.Identity();
+    try {
+        const QByteArray bytes = file.ReadDrawingBytes();
+        entry.bytesKnown = true;
+        entry.digest = qHash(bytes, QHashSeed::globalSeed());
+        entry.length = bytes.size();
+        if (same && known->second.digest == entry.digest && known->second.length == entry.length) {
+            if (known->second.refusal) {
+                throw *known->second.refusal;
+            }
+            return known->second.pixmap;
+        }
+        ++filesRead_;
+        entry.pixmap = QPixmap::fromImage(file.Decode(bytes));
+    } catch (const riddle::TPictureReadError& refusal) {
+        entry.refusal = refusal;
+        entries_.insert_or_assign(path, entry);
+        throw;
+    }
+    entries_.insert_or_assign(path, entry);
+    return entry.pixmap;
 }
 
 void TPictureElement::Clear() {
@@ -81,12 +101,17 @@ void TPictureElement::SetZoom(double zoom) {
 }
 
 void TPictureElement::Show() {
-    if (zoom_ == 1.0) {
+    // The picture holds only what the verdict shows, so the scaled copy is no larger than the
+    // verdict itself, in the screen's own pixels.
+    const qreal ratio = label_->devicePixelRatioF();
+    if (zoom_ == 1.0 && ratio == 1.0) {
         label_->setPixmap(picture_);
-    } else {
-        label_->setPixmap(picture_.scaled(picture_.size() * zoom_, Qt::KeepAspectRatio,
-                                          Qt::SmoothTransformation));
+        return;
     }
+    QPixmap scaled = picture_.scaled(picture_.size() * (zoom_ * ratio), Qt::KeepAspectRatio,
+                                     Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    label_->setPixmap(scaled);
 }
 
 void TGridElement::SetCell(int column, int row, const std::string& text) {

@@ -5,11 +5,13 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "gui/pictures/picture_file.h"
 
 #include "riddle/elements.h"
+#include "riddle/errors.h"
 
 class QAction;
 class QLabel;
@@ -39,8 +41,9 @@ private:
 };
 
 // The verdict pictures last read, by file name. The four verdicts of an evaluation share two
-// files, so each is read and decoded once, and again only when the name leads to another file or
-// the file was changed.
+// files, so each is decoded once, and again only when the name leads to another file or the
+// file was changed; a refused file is refused again without decoding, as long as it stays the
+// same. Only the part of each picture a verdict shows is kept, once per file.
 class TPictureCache {
 public:
     explicit TPictureCache(TPictureFolders folders = TPictureFolders())
@@ -52,9 +55,17 @@ public:
     int FilesRead() const { return filesRead_; }
 
 private:
+    // A file as last read: the picture shown, or why it was refused. A refusal met before the
+    // drawing bytes were all read holds for as long as the file's identity stays; anything else
+    // also needs the same drawing bytes, since a write through a shared mapping can change a
+    // file without changing its identity.
     struct TEntry {
         TFileIdentity identity;
+        bool bytesKnown = false;
+        std::size_t digest = 0;
+        qsizetype length = 0;
         QPixmap pixmap;
+        std::optional<riddle::TPictureReadError> refusal;
     };
     TPictureFolders folders_;
     std::map<std::string, TEntry> entries_;

@@ -1,18 +1,14 @@
 // Reading verdict picture files.
 #include "gui/pictures/picture_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <zlib.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
+#include <QRect>
 #include <QtEndian>
 #include <algorithm>
-#include <cerrno>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -50,10 +46,6 @@ std::int64_t Sum(std::initializer_list<std::int64_t> terms) {
         }
     }
     return sum;
-}
-
-std::int64_t Nanoseconds(const timespec& t) {
-    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
 }
 
 // The fields of a PNG header, and what the picture they describe can need.
@@ -135,37 +127,110 @@ TPngHeader ParseHeader(const QByteArray& data) {
     return header;
 }
 
+// The chunks drawing needs; every other one is skipped unread. The colour-space chunks are of
+// fixed small sizes; colour profiles (iCCP) are compressed and may inflate without bound.
+bool DrawingChunk(const char* type) {
+    static constexpr const char* kDrawing[] = {"PLTE", "tRNS", "IDAT", "IEND",
+                                               "gAMA", "cHRM", "sRGB"};
+    return std::any_of(std::begin(kDrawing), std::end(kDrawing),
+                       [type](const char* name) { return std::memcmp(type, name, 4) == 0; });
+}
+
+bool CrcMatches(const QByteArray& typeAndData, const char* crc) {
+    const auto computed = ::crc32(0, reinterpret_cast<const Bytef*>(typeAndData.constData()),
+                                  static_cast<uInt>(typeAndData.size()));
+    return computed == BigEndian32(crc);
+}
+
+// The four letters of a chunk type, for a message; a type of other bytes is not repeated.
+QString ChunkName(const char* type) {
+    const bool letters = std::all_of(
+        type, type + 4, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return letters ? QString::fromLatin1(type, 4) : QStringLiteral("unnamed");
+}
+
+// A read that failed, with its errno value.
+struct TReadFailure {
+    int error;
+};
+
+// Reads a file in blocks, and skips what is not needed without reading it.
+class TChunkReader {
+public:
+    explicit TChunkReader(TReadOnlyFile& file) : file_(file) {}
+
+    // Up to `bytes` more bytes: fewer only at the end of the file. Throws the read error's text.
+    QByteArray Take(std::int64_t bytes) {
+        QByteArray taken;
+        while (taken.size() < bytes) {
+            if (at_ == buffer_.size() && !Fill()) {
+                break;
+            }
+            const auto part = static_cast<qsizetype>(
+                std::min<std::int64_t>(bytes - taken.size(), buffer_.size() - at_));
+            taken.append(buffer_.constData() + at_, part);
+            at_ += part;
+        }
+        position_ += taken.size();
+        return taken;
+    }
+    void Skip(std::int64_t bytes) {
+        const std::int64_t buffered = std::min<std::int64_t>(bytes, buffer_.size() - at_);
+        at_ += static_cast<qsizetype>(buffered);
+        if (bytes > buffered) {
+            if (!file_.Skip(bytes - buffered)) {
+                throw TReadFailure{file_.Error()};
+            }
+        }
+        position_ = Sum({position_, bytes});
+    }
+    std::int64_t Position() const { return position_; }
+
+private:
+    bool Fill() {
+        constexpr qsizetype kBlock = 64 * 1024;
+        buffer_.resize(kBlock);
+        at_ = 0;
+        const std::int64_t got = file_.Read(buffer_.data(), kBlock);
+        if (got < 0) {
+            throw TReadFailure{file_.Error()};
+        }
+        buffer_.resize(static_cast<qsizetype>(got));
+        return got > 0;
+    }
+
+    TReadOnlyFile& file_;
+    QByteArray buffer_;
+    qsizetype at_ = 0;
+    std::int64_t position_ = 0;
+};
+
 // The 16-bit colour a tRNS chunk of a 16-bit RGB picture makes transparent.
 struct TColorKey {
     bool present = false;
     quint16 red = 0, green = 0, blue = 0;
 };
 
-// Walks the chunks after the header: sums the compressed image data, and takes out the tRNS
-// chunk of a 16-bit RGB picture, whose transparent colour Qt's decoder mixes up with the pixels.
-// Returns the image data's total; a malformed chunk ends the walk and is left to the decoder.
-std::int64_t WalkChunks(QByteArray& data, const TPngHeader& header, TColorKey& key) {
-    std::int64_t imageData = 0;
-    qsizetype at = kHeaderBytes;
-    while (at + 12 <= data.size()) {
-        const std::int64_t length = BigEndian32(data.constData() + at);
-        const char* type = data.constData() + at + 4;
-        if (length > 0x7FFFFFFF || at + 12 + length > data.size()) {
-            break;
-        }
-        if (std::memcmp(type, "IDAT", 4) == 0) {
-            imageData = Sum({imageData, length});
-        } else if (std::memcmp(type, "tRNS", 4) == 0 && header.colorType == 2 &&
-                   header.depth == 16 && length == 6) {
+// Takes the tRNS chunk out of a 16-bit RGB picture, whose transparent colour Qt's decoder mixes
+// up with the pixels; the bytes come from ReadPng, which keeps at most the one the decoder would
+// use, so their chunks are whole.
+TColorKey TakeColorKey(QByteArray& data, const TPngHeader& header) {
+    TColorKey key;
+    if (header.colorType != 2 || header.depth != 16) {
+        return key;
+    }
+    for (qsizetype at = kHeaderBytes; at + 12 <= data.size();) {
+        const qsizetype length = BigEndian32(data.constData() + at);
+        if (std::memcmp(data.constData() + at + 4, "tRNS", 4) == 0 && length == 6) {
             const char* rgb = data.constData() + at + 8;
             key = {true, qFromBigEndian<quint16>(rgb), qFromBigEndian<quint16>(rgb + 2),
                    qFromBigEndian<quint16>(rgb + 4)};
             data.remove(at, 12 + length);
-            continue;
+            return key;
         }
         at += 12 + length;
     }
-    return imageData;
+    return key;
 }
 
 void ApplyColorKey(QImage& image, const TColorKey& key) {
@@ -185,72 +250,53 @@ QString TooManyPixels(std::int64_t width, std::int64_t height) {
     return QStringLiteral("its %1 x %2 pixels exceed the limit of %3 MB")
         .arg(width)
         .arg(height)
-        .arg(QImageReader::allocationLimit());
+        .arg(kDecodedPictureLimit / kMiB);
 }
 
-bool ExceedsAllocationLimit(std::int64_t width, std::int64_t height, int bytesPerPixel) {
-    const std::int64_t limit = std::int64_t{QImageReader::allocationLimit()} * kMiB;
-    return limit > 0 && Product({width, height, bytesPerPixel}) > limit;
+bool ExceedsPixelLimit(std::int64_t width, std::int64_t height, int bytesPerPixel) {
+    return Product({width, height, bytesPerPixel}) > kDecodedPictureLimit;
+}
+
+// The part of a `size` picture that a box of `shown` pixels shows with the picture centred in
+// it, as a label centres it: the middle, rounded as the label rounds.
+QRect ShownPart(QSize size, QSize shown) {
+    const int width = std::min(size.width(), shown.width());
+    const int height = std::min(size.height(), shown.height());
+    return QRect((size.width() - width) / 2, (size.height() - height) / 2, width, height);
 }
 
 }  // namespace
 
-TPictureFile::TPictureFile(const std::string& fileName) : fileName_(fileName) {
-    // Non-blocking, so that a FIFO swapped in after any check cannot hold the game; the type is
-    // then checked on the descriptor itself, and every read uses that same descriptor.
-    fd_ = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    struct stat status {};
-    if (fd_ < 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
+TPictureFile::TPictureFile(const std::string& fileName) : fileName_(fileName), file_(fileName) {
+    if (!file_.IsOpen()) {
         throw riddle::TFileOpenError(fileName);
     }
-    identity_ = {status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
-                 Nanoseconds(status.st_ctim)};
-}
-
-TPictureFile::~TPictureFile() {
-    ::close(fd_);
 }
 
 void TPictureFile::Refuse(const QString& reason) const {
     throw riddle::TPictureReadError(fileName_, reason.toStdString());
 }
 
-void TPictureFile::ReadUpTo(QByteArray& data, std::int64_t limit) {
-    constexpr std::int64_t kBlock = 64 * 1024;
-    data.reserve(std::min<std::int64_t>(limit, std::max<std::int64_t>(identity_.size, 0) + 1));
-    while (data.size() < limit) {
-        const qsizetype start = data.size();
-        const auto want = static_cast<qsizetype>(std::min<std::int64_t>(kBlock, limit - start));
-        data.resize(start + want);
-        ssize_t got = 0;
-        do {
-            got = ::read(fd_, data.data() + start, want);
-        } while (got < 0 && errno == EINTR);
-        if (got < 0) {
-            Refuse(QString::fromLocal8Bit(std::strerror(errno)));
-        }
-        data.resize(start + got);
-        if (got == 0) {
-            return;
-        }
+bool TPictureFile::IsPng() const {
+    std::string extension = std::filesystem::path(fileName_).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".png";
+}
+
+QByteArray TPictureFile::ReadDrawingBytes() {
+    try {
+        return IsPng() ? ReadPng() : ReadOther();
+    } catch (const TReadFailure& failure) {
+        Refuse(QString::fromLocal8Bit(ErrorText(failure.error)));
     }
 }
 
-QImage TPictureFile::Read() {
-    return QFileInfo(QString::fromStdString(fileName_))
-                       .suffix()
-                       .compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0
-               ? ReadPng()
-               : ReadOther();
-}
-
-QImage TPictureFile::ReadPng() {
-    // The size the file reports is not trusted: files under /proc report none.
-    QByteArray data;
-    ReadUpTo(data, kHeaderBytes);
+QByteArray TPictureFile::ReadPng() {
+    // The size the file reports bounds the chunks when it is known: files under /proc report
+    // none, and they are no PNG files anyway.
+    TChunkReader reader(file_);
+    QByteArray data = reader.Take(kHeaderBytes);
     if (data.isEmpty()) {
         Refuse(QStringLiteral("the file is empty"));
     }
@@ -261,54 +307,93 @@ QImage TPictureFile::ReadPng() {
     if (!header.Valid()) {
         Refuse(QStringLiteral("its PNG header is damaged"));
     }
-    if (ExceedsAllocationLimit(header.width, header.height, header.DecodedBytesPerPixel())) {
+    if (ExceedsPixelLimit(header.width, header.height, header.DecodedBytesPerPixel())) {
         Refuse(TooManyPixels(header.width, header.height));
     }
-    const std::int64_t fileBound =
-        Sum({kHeaderBytes, Product({2, header.ImageDataBound()}), kPngMetadataAllowance});
-    const auto tooLarge = [&] {
-        Refuse(QStringLiteral("the file is far larger than a %1 x %2 picture needs")
-                   .arg(header.width)
-                   .arg(header.height));
-    };
-    if (identity_.size > fileBound) {
-        tooLarge();
+    const std::int64_t fileSize = Identity().size;
+    const bool colorKeyed = header.colorType == 2 && header.depth == 16;
+    std::int64_t imageData = 0;
+    bool seenImageData = false;
+    bool seenColorKey = false;
+    for (int chunks = 0;; ++chunks) {
+        const QByteArray head = reader.Take(8);
+        if (head.size() < 8) {
+            break;  // an end without IEND: the decoder says what is missing
+        }
+        const std::int64_t length = BigEndian32(head.constData());
+        const char* type = head.constData() + 4;
+        if (chunks == kPngChunkLimit) {
+            Refuse(QStringLiteral("it has more than %1 chunks").arg(kPngChunkLimit));
+        }
+        if (length > 0x7FFFFFFF ||
+            (fileSize > 0 && Sum({reader.Position(), length, 4}) > fileSize)) {
+            Refuse(
+                QStringLiteral("its %1 chunk runs past the end of the file").arg(ChunkName(type)));
+        }
+        if (!DrawingChunk(type)) {
+            reader.Skip(length + 4);
+            continue;
+        }
+        const bool isImageData = std::memcmp(type, "IDAT", 4) == 0;
+        if (isImageData) {
+            imageData += length;
+            if (imageData > header.ImageDataBound()) {
+                Refuse(QStringLiteral("its image data is more than a %1 x %2 picture can hold")
+                           .arg(header.width)
+                           .arg(header.height));
+            }
+        }
+        if (Sum({data.size(), 12, length}) > kPngBytesLimit) {
+            Refuse(QStringLiteral("it holds more than %1 MB of picture data")
+                       .arg(kPngBytesLimit / kMiB));
+        }
+        const QByteArray body = reader.Take(length + 4);
+        if (body.size() < length + 4) {
+            Refuse(
+                QStringLiteral("its %1 chunk runs past the end of the file").arg(ChunkName(type)));
+        }
+        if (colorKeyed && std::memcmp(type, "tRNS", 4) == 0) {
+            // As the decoder does: only the first valid one before the image data counts.
+            const QByteArray typed = head.mid(4) + body.first(length);
+            if (seenImageData || seenColorKey || length != 6 ||
+                !CrcMatches(typed, body.constData() + length)) {
+                continue;
+            }
+            seenColorKey = true;
+        }
+        seenImageData = seenImageData || isImageData;
+        data += head + body;
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
     }
-    ReadUpTo(data, Sum({fileBound, 1}));
-    if (data.size() > fileBound) {
-        tooLarge();
-    }
-    TColorKey key;
-    if (WalkChunks(data, header, key) > header.ImageDataBound()) {
-        Refuse(QStringLiteral("its image data is more than a %1 x %2 picture can hold")
-                   .arg(header.width)
-                   .arg(header.height));
-    }
-    QImage image = Decode(data, "png", header.DecodedBytesPerPixel());
-    if (key.present) {
-        ApplyColorKey(image, key);
-    }
-    return image;
+    return data;
 }
 
-QImage TPictureFile::ReadOther() {
-    QByteArray data;
-    ReadUpTo(data, kOtherPictureFileLimit + 1);
+QByteArray TPictureFile::ReadOther() {
+    TChunkReader reader(file_);
+    const QByteArray data = reader.Take(kOtherPictureFileLimit + 1);
     if (data.size() > kOtherPictureFileLimit) {
         Refuse(QStringLiteral("the file is larger than %1 MB").arg(kOtherPictureFileLimit / kMiB));
     }
     if (data.isEmpty()) {
         Refuse(QStringLiteral("the file is empty"));
     }
-    // Qt decodes most formats to 32-bit pixels.
-    return Decode(data, QFileInfo(QString::fromStdString(fileName_)).suffix().toLatin1(), 4);
+    return data;
 }
 
-// Decodes with the reader for `format` only: a file named .png must hold a PNG.
-QImage TPictureFile::Decode(const QByteArray& data, const QByteArray& format,
-                            int bytesPerPixel) const {
-    QBuffer buffer;
-    buffer.setData(data);
+// Decodes with the reader for the name's format only: a file named .png must hold a PNG.
+QImage TPictureFile::Decode(const QByteArray& bytes, QSize shown) const {
+    const bool png = IsPng();
+    QByteArray data = bytes;
+    const TPngHeader header = png ? ParseHeader(data) : TPngHeader();
+    const TColorKey key = png ? TakeColorKey(data, header) : TColorKey();
+    const QByteArray format =
+        png ? QByteArray("png")
+            : QByteArray::fromStdString(std::filesystem::path(fileName_).extension().string())
+                  .mid(1);
+
+    QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
@@ -316,21 +401,33 @@ QImage TPictureFile::Decode(const QByteArray& data, const QByteArray& format,
         Refuse(QStringLiteral("it is no %1 picture").arg(QString::fromLatin1(format.toUpper())));
     }
     const QSize size = reader.size();
-    if (size.isValid() && ExceedsAllocationLimit(size.width(), size.height(), bytesPerPixel)) {
-        Refuse(TooManyPixels(size.width(), size.height()));
+    // Qt decodes most formats to 32-bit pixels, 16-bit PNG pictures to 64-bit ones.
+    const int bytesPerPixel = png ? header.DecodedBytesPerPixel() : 4;
+    if (!size.isValid() || ExceedsPixelLimit(size.width(), size.height(), bytesPerPixel)) {
+        Refuse(size.isValid() ? TooManyPixels(size.width(), size.height())
+                              : QStringLiteral("its size cannot be told"));
+    }
+    if (size.width() > shown.width() || size.height() > shown.height()) {
+        reader.setClipRect(ShownPart(size, shown));
     }
     QImage image;
     if (!reader.read(&image)) {
         Refuse(reader.errorString());
     }
+    if (key.present) {
+        ApplyColorKey(image, key);
+    }
     return image;
 }
 
 TPictureFolders TPictureFolders::BesideExecutable() {
-    const QDir executable(QCoreApplication::applicationDirPath());
+    namespace fs = std::filesystem;
+    const fs::path executable = fs::path(ExecutablePath()).parent_path();
+    if (executable.empty()) {
+        return TPictureFolders();
+    }
     return TPictureFolders(
-        {QDir::cleanPath(executable.filePath(QStringLiteral("../share/vexorad"))).toStdString(),
-         executable.path().toStdString()});
+        {(executable.parent_path() / "share" / "vexorad").string(), executable.string()});
 }
 
 std::string TPictureFolders::Locate(const std::string& fileName) const {

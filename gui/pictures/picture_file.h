@@ -1,64 +1,64 @@
-// Reading a verdict picture file that anyone may have swapped: without blocking, within bounds
-// of time and memory fixed by the picture's own stated size, and with a clear reason when it
-// cannot be shown.
+// Reading a verdict picture file that anyone may have swapped: without blocking, within fixed
+// bounds of time and memory, handing the decoder only what drawing needs, and with a clear
+// reason when it cannot be shown.
 #pragma once
-
-#include <sys/types.h>
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// What tells one version of a file from another: a file swapped or rewritten differs in at
-// least one of these.
-struct TFileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;
-    bool operator==(const TFileIdentity&) const = default;
-};
+#include "gui/pictures/system_file.h"
 
-// Room for the chunks of a PNG file beyond its image data (text, colour profile, EXIF).
-inline constexpr std::int64_t kPngMetadataAllowance = 2 * 1024 * 1024;
+// The size of a verdict image in the stored layout: a picture is shown centred in it and
+// clipped, so no more of a picture than this, at its middle, is ever seen.
+inline constexpr QSize kVerdictSize{31, 31};
+
+// The most memory a picture may decode to, whatever QT_IMAGEIO_MAXALLOC says: 2048 x 2048
+// pixels of 32 bits, far more than a verdict shows at any zoom on any screen, and small enough
+// to decode within a frame or two.
+inline constexpr std::int64_t kDecodedPictureLimit = 16 * 1024 * 1024;
+// The most bytes read of a PNG file: its image data for the largest picture the limit above
+// admits, and its other drawing chunks. Text, profiles and private chunks are skipped unread and
+// count for nothing.
+inline constexpr std::int64_t kPngBytesLimit = 2 * kDecodedPictureLimit;
+// The most chunks a PNG file may have, read or skipped.
+inline constexpr int kPngChunkLimit = 65536;
 // Files in other formats are read up to this size.
 inline constexpr std::int64_t kOtherPictureFileLimit = 16 * 1024 * 1024;
 
 // One picture file, open for reading. Its reader is chosen by the name's extension.
 class TPictureFile {
 public:
-    // Opens the file without blocking and checks, on the opened file itself, that it is a
-    // regular file; a FIFO, a device or a directory counts as a file that cannot be opened.
-    // Throws riddle::TFileOpenError.
+    // Opens the file without blocking; a FIFO, a device or a directory counts as a file that
+    // cannot be opened. Throws riddle::TFileOpenError.
     explicit TPictureFile(const std::string& fileName);
-    ~TPictureFile();
-    TPictureFile(const TPictureFile&) = delete;
-    TPictureFile& operator=(const TPictureFile&) = delete;
 
-    const TFileIdentity& Identity() const { return identity_; }
+    const TFileIdentity& Identity() const { return file_.Identity(); }
 
-    // Reads the file from the descriptor opened above and decodes it. A PNG file is refused
-    // before decoding when its pixels exceed Qt's allocation limit, when the file is far larger
-    // than its stated size needs, or when its compressed image data is larger than that size can
-    // hold. Throws riddle::TPictureReadError with the reason.
-    QImage Read();
+    // The bytes drawing needs, read from the descriptor opened above. Of a PNG file: the
+    // signature and the header, then only the palette, transparency, colour-space, image-data
+    // and end chunks, with a tRNS chunk the decoder would ignore left out. Refuses before
+    // decoding a picture whose pixels exceed kDecodedPictureLimit, a chunk that runs past the
+    // end of the file, and image data larger than the stated size can hold. Throws
+    // riddle::TPictureReadError with the reason.
+    QByteArray ReadDrawingBytes();
+    // Decodes what ReadDrawingBytes gave, keeping only the part of the picture that a box of
+    // `shown` pixels, the picture centred in it, shows. Throws riddle::TPictureReadError.
+    QImage Decode(const QByteArray& bytes, QSize shown = kVerdictSize) const;
+    // Both of the above.
+    QImage Read(QSize shown = kVerdictSize) { return Decode(ReadDrawingBytes(), shown); }
 
 private:
-    // Appends the file's bytes to `data` until its end or until `data` holds `limit` bytes.
-    void ReadUpTo(QByteArray& data, std::int64_t limit);
-    QImage ReadPng();
-    QImage ReadOther();
-    // Decodes with the reader for `format` alone, refusing pictures whose pixels, at
-    // `bytesPerPixel`, exceed Qt's allocation limit.
-    QImage Decode(const QByteArray& data, const QByteArray& format, int bytesPerPixel) const;
+    QByteArray ReadPng();
+    QByteArray ReadOther();
+    bool IsPng() const;
     [[noreturn]] void Refuse(const QString& reason) const;
 
     std::string fileName_;
-    int fd_ = -1;
-    TFileIdentity identity_;
+    TReadOnlyFile file_;
 };
 
 // Where a verdict picture given by a relative name is found: in the working directory when
@@ -70,8 +70,8 @@ public:
         : dataFolders_(std::move(dataFolders)) {}
 
     // The data folders of the running program: share/vexorad beside the folder of an installed
-    // executable (bin/ or games/), then the executable's own folder, as in the build tree and
-    // on Windows. Needs the application object.
+    // executable (bin/ or games/), then the executable's own folder, as in the build tree. The
+    // executable's path is taken as the bytes the system gives, so that any folder name works.
     static TPictureFolders BesideExecutable();
 
     // The path to open for `fileName`: the name itself when it is absolute or present in the

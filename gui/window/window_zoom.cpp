@@ -22,7 +22,10 @@ QRect Scaled(const QRect& r, double zoom) {
 
 // Zoom steps: each press of Ctrl++ or Ctrl+- multiplies or divides by this.
 constexpr double kZoomStep = 1.25;
+// Zooming out stops here, unless the screen needs less for the window to fit.
 constexpr double kSmallestZoom = 0.5;
+// Below this nothing can be read; only a screen smaller than any real one needs it.
+constexpr double kLeastZoom = 0.05;
 
 }  // namespace
 
@@ -102,7 +105,8 @@ void TWindowZoom::FitToScreen() {
     if (where->availableGeometry().contains(needed)) {
         return;
     }
-    startZoom_ = std::max(kSmallestZoom, std::min(1.0, LargestZoom()));
+    // However small the screen, or large its scale factor: the whole window on it.
+    startZoom_ = std::clamp(LargestZoom(), kLeastZoom, 1.0);
     SetZoom(startZoom_);
 }
 

@@ -1,5 +1,6 @@
 // Reading verdict pictures: what is shown, what is read once, and a FIFO swapped in mid-way.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +9,12 @@
 #include <QtTest>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <thread>
 
-#include "gui/pictures/picture_file.h"
 #include "gui/elements/qt_elements.h"
+#include "gui/pictures/picture_file.h"
 #include "riddle/errors.h"
 #include "support/png_fixtures.h"
 
@@ -20,17 +22,41 @@ using namespace vexorad::testing;
 
 namespace {
 
-// A 16-bit RGB picture of three pixels: red, the colour `key` and blue, with `key` made
-// transparent by a tRNS chunk when `transparent` is set.
-QByteArray Rgb48(bool transparent) {
+// Where a 16-bit RGB picture carries its tRNS chunks.
+enum class TKeyAt { None, BeforeData, AfterData, BadCrc, KeyThenRed, RedThenKey };
+
+// A 16-bit RGB picture of three pixels: red, the colour `key` and blue, with tRNS chunks placed
+// as `at` says.
+QByteArray Rgb48(TKeyAt at) {
     const std::uint16_t pixels[3][3] = {{65535, 0, 0}, {4660, 22136, 39612}, {0, 0, 65535}};
     QByteArray raw(1, '\0');
     for (const auto& p : pixels) {
         raw += BigEndian16(p[0]) + BigEndian16(p[1]) + BigEndian16(p[2]);
     }
     TPng png{3, 1, 16, 2, false, {}, Zlib(raw), {}};
-    if (transparent) {
-        png.beforeData = Chunk("tRNS", BigEndian16(4660) + BigEndian16(22136) + BigEndian16(39612));
+    const QByteArray key =
+        Chunk("tRNS", BigEndian16(4660) + BigEndian16(22136) + BigEndian16(39612));
+    const QByteArray red = Chunk("tRNS", BigEndian16(65535) + BigEndian16(0) + BigEndian16(0));
+    QByteArray badCrc = key;
+    badCrc[badCrc.size() - 1] = char(badCrc[badCrc.size() - 1] ^ 1);
+    switch (at) {
+        case TKeyAt::None:
+            break;
+        case TKeyAt::BeforeData:
+            png.beforeData = key;
+            break;
+        case TKeyAt::AfterData:
+            png.afterData = key;
+            break;
+        case TKeyAt::BadCrc:
+            png.beforeData = badCrc;
+            break;
+        case TKeyAt::KeyThenRed:
+            png.beforeData = key + red;
+            break;
+        case TKeyAt::RedThenKey:
+            png.beforeData = red + key;
+            break;
     }
     return png.Bytes();
 }
@@ -60,9 +86,19 @@ private slots:
         const QRgba64 red = QRgba64::fromRgba64(65535, 0, 0, 65535);
         const QRgba64 blue = QRgba64::fromRgba64(0, 0, 65535, 65535);
         const QRgba64 clear = QRgba64::fromRgba64(0, 0, 0, 0);
-        QTest::newRow("16-bit RGB") << Rgb48(false) << QList<QRgba64>{red, key, blue};
+        QTest::newRow("16-bit RGB") << Rgb48(TKeyAt::None) << QList<QRgba64>{red, key, blue};
         QTest::newRow("16-bit RGB with a transparent colour")
-            << Rgb48(true) << QList<QRgba64>{red, clear, blue};
+            << Rgb48(TKeyAt::BeforeData) << QList<QRgba64>{red, clear, blue};
+        // The decoder ignores a tRNS chunk after the image data, one with a bad CRC, and every
+        // one after the first: so does the game.
+        QTest::newRow("16-bit RGB, tRNS after the image data")
+            << Rgb48(TKeyAt::AfterData) << QList<QRgba64>{red, key, blue};
+        QTest::newRow("16-bit RGB, tRNS with a bad CRC")
+            << Rgb48(TKeyAt::BadCrc) << QList<QRgba64>{red, key, blue};
+        QTest::newRow("16-bit RGB, two tRNS, the first counts")
+            << Rgb48(TKeyAt::KeyThenRed) << QList<QRgba64>{red, clear, blue};
+        QTest::newRow("16-bit RGB, two tRNS, the first counts, not the last")
+            << Rgb48(TKeyAt::RedThenKey) << QList<QRgba64>{clear, key, blue};
         QTest::newRow("interlaced")
             << YellowPng(31, 31, true).Bytes() << QList<QRgba64>(31, yellow);
         TPng withProfile = YellowPng(31, 31);
@@ -102,6 +138,71 @@ private slots:
 
         QVERIFY(QFile::remove(path));
         QVERIFY_THROWS_EXCEPTION(riddle::TFileOpenError, cache.Load(path.toStdString()));
+    }
+
+    // A write through a shared mapping whose page is already dirty changes neither the file's
+    // modification nor its change time: the picture shown must follow the bytes all the same.
+    void aWriteThroughASharedMappingIsSeen() {
+        const QString path = dir_->filePath(QStringLiteral("false.png"));
+        TPng blue = YellowPng(31, 31);
+        blue.imageData = Zlib([] {
+            QByteArray raw;
+            for (int y = 0; y < 31; ++y) {
+                raw += '\0' + QByteArray("\x00\x00\xff\xff", 4).repeated(31);
+            }
+            return raw;
+        }());
+        QByteArray yellow = YellowPng(31, 31).Bytes();
+        QByteArray other = blue.Bytes();
+        const qsizetype size = std::max(yellow.size(), other.size());
+        yellow.append(size - yellow.size(), '\0');  // after IEND, where nothing is read
+        other.append(size - other.size(), '\0');
+        QVERIFY(Write(path, yellow));
+
+        const int fd = ::open(qPrintable(path), O_RDWR);
+        QVERIFY(fd >= 0);
+        auto* mapped = static_cast<char*>(
+            ::mmap(nullptr, std::size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
+        ::close(fd);
+        QVERIFY(mapped != MAP_FAILED);
+        const auto unmap = qScopeGuard([&] { ::munmap(mapped, std::size_t(size)); });
+        mapped[0] = yellow[0];  // the page is dirty from now on, and the times set
+
+        TPictureCache cache;
+        QCOMPARE(cache.Load(path.toStdString()).toImage().pixelColor(15, 15), QColor(255, 255, 0));
+        std::memcpy(mapped, other.constData(), std::size_t(size));
+        QCOMPARE(cache.Load(path.toStdString()).toImage().pixelColor(15, 15), QColor(0, 0, 255));
+    }
+
+    // A refused file is refused again, with the same reason, without being decoded again.
+    void aRefusedFileIsRemembered() {
+        const QString path = dir_->filePath(QStringLiteral("false.png"));
+        TPng broken = YellowPng(31, 31);
+        broken.imageData = "not a zlib stream";
+        QVERIFY(Write(path, broken.Bytes()));
+        TPictureCache cache;
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY_THROWS_EXCEPTION(riddle::TPictureReadError, cache.Load(path.toStdString()));
+        }
+        QCOMPARE(cache.FilesRead(), 1);
+    }
+
+    // Pictures larger than a verdict keep only its middle, of the verdict's size.
+    void onlyTheShownPartIsKept_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("kept");
+        QTest::newRow("smaller") << QSize(20, 10) << QSize(20, 10);
+        QTest::newRow("exactly") << QSize(31, 31) << QSize(31, 31);
+        QTest::newRow("wider") << QSize(400, 10) << QSize(31, 10);
+        QTest::newRow("larger") << QSize(2048, 2048) << QSize(31, 31);
+    }
+
+    void onlyTheShownPartIsKept() {
+        QFETCH(QSize, size);
+        QFETCH(QSize, kept);
+        const QString path = dir_->filePath(QStringLiteral("false.png"));
+        QVERIFY(Write(path, YellowPng(size.width(), size.height()).Bytes()));
+        QCOMPARE(TPictureFile(path.toStdString()).Read().size(), kept);
     }
 
     // The working directory first, then the data folders in order; the name as given when

@@ -58,7 +58,12 @@ private slots:
         f.TypeRightAnswers();
         f.Press();
         QCOMPARE(f.window->State().iCorrect, 1);
-        QCOMPARE(f.Find<QLabel>(QStringLiteral("imEval0"))->pixmap().width(), qRound(31 * zoom));
+        // In the window's own pixels; the picture is drawn at the screen's scale.
+        QCOMPARE(qRound(f.Find<QLabel>(QStringLiteral("imEval0"))
+                            ->pixmap()
+                            .deviceIndependentSize()
+                            .width()),
+                 qRound(31 * zoom));
     }
 };
 

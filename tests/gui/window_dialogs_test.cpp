@@ -182,6 +182,21 @@ private slots:
         if (name == "made:16-bit 5000 x 5000") {
             return Sixteen5000Picture();
         }
+        if (name == "made:zTXt bombs") {
+            return TextBombPicture(20, 8 * 1024 * 1024, false);
+        }
+        if (name == "made:iTXt bombs") {
+            return TextBombPicture(20, 8 * 1024 * 1024, true);
+        }
+        if (name == "made:text claiming 2 GB") {
+            return ClaimingTextChunkPicture();
+        }
+        if (name == "made:5792 x 5792") {
+            return YellowPng(5792, 5792).Bytes();
+        }
+        if (name == "made:12000 x 12000, Qt's limit lifted") {
+            return TPng{12000, 12000, 8, 6, false, {}, Zlib(QByteArray(1000, '\0')), {}}.Bytes();
+        }
         if (name == "made:2147483647 x 2147483647") {
             return ClaimedSizePicture(0x7FFFFFFF, 0x7FFFFFFF);
         }
@@ -201,33 +216,36 @@ private slots:
         QTest::newRow("zero bytes")
             << "empty.png" << false << read.arg("false.png", "the file is empty.");
         QTest::newRow("truncated")
-            << "truncated.png" << false << read.arg("false.png", "Unable to read image data.");
+            << "truncated.png" << false
+            << read.arg("false.png", "its IDAT chunk runs past the end of the file.");
         QTest::newRow("text") << "text.png" << true
                               << read.arg("correct.png", "it is no PNG picture.");
-        QTest::newRow("huge claim")
-            << "huge-claim.png" << false
-            << read.arg("false.png", QStringLiteral("its 60000 x 60000 pixels exceed "
-                                                    "the limit of %1 MB.")
-                                         .arg(QImageReader::allocationLimit()));
+        const auto tooMany = [&read](const char* size) {
+            return read.arg("false.png", QStringLiteral("its %1 pixels exceed the limit of %2 MB.")
+                                             .arg(QLatin1String(size))
+                                             .arg(kDecodedPictureLimit / (1024 * 1024)));
+        };
+        QTest::newRow("huge claim") << "huge-claim.png" << false << tooMany("60000 x 60000");
         QTest::newRow("directory") << "" << true << "Unable to open file \"correct.png\".";
         QTest::newRow("fifo") << "fifo" << false << "Unable to open file \"false.png\".";
         QTest::newRow("large and valid") << "large-valid.png" << false << "";
         QTest::newRow("image-data bomb")
             << "made:image-data bomb" << false
             << read.arg("false.png", "its image data is more than a 31 x 31 picture can hold.");
-        QTest::newRow("200 MB text chunk, made smaller")
-            << "made:text chunk" << false
-            << read.arg("false.png", "the file is far larger than a 31 x 31 picture needs.");
+        QTest::newRow("large text chunk, skipped unread") << "made:text chunk" << false << "";
+        QTest::newRow("zTXt bombs, skipped unread") << "made:zTXt bombs" << false << "";
+        QTest::newRow("iTXt bombs, skipped unread") << "made:iTXt bombs" << false << "";
+        QTest::newRow("text chunk claiming 2 GB in a few bytes")
+            << "made:text claiming 2 GB" << false
+            << read.arg("false.png", "its tEXt chunk runs past the end of the file.");
         QTest::newRow("16-bit pixels count 8 bytes")
-            << "made:16-bit 5000 x 5000" << false
-            << read.arg("false.png", QStringLiteral("its 5000 x 5000 pixels exceed "
-                                                    "the limit of %1 MB.")
-                                         .arg(QImageReader::allocationLimit()));
+            << "made:16-bit 5000 x 5000" << false << tooMany("5000 x 5000");
+        QTest::newRow("more pixels than any verdict needs")
+            << "made:5792 x 5792" << false << tooMany("5792 x 5792");
+        QTest::newRow("the game's limit holds when Qt's is lifted")
+            << "made:12000 x 12000, Qt's limit lifted" << false << tooMany("12000 x 12000");
         QTest::newRow("largest stated size, whose byte counts overflow")
-            << "made:2147483647 x 2147483647" << false
-            << read.arg("false.png", QStringLiteral("its 2147483647 x 2147483647 pixels exceed "
-                                                    "the limit of %1 MB.")
-                                         .arg(QImageReader::allocationLimit()));
+            << "made:2147483647 x 2147483647" << false << tooMany("2147483647 x 2147483647");
         QTest::newRow("GIF named .png")
             << "made:GIF" << false << read.arg("false.png", "it is no PNG picture.");
         QTest::newRow("link into /proc")
@@ -253,7 +271,12 @@ private slots:
         } else {
             QVERIFY(QFile::copy(QStringLiteral(VEXORAD_TESTS_DIR "/pictures/") + fixture, target));
         }
-        QVERIFY(QImageReader::allocationLimit() > 0);
+        // As QT_IMAGEIO_MAXALLOC=0 does.
+        const int qtLimit = QImageReader::allocationLimit();
+        const auto restore = qScopeGuard([qtLimit] { QImageReader::setAllocationLimit(qtLimit); });
+        if (fixture.endsWith("lifted")) {
+            QImageReader::setAllocationLimit(0);
+        }
         f->window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
         f->Press();
@@ -266,7 +289,8 @@ private slots:
             QVERIFY(f->shown.empty());
             QCOMPARE(f->MainButton()->text(), QStringLiteral("Weider"));
             auto* picture = f->Find<QLabel>(QStringLiteral("imEval0"));
-            QCOMPARE(picture->pixmap().size(), QSize(400, 300));
+            // Only the part shown is kept, whatever the picture's size.
+            QVERIFY(picture->pixmap().width() <= 31 && picture->pixmap().height() <= 31);
             QCOMPARE(picture->size(), QSize(31, 31));
             const QImage shown = picture->grab().toImage();
             QCOMPARE(shown.pixelColor(15, 15), QColor(255, 255, 0));  // the middle, not the frame

@@ -7,25 +7,13 @@
 #include <array>
 #include <cstdint>
 
+#include <zlib.h>
+
 namespace vexorad::testing {
 
 inline std::uint32_t Crc32(const QByteArray& bytes) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            }
-            t[n] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (char byte : bytes) {
-        crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
-    }
-    return crc ^ 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(
+        ::crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), bytes.size()));
 }
 
 inline QByteArray BigEndian32(std::uint32_t value) {
@@ -127,6 +115,25 @@ inline QByteArray Sixteen5000Picture() {
 // sizes derived from it overflow 64 bits at 2^31 - 1 each way.
 inline QByteArray ClaimedSizePicture(std::uint32_t width, std::uint32_t height) {
     return TPng{width, height, 16, 6, false, {}, Zlib(QByteArray(16, '\0')), {}}.Bytes();
+}
+
+// A valid 31 x 31 picture with `count` compressed text chunks (zTXt, or iTXt when
+// `international`), each inflating to `inflated` bytes.
+inline QByteArray TextBombPicture(int count, qsizetype inflated, bool international) {
+    const QByteArray text = Zlib(QByteArray(inflated, 'x'));
+    TPng png = YellowPng(31, 31);
+    for (int i = 0; i < count; ++i) {
+        png.beforeData += international
+                              ? Chunk("iTXt", "Comment" + QByteArray("\0\1\0\0\0", 5) + text)
+                              : Chunk("zTXt", "Comment" + QByteArray(2, '\0') + text);
+    }
+    return png.Bytes();
+}
+
+// A 31 x 31 header followed by a text chunk that claims 2^31 - 1 bytes and holds none.
+inline QByteArray ClaimingTextChunkPicture() {
+    const QByteArray png = YellowPng(31, 31).Bytes();
+    return png.first(33) + BigEndian32(0x7FFFFFFF) + "tEXt" + BigEndian32(0);
 }
 
 // A 1 x 1 GIF.
