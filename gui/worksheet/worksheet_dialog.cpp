@@ -22,6 +22,18 @@
 #include "riddle/random_source.h"
 #include "riddle/texts.h"
 
+QString PortableFileName(const QString& name) {
+    QString portable;
+    for (const QChar c : name) {
+        const bool refused = c.unicode() < 0x20 || QStringLiteral("<>:\"/\\|?*").contains(c);
+        portable += refused ? QLatin1Char('-') : c;
+    }
+    while (portable.endsWith(QLatin1Char('.')) || portable.endsWith(QLatin1Char(' '))) {
+        portable.chop(1);
+    }
+    return portable;
+}
+
 TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBoxes& boxes,
                                    QWidget* parent)
     : QDialog(parent), boxes_(boxes), seed_(riddle::TickCountSeed()) {
@@ -132,8 +144,9 @@ void TWorksheetDialog::OptionsChanged() {
 void TWorksheetDialog::SavePdf() {
     const TWorksheetOptions options = Options();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A translation or a sheet's code may hold what a USB stick's file system refuses.
     const QString proposed = QDir(folder).filePath(
-        tr("Aarbechtsblat-Stuf-%1-%2.pdf").arg(options.level).arg(options.seed));
+        PortableFileName(tr("Aarbechtsblat-Stuf-%1-%2.pdf").arg(options.level).arg(options.seed)));
     const QString path = askFileName(proposed);
     if (path.isEmpty()) {
         return;

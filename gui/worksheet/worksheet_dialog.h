@@ -15,6 +15,10 @@ class QPrinter;
 class QSpinBox;
 class TMessageBoxes;
 
+// `name` as a file name that FAT and NTFS take too, as on most USB sticks: each character they
+// refuse (control characters and < > : " / \ | ? *) becomes "-", and trailing dots and spaces go.
+QString PortableFileName(const QString& name);
+
 class TWorksheetDialog : public QDialog {
     Q_OBJECT
 public:

@@ -60,6 +60,14 @@ for lang in "${languages[@]}"; do
             "$root/share/applications/$id.desktop" || fail "no $key in $lang"
     done
 done
+# Teachers search for the subject: each language's keywords name it.
+for word in 'Keywords=.*arithmetic' 'Keywords\[lb\]=.*Rechnen' 'Keywords\[de\]=.*Rechnen' \
+            'Keywords\[fr\]=.*calcul' 'Keywords\[pt\]=.*matemática'; do
+    grep -q "^$word;" "$root/share/applications/$id.desktop" || fail "keywords lack $word"
+done
+# Docks match the running window to its entry by its X11 class, the program's name.
+grep -qx "StartupWMClass=vexorad" "$root/share/applications/$id.desktop" \
+    || fail "no StartupWMClass"
 for page in vexorad vexorad-riddles vexorad-worksheet vexorad-class; do
     man -l "$root/share/man/man6/$page.6.gz" >/dev/null 2>"$scratch/man.log" \
         && [ ! -s "$scratch/man.log" ] || { cat "$scratch/man.log"; fail "manual page $page"; }
