@@ -455,7 +455,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     </message>
     <message>
         <source>Zueleformen:</source>
-        <translation>Zahlenformen:</translation>
+        <translation>Zeichen:</translation>
     </message>
     <message>
         <source>Drécken…</source>
@@ -505,7 +505,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>Vexorad Léisung:</source>
         <extracomment>Label above the answer fields, where the player types a digit for each shape: your answer. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Deine Lösung:</translation>
+        <translation>Deine Antwort:</translation>
     </message>
     <message>
         <source>Resultat</source>
@@ -520,7 +520,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>Rätselfroen</source>
         <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
-        <translation>Gefragt</translation>
+        <translation>Rätsel</translation>
     </message>
     <message>
         <source>Richteg</source>
@@ -535,7 +535,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>Auswertung</source>
         <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
-        <translation>Ergebnis</translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Léisung</source>
@@ -560,7 +560,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     </message>
     <message>
         <source>Zueleformen</source>
-        <translation>Zahlenformen</translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Sprooch</source>
@@ -741,8 +741,8 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
  Op &quot;verschidde Formen&quot; gesat.</source>
         <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
-        <translation>Es wurden keine Zahlenformen eingestellt!<byte value="xd"/>
- Auf „verschiedene Formen“ gestellt.</translation>
+        <translation>Für die Zeichen wurde nichts eingestellt!<byte value="xd"/>
+Auf „verschiedene Formen“ gestellt.</translation>
     </message>
 </context>
 </TS>

@@ -386,7 +386,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
     <message>
         <source>Rätsel %1</source>
-        <translation>Riddle %1</translation>
+        <translation>Puzzle %1</translation>
     </message>
     <message>
         <source>Resultat = %1</source>
@@ -406,7 +406,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
     <message>
         <source>Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5</source>
-        <translation>Vexorad · Level %1 · %2 riddles · Shapes: %3 · Colours: %4 · Code %5</translation>
+        <translation>Vexorad · Level %1 · %2 puzzles · Shapes: %3 · Colours: %4 · Code %5</translation>
     </message>
     <message>
         <source>Léisungen</source>
@@ -451,11 +451,11 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
     <message>
         <source>Zuel vun de Rätselen:</source>
-        <translation>Number of riddles:</translation>
+        <translation>Number of puzzles:</translation>
     </message>
     <message>
         <source>Zueleformen:</source>
-        <translation>Number shapes:</translation>
+        <translation>Symbols:</translation>
     </message>
     <message>
         <source>Drécken…</source>
@@ -520,7 +520,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Rätselfroen</source>
         <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
-        <translation>Asked</translation>
+        <translation>Puzzles</translation>
     </message>
     <message>
         <source>Richteg</source>
@@ -535,12 +535,12 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Auswertung</source>
         <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
-        <translation>Score</translation>
+        <translation>Success</translation>
     </message>
     <message>
         <source>Léisung</source>
         <extracomment>Button that shows the right answers after a wrong one. Read by children of 6 to 12; fits the button.</extracomment>
-        <translation>Answer</translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source>Start</source>
@@ -548,7 +548,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
     <message>
         <source>Rätsel</source>
-        <translation>Riddle</translation>
+        <translation>Puzzle</translation>
     </message>
     <message>
         <source>Astellungen</source>
@@ -560,7 +560,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
     <message>
         <source>Zueleformen</source>
-        <translation>Number shapes</translation>
+        <translation>Symbols</translation>
     </message>
     <message>
         <source>Sprooch</source>
@@ -735,14 +735,14 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Auswielfehler</source>
         <extracomment>Title of the warning shown when both look options (&quot;different shapes&quot;, &quot;different colours&quot;) were switched off. Read by children of 6 to 12.</extracomment>
-        <translation>Choice error</translation>
+        <translation>Selection error</translation>
     </message>
     <message>
         <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
  Op &quot;verschidde Formen&quot; gesat.</source>
         <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
-        <translation>No number shape settings were made!<byte value="xd"/>
- Set to &quot;different shapes&quot;.</translation>
+        <translation>No setting was chosen for the symbols!<byte value="xd"/>
+Set to &quot;different shapes&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -365,24 +365,24 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Auswertung</source>
         <extracomment>What a screen reader calls the score table (riddles asked, right, wrong, percentage).</extracomment>
-        <translation>Résultats</translation>
+        <translation>Bilan</translation>
     </message>
 </context>
 <context>
     <name>TWorksheet</name>
     <message>
         <source>Stuf %1: %2</source>
-        <translation>Niveau %1 : %2</translation>
+        <translation>Niveau %1 : %2</translation>
     </message>
     <message>
         <source>Numm:</source>
         <extracomment>On a worksheet, before the line where a child of 6 to 12 writes their name.</extracomment>
-        <translation>Nom :</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Datum:</source>
         <extracomment>On a worksheet, before the line for the date.</extracomment>
-        <translation>Date :</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Rätsel %1</source>
@@ -406,7 +406,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     </message>
     <message>
         <source>Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5</source>
-        <translation>Vexorad · Niveau %1 · %2 énigmes · Formes : %3 · Couleurs : %4 · Code %5</translation>
+        <translation>Vexorad · Niveau %1 · %2 énigmes · Formes : %3 · Couleurs : %4 · Code %5</translation>
     </message>
     <message>
         <source>Léisungen</source>
@@ -447,15 +447,15 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     </message>
     <message>
         <source>Schwieregkeet:</source>
-        <translation>Difficulté :</translation>
+        <translation>Difficulté :</translation>
     </message>
     <message>
         <source>Zuel vun de Rätselen:</source>
-        <translation>Nombre d’énigmes :</translation>
+        <translation>Nombre d’énigmes :</translation>
     </message>
     <message>
         <source>Zueleformen:</source>
-        <translation>Formes des nombres :</translation>
+        <translation>Symboles :</translation>
     </message>
     <message>
         <source>Drécken…</source>
@@ -479,7 +479,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     </message>
     <message>
         <source>D&apos;Blat konnt net gespäichert ginn:</source>
-        <translation>La fiche n’a pas pu être enregistrée :</translation>
+        <translation>La fiche n’a pas pu être enregistrée :</translation>
     </message>
     <message>
         <source>D&apos;Blat konnt net gedréckt ginn.</source>
@@ -505,7 +505,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Vexorad Léisung:</source>
         <extracomment>Label above the answer fields, where the player types a digit for each shape: your answer. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Ta solution :</translation>
+        <translation>Ta réponse :</translation>
     </message>
     <message>
         <source>Resultat</source>
@@ -515,12 +515,12 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Auswertung:</source>
         <extracomment>Heading above the score table of this game. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Résultats :</translation>
+        <translation>Bilan :</translation>
     </message>
     <message>
         <source>Rätselfroen</source>
         <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
-        <translation>Posées</translation>
+        <translation>Énigmes</translation>
     </message>
     <message>
         <source>Richteg</source>
@@ -535,7 +535,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Auswertung</source>
         <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
-        <translation>Score</translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <source>Léisung</source>
@@ -560,7 +560,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     </message>
     <message>
         <source>Zueleformen</source>
-        <translation>Formes des nombres</translation>
+        <translation>Symboles</translation>
     </message>
     <message>
         <source>Sprooch</source>
@@ -597,12 +597,12 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?</source>
         <extracomment>The game&apos;s question, in the window&apos;s headline, the About box and on worksheets: which digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.</extracomment>
-        <translation>Quels chiffres se cachent derrière les différentes formes ?</translation>
+        <translation>Quels chiffres se cachent derrière les différentes formes ?</translation>
     </message>
     <message>
         <source>Iwwer &quot;Vexorad&quot;</source>
         <extracomment>Title of the About box; Vexorad is the game&apos;s name and stays as it is.</extracomment>
-        <translation>À propos de « Vexorad »</translation>
+        <translation>À propos de « Vexorad »</translation>
     </message>
     <message>
         <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
@@ -741,8 +741,8 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
         <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
  Op &quot;verschidde Formen&quot; gesat.</source>
         <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
-        <translation>Aucun réglage des formes des nombres n’a été fait !<byte value="xd"/>
- « formes différentes » a été choisi.</translation>
+        <translation>Aucun réglage n’a été choisi pour les symboles !<byte value="xd"/>
+Le jeu prend « formes différentes ».</translation>
     </message>
 </context>
 </TS>

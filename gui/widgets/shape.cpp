@@ -54,6 +54,7 @@ void TShape::SetZoom(double zoom) {
 void TShape::UpdateLook() {
     setAccessibleName(Describe(kind_, color_));
     update();
+    emit LookChanged();
 }
 
 QColor TShape::ToQColor(int color) {
@@ -64,6 +65,7 @@ void TShape::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         setAccessibleName(Describe(kind_, color_));
+        emit LookChanged();
     }
 }
 

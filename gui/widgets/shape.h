@@ -41,6 +41,10 @@ public:
     // The outline Draw fills and strokes.
     static QPainterPath Outline(int kind, const QRectF& bounds);
 
+signals:
+    // The kind, the colour or the language changed, and with it the accessible name.
+    void LookChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -11,6 +11,9 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include "gui/access/answer_names.h"
+#include "gui/access/keyboard.h"
+#include "gui/help/how_to_play.h"
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
 #include "gui/widgets/string_grid.h"
@@ -56,6 +59,7 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     zoom_.AddCommands();
     FormCreate();
     zoom_.FitToScreen();
+    AddKeyboardAndNames();
 }
 
 TfRaetsel::~TfRaetsel() = default;
@@ -75,6 +79,7 @@ void TfRaetsel::ApplyLayout() {
     }
     ui_->mGameNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     ui_->mGameExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui_->mHelpHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     // Shown as one choice of four; the handlers still set every mark themselves.
     auto* levels = new QActionGroup(this);
     levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -83,6 +88,15 @@ void TfRaetsel::ApplyLayout() {
     }
     move(form::kWindowLeft, form::kWindowTop);
     resize(form::kClientWidth, form::kClientHeight + ui_->mMenu->sizeHint().height());
+}
+
+void TfRaetsel::AddKeyboardAndNames() {
+    new TEnterPressesButton({ui_->btQuestion, ui_->btShow}, this);
+    mnemonics_ = new TMenuMnemonics(ui_->mMenu);
+    new TAnswerNames({ui_->shShape0, ui_->shShape1, ui_->shShape2},
+                     {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR}, this);
+    // The first tab stop, so that a child can start with Enter or Space.
+    ui_->btQuestion->setFocus();
 }
 
 void TfRaetsel::ConnectCommands() {
@@ -102,6 +116,7 @@ void TfRaetsel::ConnectCommands() {
         {ui_->mSettingsLevel4, &TfRaetsel::mSettingsLevel4Click},
         {ui_->mSettingsShapesShapes, &TfRaetsel::mSettingsShapesShapesClick},
         {ui_->mSettingsShapesColors, &TfRaetsel::mSettingsShapesColorsClick},
+        {ui_->mHelpHowToPlay, &TfRaetsel::mHelpHowToPlayClick},
         {ui_->mHelpAbout, &TfRaetsel::mHelpAboutClick},
     };
     for (const auto& item : items) {
@@ -187,6 +202,16 @@ void TfRaetsel::mSettingsShapesColorsClick() {
     ui_->mSettingsShapesColors->setChecked(!ui_->mSettingsShapesColors->isChecked());
 }
 
+void TfRaetsel::mHelpHowToPlayClick() {
+    // One page, beside the game: it can stay open while the child plays.
+    if (!howToPlay_) {
+        howToPlay_ = new THowToPlay(this);
+    }
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
+}
+
 void TfRaetsel::mHelpAboutClick() {
     boxes_.Show(AboutTitle(), AboutText(), riddle::TMessageKind::Information);
 }
@@ -239,6 +264,7 @@ void TfRaetsel::Retranslate() {
         picture.Retranslate();
     }
     SetTextsOfCode();
+    mnemonics_->Refresh();
     // A longer text must not be clipped: labels grow again from their stored places.
     zoom_.SetZoom(zoom_.Zoom());
 }

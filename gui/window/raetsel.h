@@ -14,6 +14,8 @@
 #include "riddle/game.h"
 #include "riddle/random_source.h"
 
+class THowToPlay;
+class TMenuMnemonics;
 class TWorksheetDialog;
 
 namespace Ui {
@@ -59,6 +61,8 @@ public:
     void mSettingsLevel4Click() { ChooseLevel(4); }
     void mSettingsShapesShapesClick();
     void mSettingsShapesColorsClick();
+    // Not a command of the original game: opens the how-to-play page.
+    void mHelpHowToPlayClick();
     void mHelpAboutClick();
 
     // The whole window at `factor` times its stored layout: shapes, texts, fields, pictures and
@@ -83,6 +87,8 @@ private:
     void ChooseLanguage(const QString& code);
     void SetTextsOfCode();
     void Retranslate();
+    // Enter on the buttons, Alt+letter for the menus, the answer fields' names, the first focus.
+    void AddKeyboardAndNames();
 
     std::unique_ptr<Ui::TfRaetsel> ui_;
     TMessageBoxes boxes_;
@@ -94,4 +100,6 @@ private:
     std::optional<riddle::TGame> game_;
     std::function<void(TWorksheetDialog&)> worksheetExec_;
     std::function<void(TPress)> pressObserver_;
+    TMenuMnemonics* mnemonics_ = nullptr;
+    THowToPlay* howToPlay_ = nullptr;
 };

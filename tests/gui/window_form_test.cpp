@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsShapes"))->actions()),
                  QStringList({"verschidde Formen", "verschidde Faarwen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mHelp"))->actions()),
-                 QStringList({"Iwwer"}));
+                 QStringList({"Wéi spillt een?", "Iwwer"}));
         const struct {
             const char* name;
             bool checked;
