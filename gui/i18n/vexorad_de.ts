@@ -90,6 +90,189 @@
     </message>
 </context>
 <context>
+    <name>THowToPlay</name>
+    <message>
+        <source>Wéi spillt een?</source>
+        <extracomment>The title of the how-to-play page and its window; the page is read by children of 6 to 12 and read aloud to them. The same words as the item of the help menu.</extracomment>
+        <translation>Wie spielt man?</translation>
+    </message>
+    <message>
+        <source>D&apos;Rätsel</source>
+        <extracomment>How-to-play page (children of 6 to 12): a heading.</extracomment>
+        <translation>Das Rätsel</translation>
+    </message>
+    <message>
+        <source>Hannert all Zeechen verstoppt sech eng Ziffer vun 1 bis 9. Déi dräi Zeechen hu verschidden Zifferen. Fann eraus, wéi eng!</source>
+        <extracomment>How-to-play page: the riddle in three sentences. A symbol is a coloured shape.</extracomment>
+        <translation>Hinter jedem Zeichen versteckt sich eine Ziffer von 1 bis 9. Die drei Zeichen haben verschiedene Ziffern. Finde heraus, welche!</translation>
+    </message>
+    <message>
+        <source>Déi dräi Reien</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Die drei Reihen</translation>
+    </message>
+    <message>
+        <source>Déi éischt dräi Reie si Rechnungen: d&apos;Zeechen ginn zesummegezielt, an hannert dem „=“ steet d&apos;Zomm.</source>
+        <extracomment>How-to-play page: the three rows of sums at the top of the board.</extracomment>
+        <translation>Die ersten drei Reihen sind Rechnungen: Die Zeichen werden zusammengezählt, und hinter dem „=“ steht die Summe.</translation>
+    </message>
+    <message>
+        <source>Dräi Kreeser maachen zesumme 6, also ass all Krees 2 wäert.</source>
+        <extracomment>How-to-play page: says in words what the picture above shows (three blue circles, = 6).</extracomment>
+        <translation>Drei Kreise ergeben zusammen 6, also ist jeder Kreis 2 wert.</translation>
+    </message>
+    <message>
+        <source>Zwee Zeechen niewentenee</source>
+        <extracomment>How-to-play page: a heading; two symbols side by side in one column.</extracomment>
+        <translation>Zwei Zeichen nebeneinander</translation>
+    </message>
+    <message>
+        <source>Heiansdo stinn zwee Zeechen niewentenee, ouni „+“ dertëschent. Si zielen allebéid: e Stär, deen duebel do steet, zielt duebel.</source>
+        <extracomment>How-to-play page: a doubled shape counts twice.</extracomment>
+        <translation>Manchmal stehen zwei Zeichen nebeneinander, ohne „+“ dazwischen. Beide zählen: Ein Stern, der doppelt dasteht, zählt doppelt.</translation>
+    </message>
+    <message>
+        <source>Zwee Stären an zwee Kreeser: 3 + 3 + 2 + 2 = 10.</source>
+        <extracomment>How-to-play page: the picture above in words (two stars, then two single circles, = 10).</extracomment>
+        <translation>Zwei Sterne und zwei Kreise: 3 + 3 + 2 + 2 = 10.</translation>
+    </message>
+    <message>
+        <source>Déi lescht Rei</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Die letzte Reihe</translation>
+    </message>
+    <message>
+        <source>An der leschter Rei steet e „?“ amplaz vun der Zomm. Déi Zomm solls du fannen.</source>
+        <extracomment>How-to-play page: the fourth row shows &quot;?&quot; instead of its sum.</extracomment>
+        <translation>In der letzten Reihe steht ein „?“ statt der Summe. Diese Summe sollst du finden.</translation>
+    </message>
+    <message>
+        <source>Hei ass d&apos;Resultat 2 + 3 + 3 = 8.</source>
+        <extracomment>How-to-play page: the picture above in words (circle + star + star = ?).</extracomment>
+        <translation>Hier ist das Ergebnis 2 + 3 + 3 = 8.</translation>
+    </message>
+    <message>
+        <source>Wat kënnt wouhin?</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Was kommt wohin?</translation>
+    </message>
+    <message>
+        <source>Riets stinn déi dräi Zeechen nach eng Kéier. Schreif hannert all Zeechen seng Ziffer an hannert „%1“ d&apos;Zomm vun der leschter Rei. Dréck dann op „%2“.</source>
+        <extracomment>How-to-play page: what to type where. %1 is the label of the last answer field (&quot;Resultat&quot;), %2 the main button&apos;s caption for checking the answers (&quot;Änwert&quot;).</extracomment>
+        <translation>Rechts stehen die drei Zeichen noch einmal. Schreibe hinter jedes Zeichen seine Ziffer und hinter „%1“ die Summe der letzten Reihe. Drücke dann auf „%2“.</translation>
+    </message>
+    <message>
+        <source>De Krees ass 2, de Stär 3, an d&apos;Resultat 8.</source>
+        <extracomment>How-to-play page: the picture above in words (circle = 2, star = 3, result = 8).</extracomment>
+        <translation>Der Kreis ist 2, der Stern 3 und das Ergebnis 8.</translation>
+    </message>
+    <message>
+        <source>Haken a Kräiz</source>
+        <extracomment>How-to-play page: a heading; the check mark and the cross beside each answer.</extracomment>
+        <translation>Haken und Kreuz</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist e Bild bei all Äntwert, ob se stëmmt: den Haken heescht richteg, d&apos;Kräiz heescht falsch. Wann eppes falsch ass, weist „%2“ dir déi richteg Äntwerten. Mat „%3“ kënnt dat nächst Rätsel.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the solution button (&quot;Léisung&quot;), %3 the caption &quot;Weider&quot; (next).</extracomment>
+        <translation>Nach „%1“ zeigt ein Bild bei jeder Antwort, ob sie stimmt: Der Haken heißt richtig, das Kreuz heißt falsch. Wenn etwas falsch ist, zeigt dir „%2“ die richtigen Antworten. Mit „%3“ kommt das nächste Rätsel.</translation>
+    </message>
+    <message>
+        <source>Schwieregkeet</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ wiels du, wéi schwéier d&apos;Rätsele sinn:</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Schwieregkeet&quot;.</extracomment>
+        <translation>Unter „%1“ → „%2“ wählst du, wie schwer die Rätsel sind:</translation>
+    </message>
+    <message>
+        <source>%1: all Rei weist dräimol datselwecht Zeechen.</source>
+        <extracomment>How-to-play page: %1 is the name of level 1 (&quot;ganz einfach&quot;).</extracomment>
+        <translation>%1: Jede Reihe zeigt dreimal dasselbe Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1: eng Rei weist dräimol datselwecht Zeechen, an deenen anere Reie sinn d&apos;Zeechen gemëscht.</source>
+        <extracomment>How-to-play page: %1 is the name of level 2 (&quot;zimlech einfach&quot;).</extracomment>
+        <translation>%1: Eine Reihe zeigt dreimal dasselbe Zeichen, in den anderen Reihen sind die Zeichen gemischt.</translation>
+    </message>
+    <message>
+        <source>%1: dobäi stinn heiansdo zwee Zeechen niewentenee.</source>
+        <extracomment>How-to-play page: %1 is the name of level 3 (&quot;net ëmmer einfach&quot;).</extracomment>
+        <translation>%1: Dazu stehen manchmal zwei Zeichen nebeneinander.</translation>
+    </message>
+    <message>
+        <source>%1: vill Zeechen stinn zu zwee, an der leschter Rei iwwerall.</source>
+        <extracomment>How-to-play page: %1 is the name of level 4 (&quot;zimlech schwiereg&quot;).</extracomment>
+        <translation>%1: Viele Zeichen stehen zu zweit, in der letzten Reihe alle.</translation>
+    </message>
+    <message>
+        <source>Eng nei Schwieregkeet gëllt eréischt, wann s du „%1“ wiels.</source>
+        <extracomment>How-to-play page: %1 is the command &quot;Nei&quot; (new game) of the first menu.</extracomment>
+        <translation>Eine neue Schwierigkeit gilt erst, wenn du „%1“ wählst.</translation>
+    </message>
+    <message>
+        <source>Formen a Faarwen</source>
+        <extracomment>How-to-play page: a heading; the two options.</extracomment>
+        <translation>Formen und Farben</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ wiels du, wéi d&apos;Zeechen sech ënnerscheeden: mat „%2“ an der Form, mat „%3“ an der Faarf. Mat allebéid ass et am einfachsten.</source>
+        <extracomment>How-to-play page: %1 is the menu item &quot;Zueleformen&quot; (symbols), %2 and %3 its options &quot;verschidde Formen&quot; (different shapes) and &quot;verschidde Faarwen&quot; (different colours).</extracomment>
+        <translation>Unter „%1“ wählst du, wie sich die Zeichen unterscheiden: mit „%2“ in der Form, mit „%3“ in der Farbe. Mit beidem ist es am einfachsten.</translation>
+    </message>
+    <message>
+        <source>Mat der Tastatur</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Mit der Tastatur</translation>
+    </message>
+    <message>
+        <source>Tab: op dat nächst Feld oder de nächste Knäppchen</source>
+        <extracomment>How-to-play page: the keys, one per line. Name the keys as the keyboards of the language print them (German: Strg for Ctrl).</extracomment>
+        <translation>Tab: zum nächsten Feld oder Knopf</translation>
+    </message>
+    <message>
+        <source>Enter oder Leertast: de Knäppchen drécken, deen ausgewielt ass</source>
+        <extracomment>How-to-play page: a key line; Space is the space bar.</extracomment>
+        <translation>Enter oder Leertaste: den ausgewählten Knopf drücken</translation>
+    </message>
+    <message>
+        <source>Ziffertasten: d&apos;Äntwert schreiwen</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Zifferntasten: die Antwort schreiben</translation>
+    </message>
+    <message>
+        <source>Ctrl+N: en neit Spill</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Strg+N: ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>Ctrl++ a Ctrl+-: d&apos;Fënster méi grouss oder méi kleng; Ctrl+0: nees normal</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Strg++ und Strg+-: das Fenster größer oder kleiner; Strg+0: wieder normal</translation>
+    </message>
+    <message>
+        <source>Alt an den éischte Buschtaf vun engem Menü: de Menü opmaachen</source>
+        <extracomment>How-to-play page: a key line; Alt and the first letter of a menu&apos;s name open that menu.</extracomment>
+        <translation>Alt und der erste Buchstabe eines Menüs: das Menü öffnen</translation>
+    </message>
+    <message>
+        <source>F1: dës Säit</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>F1: diese Seite</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: d&apos;Spill zoumaachen</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Strg+Q: das Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <extracomment>The button that closes the how-to-play page.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
@@ -492,7 +675,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     </message>
     <message>
         <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
-        <translation>Ohne verschiedene Formen unterscheiden sich die Zeichen nur durch die Farbe: Drucke das Blatt mit einem Farbdrucker oder wähle „schwarz-weiß“.</translation>
+        <translation>Ohne verschiedene Formen unterscheiden sich die Zeichen nur durch die Farbe: Drucken Sie das Blatt mit einem Farbdrucker, oder wählen Sie „schwarz-weiß“.</translation>
     </message>
     <message>
         <source>Rätselen op enger Säit:</source>
@@ -509,7 +692,9 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     </message>
     <message>
         <source>Resultat</source>
-        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.</extracomment>
+        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.
+----------
+The accessible name of the answer field for the sum of the last row, read by a screen reader to children of 6 to 12; the same word as the label beside the field.</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
@@ -607,6 +792,11 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
         <translation>Version 1.0, vom Vexorad-Team, Dezember 2026</translation>
+    </message>
+    <message>
+        <source>Wéi spillt een?</source>
+        <extracomment>The help menu&apos;s item that opens the how-to-play page, for children of 6 to 12.</extracomment>
+        <translation>Wie spielt man?</translation>
     </message>
 </context>
 <context>

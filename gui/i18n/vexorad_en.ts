@@ -90,6 +90,189 @@
     </message>
 </context>
 <context>
+    <name>THowToPlay</name>
+    <message>
+        <source>Wéi spillt een?</source>
+        <extracomment>The title of the how-to-play page and its window; the page is read by children of 6 to 12 and read aloud to them. The same words as the item of the help menu.</extracomment>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>D&apos;Rätsel</source>
+        <extracomment>How-to-play page (children of 6 to 12): a heading.</extracomment>
+        <translation>The puzzle</translation>
+    </message>
+    <message>
+        <source>Hannert all Zeechen verstoppt sech eng Ziffer vun 1 bis 9. Déi dräi Zeechen hu verschidden Zifferen. Fann eraus, wéi eng!</source>
+        <extracomment>How-to-play page: the riddle in three sentences. A symbol is a coloured shape.</extracomment>
+        <translation>Behind each symbol hides a digit from 1 to 9. The three symbols have different digits. Find out which!</translation>
+    </message>
+    <message>
+        <source>Déi dräi Reien</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>The three rows</translation>
+    </message>
+    <message>
+        <source>Déi éischt dräi Reie si Rechnungen: d&apos;Zeechen ginn zesummegezielt, an hannert dem „=“ steet d&apos;Zomm.</source>
+        <extracomment>How-to-play page: the three rows of sums at the top of the board.</extracomment>
+        <translation>The first three rows are sums: the symbols are added up, and after the “=” comes the total.</translation>
+    </message>
+    <message>
+        <source>Dräi Kreeser maachen zesumme 6, also ass all Krees 2 wäert.</source>
+        <extracomment>How-to-play page: says in words what the picture above shows (three blue circles, = 6).</extracomment>
+        <translation>Three circles make 6 altogether, so each circle is worth 2.</translation>
+    </message>
+    <message>
+        <source>Zwee Zeechen niewentenee</source>
+        <extracomment>How-to-play page: a heading; two symbols side by side in one column.</extracomment>
+        <translation>Two symbols side by side</translation>
+    </message>
+    <message>
+        <source>Heiansdo stinn zwee Zeechen niewentenee, ouni „+“ dertëschent. Si zielen allebéid: e Stär, deen duebel do steet, zielt duebel.</source>
+        <extracomment>How-to-play page: a doubled shape counts twice.</extracomment>
+        <translation>Sometimes two symbols stand side by side, with no “+” between them. Both count: a star that is there twice counts twice.</translation>
+    </message>
+    <message>
+        <source>Zwee Stären an zwee Kreeser: 3 + 3 + 2 + 2 = 10.</source>
+        <extracomment>How-to-play page: the picture above in words (two stars, then two single circles, = 10).</extracomment>
+        <translation>Two stars and two circles: 3 + 3 + 2 + 2 = 10.</translation>
+    </message>
+    <message>
+        <source>Déi lescht Rei</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>The last row</translation>
+    </message>
+    <message>
+        <source>An der leschter Rei steet e „?“ amplaz vun der Zomm. Déi Zomm solls du fannen.</source>
+        <extracomment>How-to-play page: the fourth row shows &quot;?&quot; instead of its sum.</extracomment>
+        <translation>In the last row, a “?” stands in place of the total. That total is what you have to find.</translation>
+    </message>
+    <message>
+        <source>Hei ass d&apos;Resultat 2 + 3 + 3 = 8.</source>
+        <extracomment>How-to-play page: the picture above in words (circle + star + star = ?).</extracomment>
+        <translation>Here the result is 2 + 3 + 3 = 8.</translation>
+    </message>
+    <message>
+        <source>Wat kënnt wouhin?</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>What goes where?</translation>
+    </message>
+    <message>
+        <source>Riets stinn déi dräi Zeechen nach eng Kéier. Schreif hannert all Zeechen seng Ziffer an hannert „%1“ d&apos;Zomm vun der leschter Rei. Dréck dann op „%2“.</source>
+        <extracomment>How-to-play page: what to type where. %1 is the label of the last answer field (&quot;Resultat&quot;), %2 the main button&apos;s caption for checking the answers (&quot;Änwert&quot;).</extracomment>
+        <translation>On the right, you see the three symbols again. Next to each symbol, type its digit, and next to “%1”, the total of the last row. Then press “%2”.</translation>
+    </message>
+    <message>
+        <source>De Krees ass 2, de Stär 3, an d&apos;Resultat 8.</source>
+        <extracomment>How-to-play page: the picture above in words (circle = 2, star = 3, result = 8).</extracomment>
+        <translation>The circle is 2, the star 3, and the result 8.</translation>
+    </message>
+    <message>
+        <source>Haken a Kräiz</source>
+        <extracomment>How-to-play page: a heading; the check mark and the cross beside each answer.</extracomment>
+        <translation>Ticks and crosses</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist e Bild bei all Äntwert, ob se stëmmt: den Haken heescht richteg, d&apos;Kräiz heescht falsch. Wann eppes falsch ass, weist „%2“ dir déi richteg Äntwerten. Mat „%3“ kënnt dat nächst Rätsel.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the solution button (&quot;Léisung&quot;), %3 the caption &quot;Weider&quot; (next).</extracomment>
+        <translation>After “%1”, a picture next to each answer shows whether it is right: a tick means right, a cross means wrong. If something is wrong, “%2” shows you the right answers. “%3” brings the next puzzle.</translation>
+    </message>
+    <message>
+        <source>Schwieregkeet</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ wiels du, wéi schwéier d&apos;Rätsele sinn:</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Schwieregkeet&quot;.</extracomment>
+        <translation>In “%1” → “%2” you choose how hard the puzzles are:</translation>
+    </message>
+    <message>
+        <source>%1: all Rei weist dräimol datselwecht Zeechen.</source>
+        <extracomment>How-to-play page: %1 is the name of level 1 (&quot;ganz einfach&quot;).</extracomment>
+        <translation>%1: each row shows the same symbol three times.</translation>
+    </message>
+    <message>
+        <source>%1: eng Rei weist dräimol datselwecht Zeechen, an deenen anere Reie sinn d&apos;Zeechen gemëscht.</source>
+        <extracomment>How-to-play page: %1 is the name of level 2 (&quot;zimlech einfach&quot;).</extracomment>
+        <translation>%1: one row shows the same symbol three times; the other rows mix the symbols.</translation>
+    </message>
+    <message>
+        <source>%1: dobäi stinn heiansdo zwee Zeechen niewentenee.</source>
+        <extracomment>How-to-play page: %1 is the name of level 3 (&quot;net ëmmer einfach&quot;).</extracomment>
+        <translation>%1: and sometimes two symbols stand side by side.</translation>
+    </message>
+    <message>
+        <source>%1: vill Zeechen stinn zu zwee, an der leschter Rei iwwerall.</source>
+        <extracomment>How-to-play page: %1 is the name of level 4 (&quot;zimlech schwiereg&quot;).</extracomment>
+        <translation>%1: many symbols come in pairs, and all of them in the last row.</translation>
+    </message>
+    <message>
+        <source>Eng nei Schwieregkeet gëllt eréischt, wann s du „%1“ wiels.</source>
+        <extracomment>How-to-play page: %1 is the command &quot;Nei&quot; (new game) of the first menu.</extracomment>
+        <translation>A new difficulty only starts when you choose “%1”.</translation>
+    </message>
+    <message>
+        <source>Formen a Faarwen</source>
+        <extracomment>How-to-play page: a heading; the two options.</extracomment>
+        <translation>Shapes and colours</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ wiels du, wéi d&apos;Zeechen sech ënnerscheeden: mat „%2“ an der Form, mat „%3“ an der Faarf. Mat allebéid ass et am einfachsten.</source>
+        <extracomment>How-to-play page: %1 is the menu item &quot;Zueleformen&quot; (symbols), %2 and %3 its options &quot;verschidde Formen&quot; (different shapes) and &quot;verschidde Faarwen&quot; (different colours).</extracomment>
+        <translation>In “%1” you choose how the symbols differ: with “%2” by their shape, with “%3” by their colour. With both, it is easiest.</translation>
+    </message>
+    <message>
+        <source>Mat der Tastatur</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>With the keyboard</translation>
+    </message>
+    <message>
+        <source>Tab: op dat nächst Feld oder de nächste Knäppchen</source>
+        <extracomment>How-to-play page: the keys, one per line. Name the keys as the keyboards of the language print them (German: Strg for Ctrl).</extracomment>
+        <translation>Tab: go to the next field or button</translation>
+    </message>
+    <message>
+        <source>Enter oder Leertast: de Knäppchen drécken, deen ausgewielt ass</source>
+        <extracomment>How-to-play page: a key line; Space is the space bar.</extracomment>
+        <translation>Enter or Space: press the button you are on</translation>
+    </message>
+    <message>
+        <source>Ziffertasten: d&apos;Äntwert schreiwen</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Number keys: type the answer</translation>
+    </message>
+    <message>
+        <source>Ctrl+N: en neit Spill</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Ctrl+N: a new game</translation>
+    </message>
+    <message>
+        <source>Ctrl++ a Ctrl+-: d&apos;Fënster méi grouss oder méi kleng; Ctrl+0: nees normal</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Ctrl++ and Ctrl+-: make the window bigger or smaller; Ctrl+0: back to normal</translation>
+    </message>
+    <message>
+        <source>Alt an den éischte Buschtaf vun engem Menü: de Menü opmaachen</source>
+        <extracomment>How-to-play page: a key line; Alt and the first letter of a menu&apos;s name open that menu.</extracomment>
+        <translation>Alt and the first letter of a menu: open that menu</translation>
+    </message>
+    <message>
+        <source>F1: dës Säit</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>F1: this page</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: d&apos;Spill zoumaachen</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Ctrl+Q: close the game</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <extracomment>The button that closes the how-to-play page.</extracomment>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
@@ -492,7 +675,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
     <message>
         <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
-        <translation>Without different shapes the signs differ only in colour: print the sheet on a colour printer or choose “black and white”.</translation>
+        <translation>Without different shapes, the symbols differ only in colour: please print the sheet on a colour printer or choose “black and white”.</translation>
     </message>
     <message>
         <source>Rätselen op enger Säit:</source>
@@ -509,7 +692,9 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
     <message>
         <source>Resultat</source>
-        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.</extracomment>
+        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.
+----------
+The accessible name of the answer field for the sum of the last row, read by a screen reader to children of 6 to 12; the same word as the label beside the field.</extracomment>
         <translation>Result</translation>
     </message>
     <message>
@@ -607,6 +792,11 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
         <translation>Version 1.0, by the Vexorad team, December 2026</translation>
+    </message>
+    <message>
+        <source>Wéi spillt een?</source>
+        <extracomment>The help menu&apos;s item that opens the how-to-play page, for children of 6 to 12.</extracomment>
+        <translation>How to play</translation>
     </message>
 </context>
 <context>

@@ -14,12 +14,12 @@
     </message>
     <message>
         <source>Dat ass keng Klassendatei.</source>
-        <translation>Ce n&apos;est pas un fichier de classe.</translation>
+        <translation>Ce n’est pas un fichier de classe.</translation>
     </message>
     <message>
         <source>D&apos;Datei ass vun enger neierer Versioun.</source>
         <extracomment>The class file was written by a newer version of the game.</extracomment>
-        <translation>Le fichier vient d&apos;une version plus récente.</translation>
+        <translation>Le fichier vient d’une version plus récente.</translation>
     </message>
     <message>
         <source>D&apos;Datei ass onvollstänneg oder verännert.</source>
@@ -90,6 +90,189 @@
     </message>
 </context>
 <context>
+    <name>THowToPlay</name>
+    <message>
+        <source>Wéi spillt een?</source>
+        <extracomment>The title of the how-to-play page and its window; the page is read by children of 6 to 12 and read aloud to them. The same words as the item of the help menu.</extracomment>
+        <translation>Comment jouer ?</translation>
+    </message>
+    <message>
+        <source>D&apos;Rätsel</source>
+        <extracomment>How-to-play page (children of 6 to 12): a heading.</extracomment>
+        <translation>L’énigme</translation>
+    </message>
+    <message>
+        <source>Hannert all Zeechen verstoppt sech eng Ziffer vun 1 bis 9. Déi dräi Zeechen hu verschidden Zifferen. Fann eraus, wéi eng!</source>
+        <extracomment>How-to-play page: the riddle in three sentences. A symbol is a coloured shape.</extracomment>
+        <translation>Derrière chaque symbole se cache un chiffre de 1 à 9. Les trois symboles ont des chiffres différents. Trouve lesquels !</translation>
+    </message>
+    <message>
+        <source>Déi dräi Reien</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Les trois rangées</translation>
+    </message>
+    <message>
+        <source>Déi éischt dräi Reie si Rechnungen: d&apos;Zeechen ginn zesummegezielt, an hannert dem „=“ steet d&apos;Zomm.</source>
+        <extracomment>How-to-play page: the three rows of sums at the top of the board.</extracomment>
+        <translation>Les trois premières rangées sont des additions : on additionne les symboles, et après le « = » vient la somme.</translation>
+    </message>
+    <message>
+        <source>Dräi Kreeser maachen zesumme 6, also ass all Krees 2 wäert.</source>
+        <extracomment>How-to-play page: says in words what the picture above shows (three blue circles, = 6).</extracomment>
+        <translation>Trois cercles font 6 en tout, donc chaque cercle vaut 2.</translation>
+    </message>
+    <message>
+        <source>Zwee Zeechen niewentenee</source>
+        <extracomment>How-to-play page: a heading; two symbols side by side in one column.</extracomment>
+        <translation>Deux symboles côte à côte</translation>
+    </message>
+    <message>
+        <source>Heiansdo stinn zwee Zeechen niewentenee, ouni „+“ dertëschent. Si zielen allebéid: e Stär, deen duebel do steet, zielt duebel.</source>
+        <extracomment>How-to-play page: a doubled shape counts twice.</extracomment>
+        <translation>Parfois, deux symboles sont côte à côte, sans « + » entre eux. Ils comptent tous les deux : une étoile qui est là deux fois compte double.</translation>
+    </message>
+    <message>
+        <source>Zwee Stären an zwee Kreeser: 3 + 3 + 2 + 2 = 10.</source>
+        <extracomment>How-to-play page: the picture above in words (two stars, then two single circles, = 10).</extracomment>
+        <translation>Deux étoiles et deux cercles : 3 + 3 + 2 + 2 = 10.</translation>
+    </message>
+    <message>
+        <source>Déi lescht Rei</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>La dernière rangée</translation>
+    </message>
+    <message>
+        <source>An der leschter Rei steet e „?“ amplaz vun der Zomm. Déi Zomm solls du fannen.</source>
+        <extracomment>How-to-play page: the fourth row shows &quot;?&quot; instead of its sum.</extracomment>
+        <translation>Dans la dernière rangée, un « ? » remplace la somme. C’est cette somme que tu dois trouver.</translation>
+    </message>
+    <message>
+        <source>Hei ass d&apos;Resultat 2 + 3 + 3 = 8.</source>
+        <extracomment>How-to-play page: the picture above in words (circle + star + star = ?).</extracomment>
+        <translation>Ici, le résultat est 2 + 3 + 3 = 8.</translation>
+    </message>
+    <message>
+        <source>Wat kënnt wouhin?</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Que faut-il écrire, et où ?</translation>
+    </message>
+    <message>
+        <source>Riets stinn déi dräi Zeechen nach eng Kéier. Schreif hannert all Zeechen seng Ziffer an hannert „%1“ d&apos;Zomm vun der leschter Rei. Dréck dann op „%2“.</source>
+        <extracomment>How-to-play page: what to type where. %1 is the label of the last answer field (&quot;Resultat&quot;), %2 the main button&apos;s caption for checking the answers (&quot;Änwert&quot;).</extracomment>
+        <translation>À droite, tu revois les trois symboles. Écris à côté de chaque symbole son chiffre, et à côté de « %1 » la somme de la dernière rangée. Appuie ensuite sur « %2 ».</translation>
+    </message>
+    <message>
+        <source>De Krees ass 2, de Stär 3, an d&apos;Resultat 8.</source>
+        <extracomment>How-to-play page: the picture above in words (circle = 2, star = 3, result = 8).</extracomment>
+        <translation>Le cercle vaut 2, l’étoile 3, et le résultat 8.</translation>
+    </message>
+    <message>
+        <source>Haken a Kräiz</source>
+        <extracomment>How-to-play page: a heading; the check mark and the cross beside each answer.</extracomment>
+        <translation>La coche et la croix</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist e Bild bei all Äntwert, ob se stëmmt: den Haken heescht richteg, d&apos;Kräiz heescht falsch. Wann eppes falsch ass, weist „%2“ dir déi richteg Äntwerten. Mat „%3“ kënnt dat nächst Rätsel.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the solution button (&quot;Léisung&quot;), %3 the caption &quot;Weider&quot; (next).</extracomment>
+        <translation>Après « %1 », une image à côté de chaque réponse montre si elle est juste : la coche veut dire juste, la croix veut dire faux. Si quelque chose est faux, « %2 » te montre les bonnes réponses. Avec « %3 » vient l’énigme suivante.</translation>
+    </message>
+    <message>
+        <source>Schwieregkeet</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ wiels du, wéi schwéier d&apos;Rätsele sinn:</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Schwieregkeet&quot;.</extracomment>
+        <translation>Dans « %1 » → « %2 », tu choisis si les énigmes sont faciles ou difficiles :</translation>
+    </message>
+    <message>
+        <source>%1: all Rei weist dräimol datselwecht Zeechen.</source>
+        <extracomment>How-to-play page: %1 is the name of level 1 (&quot;ganz einfach&quot;).</extracomment>
+        <translation>%1 : chaque rangée montre trois fois le même symbole.</translation>
+    </message>
+    <message>
+        <source>%1: eng Rei weist dräimol datselwecht Zeechen, an deenen anere Reie sinn d&apos;Zeechen gemëscht.</source>
+        <extracomment>How-to-play page: %1 is the name of level 2 (&quot;zimlech einfach&quot;).</extracomment>
+        <translation>%1 : une rangée montre trois fois le même symbole, les autres rangées mélangent les symboles.</translation>
+    </message>
+    <message>
+        <source>%1: dobäi stinn heiansdo zwee Zeechen niewentenee.</source>
+        <extracomment>How-to-play page: %1 is the name of level 3 (&quot;net ëmmer einfach&quot;).</extracomment>
+        <translation>%1 : en plus, deux symboles sont parfois côte à côte.</translation>
+    </message>
+    <message>
+        <source>%1: vill Zeechen stinn zu zwee, an der leschter Rei iwwerall.</source>
+        <extracomment>How-to-play page: %1 is the name of level 4 (&quot;zimlech schwiereg&quot;).</extracomment>
+        <translation>%1 : beaucoup de symboles vont par deux, et tous dans la dernière rangée.</translation>
+    </message>
+    <message>
+        <source>Eng nei Schwieregkeet gëllt eréischt, wann s du „%1“ wiels.</source>
+        <extracomment>How-to-play page: %1 is the command &quot;Nei&quot; (new game) of the first menu.</extracomment>
+        <translation>Une nouvelle difficulté commence seulement quand tu choisis « %1 ».</translation>
+    </message>
+    <message>
+        <source>Formen a Faarwen</source>
+        <extracomment>How-to-play page: a heading; the two options.</extracomment>
+        <translation>Formes et couleurs</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ wiels du, wéi d&apos;Zeechen sech ënnerscheeden: mat „%2“ an der Form, mat „%3“ an der Faarf. Mat allebéid ass et am einfachsten.</source>
+        <extracomment>How-to-play page: %1 is the menu item &quot;Zueleformen&quot; (symbols), %2 and %3 its options &quot;verschidde Formen&quot; (different shapes) and &quot;verschidde Faarwen&quot; (different colours).</extracomment>
+        <translation>Dans « %1 », tu choisis comment les symboles se distinguent : avec « %2 » par leur forme, avec « %3 » par leur couleur. Avec les deux, c’est le plus facile.</translation>
+    </message>
+    <message>
+        <source>Mat der Tastatur</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Au clavier</translation>
+    </message>
+    <message>
+        <source>Tab: op dat nächst Feld oder de nächste Knäppchen</source>
+        <extracomment>How-to-play page: the keys, one per line. Name the keys as the keyboards of the language print them (German: Strg for Ctrl).</extracomment>
+        <translation>Tab : aller au champ ou au bouton suivant</translation>
+    </message>
+    <message>
+        <source>Enter oder Leertast: de Knäppchen drécken, deen ausgewielt ass</source>
+        <extracomment>How-to-play page: a key line; Space is the space bar.</extracomment>
+        <translation>Entrée ou Espace : appuyer sur le bouton choisi</translation>
+    </message>
+    <message>
+        <source>Ziffertasten: d&apos;Äntwert schreiwen</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Touches des chiffres : écrire la réponse</translation>
+    </message>
+    <message>
+        <source>Ctrl+N: en neit Spill</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Ctrl+N : une nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Ctrl++ a Ctrl+-: d&apos;Fënster méi grouss oder méi kleng; Ctrl+0: nees normal</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Ctrl++ et Ctrl+- : agrandir ou réduire la fenêtre ; Ctrl+0 : taille normale</translation>
+    </message>
+    <message>
+        <source>Alt an den éischte Buschtaf vun engem Menü: de Menü opmaachen</source>
+        <extracomment>How-to-play page: a key line; Alt and the first letter of a menu&apos;s name open that menu.</extracomment>
+        <translation>Alt et la première lettre d’un menu : ouvrir ce menu</translation>
+    </message>
+    <message>
+        <source>F1: dës Säit</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>F1 : cette page</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: d&apos;Spill zoumaachen</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Ctrl+Q : quitter le jeu</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <extracomment>The button that closes the how-to-play page.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
@@ -144,9 +327,9 @@
         <source>D&apos;Klassebuch ass beschiedegt a gëtt net benotzt. D&apos;Spill geet ouni Opzeechnunge weider.
 
 D&apos;Enseignant kann en neit Klassebuch ufänken; dat aalt bleift dann ënner engem Numm mat Datum do stoen.</source>
-        <translation>Le cahier de classe est endommagé et n&apos;est pas utilisé. Le jeu continue sans enregistrement.
+        <translation>Le cahier de classe est endommagé et n’est pas utilisé. Le jeu continue sans enregistrement.
 
-L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gardé sous un nom daté.</translation>
+L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors gardé sous un nom daté.</translation>
     </message>
     <message>
         <source>Neit Klassebuch…</source>
@@ -161,12 +344,12 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>D&apos;Rätselen kënnen elo net opgeschriwwe ginn. D&apos;Spill geet weider.</source>
         <extracomment>Said once when the records cannot be written (a full disk, a read-only folder).</extracomment>
-        <translation>Les énigmes ne peuvent pas être enregistrées pour l&apos;instant. Le jeu continue.</translation>
+        <translation>Les énigmes ne peuvent pas être enregistrées pour l’instant. Le jeu continue.</translation>
     </message>
     <message>
         <source>Nei PIN fir d&apos;Enseignant (4 bis 12 Zifferen):</source>
         <extracomment>The teacher sets a PIN the first time the teacher&apos;s part is opened.</extracomment>
-        <translation>Nouveau code PIN de l&apos;enseignant (4 à 12 chiffres) :</translation>
+        <translation>Nouveau code PIN de l’enseignant (4 à 12 chiffres)&#xa0;:</translation>
     </message>
     <message>
         <source>Eng PIN huet 4 bis 12 Zifferen.</source>
@@ -174,7 +357,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     </message>
     <message>
         <source>Déi nei PIN nach eng Kéier:</source>
-        <translation>Le nouveau code PIN encore une fois :</translation>
+        <translation>Le nouveau code PIN encore une fois&#xa0;:</translation>
     </message>
     <message>
         <source>Déi zwou PINe sinn net d&apos;selwecht.</source>
@@ -182,19 +365,19 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     </message>
     <message>
         <source>PIN vum Enseignant:</source>
-        <translation>Code PIN de l&apos;enseignant :</translation>
+        <translation>Code PIN de l’enseignant&#xa0;:</translation>
     </message>
     <message>
         <source>Dës PIN ass net richteg.</source>
-        <translation>Ce code PIN n&apos;est pas correct.</translation>
+        <translation>Ce code PIN n’est pas correct.</translation>
     </message>
     <message>
         <source>Méi einfach Stuf: %1 – %2 vun de leschte %3 falsch</source>
-        <translation>Niveau plus facile : %1 – %2 des %3 dernières fausses</translation>
+        <translation>Niveau plus facile&#xa0;: %1 – %2 des %3 dernières fausses</translation>
     </message>
     <message>
         <source>Nächst Stuf: %1 – %2 vun de leschte %3 richteg</source>
-        <translation>Niveau suivant : %1 – %2 des %3 dernières justes</translation>
+        <translation>Niveau suivant&#xa0;: %1 – %2 des %3 dernières justes</translation>
     </message>
     <message>
         <source>Spiller</source>
@@ -209,7 +392,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Wien spillt?</source>
         <extracomment>In the dialog &quot;Spiller&quot;: children 6 to 12 pick their name.</extracomment>
-        <translation>Qui joue ?</translation>
+        <translation>Qui joue&#x202f;?</translation>
     </message>
     <message>
         <source>Klass</source>
@@ -245,7 +428,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Stuf passt sech un</source>
         <extracomment>Checkbox: the game proposes an easier or harder level to this pupil.</extracomment>
-        <translation>Le niveau s&apos;adapte</translation>
+        <translation>Le niveau s’adapte</translation>
     </message>
     <message>
         <source>fräi</source>
@@ -255,7 +438,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Numm vum Kand:</source>
         <extracomment>The teacher types a pupil&apos;s name.</extracomment>
-        <translation>Nom de l&apos;enfant :</translation>
+        <translation>Nom de l’enfant&#xa0;:</translation>
     </message>
     <message>
         <source>En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen.</source>
@@ -264,16 +447,16 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
         <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
-        <translation>Supprimer définitivement « %1 » et tous ses enregistrements ?</translation>
+        <translation>Supprimer définitivement «&#xa0;%1&#xa0;» et tous ses enregistrements&#x202f;?</translation>
     </message>
     <message>
         <source>Stuf fest:</source>
         <extracomment>Label before the level lock list.</extracomment>
-        <translation>Niveau fixé :</translation>
+        <translation>Niveau fixé&#xa0;:</translation>
     </message>
     <message>
         <source>D&apos;Klassebuch ass net do.</source>
-        <translation>Le cahier de classe n&apos;est pas disponible.</translation>
+        <translation>Le cahier de classe n’est pas disponible.</translation>
     </message>
 </context>
 <context>
@@ -303,7 +486,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Zeechen, déi am meeschte falsch sinn:</source>
         <extracomment>Above the list of symbols whose digits pupils get wrong most.</extracomment>
-        <translation>Symboles le plus souvent faux :</translation>
+        <translation>Symboles le plus souvent faux&#xa0;:</translation>
     </message>
     <message>
         <source>Als CSV späicheren</source>
@@ -315,7 +498,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     </message>
     <message>
         <source>D&apos;Datei konnt net geschriwwe ginn: %1</source>
-        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
+        <translation>Le fichier n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Als PDF späicheren</source>
@@ -340,7 +523,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Näischt gouf importéiert: %1</source>
         <extracomment>The import failed as a whole; nothing was taken over.</extracomment>
-        <translation>Rien n&apos;a été importé : %1</translation>
+        <translation>Rien n’a été importé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
@@ -350,7 +533,7 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Net importéiert: %1 – %2</source>
         <extracomment>A class file that was refused whole, and why.</extracomment>
-        <translation>Non importé : %1 – %2</translation>
+        <translation>Non importé&#xa0;: %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -419,12 +602,12 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Klass:</source>
         <extracomment>On a worksheet, before the line for the child&apos;s school class.</extracomment>
-        <translation>Classe :</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>1. Schreif an all Këscht d&apos;Ziffer, déi sech hannert der Form verstoppt, an an d&apos;Këscht beim ? d&apos;Resultat vun der leschter Rei.</source>
         <extracomment>The one instruction on every page of a worksheet, read by children of 6 to 12: each box beside a shape takes the digit hidden behind it, the box beside &quot;?&quot; the sum of the last row. Keep the number &quot;1.&quot; in front.</extracomment>
-        <translation>1. Écris dans chaque case le chiffre caché derrière la forme, et dans la case du ? le résultat de la dernière ligne.</translation>
+        <translation>1. Écris dans chaque case le chiffre caché derrière la forme, et dans la case du&#x202f;? le résultat de la dernière ligne.</translation>
     </message>
 </context>
 <context>
@@ -492,12 +675,12 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     </message>
     <message>
         <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
-        <translation>Sans formes différentes, les signes ne se distinguent que par leur couleur : imprime la fiche avec une imprimante couleur ou choisis « noir et blanc ».</translation>
+        <translation>Sans formes différentes, les symboles ne se distinguent que par leur couleur : imprimez la fiche avec une imprimante couleur ou choisissez « noir et blanc ».</translation>
     </message>
     <message>
         <source>Rätselen op enger Säit:</source>
         <extracomment>A worksheet option, read by teachers: how many riddles one printed page holds.</extracomment>
-        <translation>Énigmes par page :</translation>
+        <translation>Énigmes par page&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -509,7 +692,9 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     </message>
     <message>
         <source>Resultat</source>
-        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.</extracomment>
+        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.
+----------
+The accessible name of the answer field for the sum of the last row, read by a screen reader to children of 6 to 12; the same word as the label beside the field.</extracomment>
         <translation>Résultat</translation>
     </message>
     <message>
@@ -607,6 +792,11 @@ L&apos;enseignant peut commencer un nouveau cahier ; l&apos;ancien est alors gar
     <message>
         <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
         <translation>Version 1.0, par l’équipe Vexorad, décembre 2026</translation>
+    </message>
+    <message>
+        <source>Wéi spillt een?</source>
+        <extracomment>The help menu&apos;s item that opens the how-to-play page, for children of 6 to 12.</extracomment>
+        <translation>Comment jouer ?</translation>
     </message>
 </context>
 <context>

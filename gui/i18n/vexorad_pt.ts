@@ -90,6 +90,189 @@
     </message>
 </context>
 <context>
+    <name>THowToPlay</name>
+    <message>
+        <source>Wéi spillt een?</source>
+        <extracomment>The title of the how-to-play page and its window; the page is read by children of 6 to 12 and read aloud to them. The same words as the item of the help menu.</extracomment>
+        <translation>Como se joga?</translation>
+    </message>
+    <message>
+        <source>D&apos;Rätsel</source>
+        <extracomment>How-to-play page (children of 6 to 12): a heading.</extracomment>
+        <translation>O enigma</translation>
+    </message>
+    <message>
+        <source>Hannert all Zeechen verstoppt sech eng Ziffer vun 1 bis 9. Déi dräi Zeechen hu verschidden Zifferen. Fann eraus, wéi eng!</source>
+        <extracomment>How-to-play page: the riddle in three sentences. A symbol is a coloured shape.</extracomment>
+        <translation>Atrás de cada símbolo esconde-se um algarismo de 1 a 9. Os três símbolos têm algarismos diferentes. Descobre quais são!</translation>
+    </message>
+    <message>
+        <source>Déi dräi Reien</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>As três filas</translation>
+    </message>
+    <message>
+        <source>Déi éischt dräi Reie si Rechnungen: d&apos;Zeechen ginn zesummegezielt, an hannert dem „=“ steet d&apos;Zomm.</source>
+        <extracomment>How-to-play page: the three rows of sums at the top of the board.</extracomment>
+        <translation>As três primeiras filas são contas: os símbolos somam-se, e depois do «=» vem o total.</translation>
+    </message>
+    <message>
+        <source>Dräi Kreeser maachen zesumme 6, also ass all Krees 2 wäert.</source>
+        <extracomment>How-to-play page: says in words what the picture above shows (three blue circles, = 6).</extracomment>
+        <translation>Três círculos fazem 6 ao todo, por isso cada círculo vale 2.</translation>
+    </message>
+    <message>
+        <source>Zwee Zeechen niewentenee</source>
+        <extracomment>How-to-play page: a heading; two symbols side by side in one column.</extracomment>
+        <translation>Dois símbolos lado a lado</translation>
+    </message>
+    <message>
+        <source>Heiansdo stinn zwee Zeechen niewentenee, ouni „+“ dertëschent. Si zielen allebéid: e Stär, deen duebel do steet, zielt duebel.</source>
+        <extracomment>How-to-play page: a doubled shape counts twice.</extracomment>
+        <translation>Às vezes estão dois símbolos lado a lado, sem «+» entre eles. Contam os dois: uma estrela que aparece duas vezes conta a dobrar.</translation>
+    </message>
+    <message>
+        <source>Zwee Stären an zwee Kreeser: 3 + 3 + 2 + 2 = 10.</source>
+        <extracomment>How-to-play page: the picture above in words (two stars, then two single circles, = 10).</extracomment>
+        <translation>Duas estrelas e dois círculos: 3 + 3 + 2 + 2 = 10.</translation>
+    </message>
+    <message>
+        <source>Déi lescht Rei</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>A última fila</translation>
+    </message>
+    <message>
+        <source>An der leschter Rei steet e „?“ amplaz vun der Zomm. Déi Zomm solls du fannen.</source>
+        <extracomment>How-to-play page: the fourth row shows &quot;?&quot; instead of its sum.</extracomment>
+        <translation>Na última fila está um «?» em vez do total. É esse total que tens de descobrir.</translation>
+    </message>
+    <message>
+        <source>Hei ass d&apos;Resultat 2 + 3 + 3 = 8.</source>
+        <extracomment>How-to-play page: the picture above in words (circle + star + star = ?).</extracomment>
+        <translation>Aqui o total é 2 + 3 + 3 = 8.</translation>
+    </message>
+    <message>
+        <source>Wat kënnt wouhin?</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>O que se escreve onde?</translation>
+    </message>
+    <message>
+        <source>Riets stinn déi dräi Zeechen nach eng Kéier. Schreif hannert all Zeechen seng Ziffer an hannert „%1“ d&apos;Zomm vun der leschter Rei. Dréck dann op „%2“.</source>
+        <extracomment>How-to-play page: what to type where. %1 is the label of the last answer field (&quot;Resultat&quot;), %2 the main button&apos;s caption for checking the answers (&quot;Änwert&quot;).</extracomment>
+        <translation>À direita vês outra vez os três símbolos. Escreve ao lado de cada símbolo o seu algarismo, e ao lado de «%1» o total da última fila. Depois carrega em «%2».</translation>
+    </message>
+    <message>
+        <source>De Krees ass 2, de Stär 3, an d&apos;Resultat 8.</source>
+        <extracomment>How-to-play page: the picture above in words (circle = 2, star = 3, result = 8).</extracomment>
+        <translation>O círculo vale 2, a estrela 3, e o total 8.</translation>
+    </message>
+    <message>
+        <source>Haken a Kräiz</source>
+        <extracomment>How-to-play page: a heading; the check mark and the cross beside each answer.</extracomment>
+        <translation>O visto e a cruz</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist e Bild bei all Äntwert, ob se stëmmt: den Haken heescht richteg, d&apos;Kräiz heescht falsch. Wann eppes falsch ass, weist „%2“ dir déi richteg Äntwerten. Mat „%3“ kënnt dat nächst Rätsel.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the solution button (&quot;Léisung&quot;), %3 the caption &quot;Weider&quot; (next).</extracomment>
+        <translation>Depois de «%1», uma imagem ao lado de cada resposta mostra se está certa: o visto quer dizer certo, a cruz quer dizer errado. Se alguma coisa estiver errada, «%2» mostra-te as respostas certas. Com «%3» vem o enigma seguinte.</translation>
+    </message>
+    <message>
+        <source>Schwieregkeet</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Dificuldade</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ wiels du, wéi schwéier d&apos;Rätsele sinn:</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Schwieregkeet&quot;.</extracomment>
+        <translation>Em «%1» → «%2» escolhes se os enigmas são fáceis ou difíceis:</translation>
+    </message>
+    <message>
+        <source>%1: all Rei weist dräimol datselwecht Zeechen.</source>
+        <extracomment>How-to-play page: %1 is the name of level 1 (&quot;ganz einfach&quot;).</extracomment>
+        <translation>%1: cada fila mostra três vezes o mesmo símbolo.</translation>
+    </message>
+    <message>
+        <source>%1: eng Rei weist dräimol datselwecht Zeechen, an deenen anere Reie sinn d&apos;Zeechen gemëscht.</source>
+        <extracomment>How-to-play page: %1 is the name of level 2 (&quot;zimlech einfach&quot;).</extracomment>
+        <translation>%1: uma fila mostra três vezes o mesmo símbolo, e as outras filas misturam os símbolos.</translation>
+    </message>
+    <message>
+        <source>%1: dobäi stinn heiansdo zwee Zeechen niewentenee.</source>
+        <extracomment>How-to-play page: %1 is the name of level 3 (&quot;net ëmmer einfach&quot;).</extracomment>
+        <translation>%1: além disso, às vezes estão dois símbolos lado a lado.</translation>
+    </message>
+    <message>
+        <source>%1: vill Zeechen stinn zu zwee, an der leschter Rei iwwerall.</source>
+        <extracomment>How-to-play page: %1 is the name of level 4 (&quot;zimlech schwiereg&quot;).</extracomment>
+        <translation>%1: muitos símbolos aparecem aos pares, e na última fila todos.</translation>
+    </message>
+    <message>
+        <source>Eng nei Schwieregkeet gëllt eréischt, wann s du „%1“ wiels.</source>
+        <extracomment>How-to-play page: %1 is the command &quot;Nei&quot; (new game) of the first menu.</extracomment>
+        <translation>Uma nova dificuldade só começa quando escolhes «%1».</translation>
+    </message>
+    <message>
+        <source>Formen a Faarwen</source>
+        <extracomment>How-to-play page: a heading; the two options.</extracomment>
+        <translation>Formas e cores</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ wiels du, wéi d&apos;Zeechen sech ënnerscheeden: mat „%2“ an der Form, mat „%3“ an der Faarf. Mat allebéid ass et am einfachsten.</source>
+        <extracomment>How-to-play page: %1 is the menu item &quot;Zueleformen&quot; (symbols), %2 and %3 its options &quot;verschidde Formen&quot; (different shapes) and &quot;verschidde Faarwen&quot; (different colours).</extracomment>
+        <translation>Em «%1» escolhes como os símbolos se distinguem: com «%2» pela forma, com «%3» pela cor. Com as duas é mais fácil.</translation>
+    </message>
+    <message>
+        <source>Mat der Tastatur</source>
+        <extracomment>How-to-play page: a heading.</extracomment>
+        <translation>Com o teclado</translation>
+    </message>
+    <message>
+        <source>Tab: op dat nächst Feld oder de nächste Knäppchen</source>
+        <extracomment>How-to-play page: the keys, one per line. Name the keys as the keyboards of the language print them (German: Strg for Ctrl).</extracomment>
+        <translation>Tab: ir para o campo ou botão seguinte</translation>
+    </message>
+    <message>
+        <source>Enter oder Leertast: de Knäppchen drécken, deen ausgewielt ass</source>
+        <extracomment>How-to-play page: a key line; Space is the space bar.</extracomment>
+        <translation>Enter ou Espaço: carregar no botão escolhido</translation>
+    </message>
+    <message>
+        <source>Ziffertasten: d&apos;Äntwert schreiwen</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Teclas dos algarismos: escrever a resposta</translation>
+    </message>
+    <message>
+        <source>Ctrl+N: en neit Spill</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Ctrl+N: um jogo novo</translation>
+    </message>
+    <message>
+        <source>Ctrl++ a Ctrl+-: d&apos;Fënster méi grouss oder méi kleng; Ctrl+0: nees normal</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Ctrl++ e Ctrl+-: janela maior ou mais pequena; Ctrl+0: tamanho normal</translation>
+    </message>
+    <message>
+        <source>Alt an den éischte Buschtaf vun engem Menü: de Menü opmaachen</source>
+        <extracomment>How-to-play page: a key line; Alt and the first letter of a menu&apos;s name open that menu.</extracomment>
+        <translation>Alt e a primeira letra de um menu: abrir esse menu</translation>
+    </message>
+    <message>
+        <source>F1: dës Säit</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>F1: esta página</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: d&apos;Spill zoumaachen</source>
+        <extracomment>How-to-play page: a key line.</extracomment>
+        <translation>Ctrl+Q: fechar o jogo</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <extracomment>The button that closes the how-to-play page.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
@@ -455,7 +638,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     </message>
     <message>
         <source>Zueleformen:</source>
-        <translation>Formas dos números:</translation>
+        <translation>Símbolos:</translation>
     </message>
     <message>
         <source>Drécken…</source>
@@ -492,7 +675,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     </message>
     <message>
         <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
-        <translation>Sem formas diferentes, os sinais só se distinguem pela cor: imprime a ficha numa impressora a cores ou escolhe «preto e branco».</translation>
+        <translation>Sem formas diferentes, os símbolos só se distinguem pela cor: imprima a ficha numa impressora a cores ou escolha «preto e branco».</translation>
     </message>
     <message>
         <source>Rätselen op enger Säit:</source>
@@ -505,11 +688,13 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     <message>
         <source>Vexorad Léisung:</source>
         <extracomment>Label above the answer fields, where the player types a digit for each shape: your answer. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>A tua solução:</translation>
+        <translation>A tua resposta:</translation>
     </message>
     <message>
         <source>Resultat</source>
-        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.</extracomment>
+        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.
+----------
+The accessible name of the answer field for the sum of the last row, read by a screen reader to children of 6 to 12; the same word as the label beside the field.</extracomment>
         <translation>Total</translation>
     </message>
     <message>
@@ -520,7 +705,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     <message>
         <source>Rätselfroen</source>
         <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
-        <translation>Perguntas</translation>
+        <translation>Enigmas</translation>
     </message>
     <message>
         <source>Richteg</source>
@@ -535,7 +720,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     <message>
         <source>Auswertung</source>
         <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
-        <translation>Pontuação</translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>Léisung</source>
@@ -560,7 +745,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     </message>
     <message>
         <source>Zueleformen</source>
-        <translation>Formas dos números</translation>
+        <translation>Símbolos</translation>
     </message>
     <message>
         <source>Sprooch</source>
@@ -607,6 +792,11 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     <message>
         <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
         <translation>Versão 1.0, da equipa Vexorad, dezembro de 2026</translation>
+    </message>
+    <message>
+        <source>Wéi spillt een?</source>
+        <extracomment>The help menu&apos;s item that opens the how-to-play page, for children of 6 to 12.</extracomment>
+        <translation>Como se joga?</translation>
     </message>
 </context>
 <context>
@@ -741,8 +931,8 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
  Op &quot;verschidde Formen&quot; gesat.</source>
         <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
-        <translation>Não escolheste nenhuma opção para as formas dos números!<byte value="xd"/>
- Ficou escolhido «formas diferentes».</translation>
+        <translation>Não escolheste nenhuma opção para os símbolos!<byte value="xd"/>
+Ficou escolhido «formas diferentes».</translation>
     </message>
 </context>
 </TS>

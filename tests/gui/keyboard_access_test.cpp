@@ -127,6 +127,8 @@ private slots:
                             << "ERA";
         QTest::newRow("en") << "en"
                             << "PSH";
+        QTest::newRow("pt") << "pt"
+                            << "EDA";
     }
 
     void altLetterOpensAMenu() {
