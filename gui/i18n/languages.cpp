@@ -4,9 +4,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 #include <algorithm>
+
+#include "gui/settings/settings_store.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ struct TTranslators {
 TTranslators& Translators() {
     static TTranslators translators;
     return translators;
-}
-
-QSettings Settings() {
-    return QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad"));
 }
 
 }  // namespace
@@ -81,12 +78,12 @@ QString CurrentLanguage() {
 }
 
 QString SavedLanguage() {
-    const QString saved = Settings().value(QLatin1String(kLanguageKey)).toString();
+    const QString saved = TSettingsStore().Value(QLatin1String(kLanguageKey));
     return IsLanguage(saved) ? saved : QString::fromLatin1(kSourceLanguage);
 }
 
-void SaveLanguage(const QString& code) {
-    Settings().setValue(QLatin1String(kLanguageKey), code);
+std::optional<QString> SaveLanguage(const QString& code) {
+    return TSettingsStore().SetValue(QLatin1String(kLanguageKey), code);
 }
 
 QString RiddleText(const char* text) {

@@ -1,10 +1,11 @@
 // The languages the game speaks: Luxembourgish, the language of its own texts, and the
-// translations embedded in the program. The choice is kept with QSettings.
+// translations embedded in the program. The choice is kept in the settings file.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "gui/i18n/language_list.h"
@@ -34,7 +35,8 @@ QString CurrentLanguage();
 
 // The player's last choice, or Luxembourgish when there is none or it is not known.
 QString SavedLanguage();
-void SaveLanguage(const QString& code);
+// Keeps `code` as the choice; returns why it cannot be kept, in the language spoken now.
+std::optional<QString> SaveLanguage(const QString& code);
 
 // A text of the riddle logic (see VEXORAD_TEXT) in the language spoken now.
 QString RiddleText(const char* text);

@@ -537,6 +537,40 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     </message>
 </context>
 <context>
+    <name>TSettingsStore</name>
+    <message>
+        <source>D&apos;Astellungsdatei ass keng gewéinlech Datei.</source>
+        <extracomment>Why the game cannot remember a choice; read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>Die Einstellungsdatei ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Eng Datei steet do, wou den Dossier vun den Astellunge muss sinn.</source>
+        <extracomment>A file stands where the settings folder should be.</extracomment>
+        <translation>Wo der Ordner der Einstellungen sein muss, steht eine Datei.</translation>
+    </message>
+    <message>
+        <source>D&apos;Spill däerf d&apos;Astellungsdatei net liesen oder schreiwen.</source>
+        <translation>Das Spiel darf die Einstellungsdatei nicht lesen oder schreiben.</translation>
+    </message>
+    <message>
+        <source>Den Dossier vun den Astellunge kann net geännert ginn.</source>
+        <translation>Der Ordner der Einstellungen kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>D&apos;Disk ass voll.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>D&apos;Astellungsdatei ass ze grouss.</source>
+        <translation>Die Einstellungsdatei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Systemfeeler: %1</source>
+        <extracomment>%1 is the system&apos;s own description of the error, often in English.</extracomment>
+        <translation>Systemfehler: %1</translation>
+    </message>
+</context>
+<context>
     <name>TShape</name>
     <message>
         <source>Form %1</source>
@@ -797,6 +831,11 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>Wéi spillt een?</source>
         <extracomment>The help menu&apos;s item that opens the how-to-play page, for children of 6 to 12.</extracomment>
         <translation>Wie spielt man?</translation>
+    </message>
+    <message>
+        <source>D&apos;Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1</source>
+        <extracomment>Said once when the language chosen cannot be kept for the next start; read by children of 6 to 12. %1 says why.</extracomment>
+        <translation>Das Spiel kann sich diese Wahl nicht für das nächste Mal merken. %1</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,40 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
 </context>
 <context>
+    <name>TSettingsStore</name>
+    <message>
+        <source>D&apos;Astellungsdatei ass keng gewéinlech Datei.</source>
+        <extracomment>Why the game cannot remember a choice; read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>The settings file is not an ordinary file.</translation>
+    </message>
+    <message>
+        <source>Eng Datei steet do, wou den Dossier vun den Astellunge muss sinn.</source>
+        <extracomment>A file stands where the settings folder should be.</extracomment>
+        <translation>A file stands where the settings folder must be.</translation>
+    </message>
+    <message>
+        <source>D&apos;Spill däerf d&apos;Astellungsdatei net liesen oder schreiwen.</source>
+        <translation>The game may not read or write the settings file.</translation>
+    </message>
+    <message>
+        <source>Den Dossier vun den Astellunge kann net geännert ginn.</source>
+        <translation>The settings folder cannot be changed.</translation>
+    </message>
+    <message>
+        <source>D&apos;Disk ass voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>D&apos;Astellungsdatei ass ze grouss.</source>
+        <translation>The settings file is too large.</translation>
+    </message>
+    <message>
+        <source>Systemfeeler: %1</source>
+        <extracomment>%1 is the system&apos;s own description of the error, often in English.</extracomment>
+        <translation>System error: %1</translation>
+    </message>
+</context>
+<context>
     <name>TShape</name>
     <message>
         <source>Form %1</source>
@@ -797,6 +831,11 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>Wéi spillt een?</source>
         <extracomment>The help menu&apos;s item that opens the how-to-play page, for children of 6 to 12.</extracomment>
         <translation>How to play</translation>
+    </message>
+    <message>
+        <source>D&apos;Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1</source>
+        <extracomment>Said once when the language chosen cannot be kept for the next start; read by children of 6 to 12. %1 says why.</extracomment>
+        <translation>The game cannot remember this choice for next time. %1</translation>
     </message>
 </context>
 <context>

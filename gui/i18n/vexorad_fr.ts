@@ -94,7 +94,7 @@
     <message>
         <source>Wéi spillt een?</source>
         <extracomment>The title of the how-to-play page and its window; the page is read by children of 6 to 12 and read aloud to them. The same words as the item of the help menu.</extracomment>
-        <translation>Comment jouer ?</translation>
+        <translation>Comment jouer&#x202f;?</translation>
     </message>
     <message>
         <source>D&apos;Rätsel</source>
@@ -104,7 +104,7 @@
     <message>
         <source>Hannert all Zeechen verstoppt sech eng Ziffer vun 1 bis 9. Déi dräi Zeechen hu verschidden Zifferen. Fann eraus, wéi eng!</source>
         <extracomment>How-to-play page: the riddle in three sentences. A symbol is a coloured shape.</extracomment>
-        <translation>Derrière chaque symbole se cache un chiffre de 1 à 9. Les trois symboles ont des chiffres différents. Trouve lesquels !</translation>
+        <translation>Derrière chaque symbole se cache un chiffre de 1 à 9. Les trois symboles ont des chiffres différents. Trouve lesquels&#x202f;!</translation>
     </message>
     <message>
         <source>Déi dräi Reien</source>
@@ -114,7 +114,7 @@
     <message>
         <source>Déi éischt dräi Reie si Rechnungen: d&apos;Zeechen ginn zesummegezielt, an hannert dem „=“ steet d&apos;Zomm.</source>
         <extracomment>How-to-play page: the three rows of sums at the top of the board.</extracomment>
-        <translation>Les trois premières rangées sont des additions : on additionne les symboles, et après le « = » vient la somme.</translation>
+        <translation>Les trois premières rangées sont des additions&#xa0;: on additionne les symboles, et après le «&#xa0;=&#xa0;» vient la somme.</translation>
     </message>
     <message>
         <source>Dräi Kreeser maachen zesumme 6, also ass all Krees 2 wäert.</source>
@@ -129,12 +129,12 @@
     <message>
         <source>Heiansdo stinn zwee Zeechen niewentenee, ouni „+“ dertëschent. Si zielen allebéid: e Stär, deen duebel do steet, zielt duebel.</source>
         <extracomment>How-to-play page: a doubled shape counts twice.</extracomment>
-        <translation>Parfois, deux symboles sont côte à côte, sans « + » entre eux. Ils comptent tous les deux : une étoile qui est là deux fois compte double.</translation>
+        <translation>Parfois, deux symboles sont côte à côte, sans «&#xa0;+&#xa0;» entre eux. Ils comptent tous les deux&#xa0;: une étoile qui est là deux fois compte double.</translation>
     </message>
     <message>
         <source>Zwee Stären an zwee Kreeser: 3 + 3 + 2 + 2 = 10.</source>
         <extracomment>How-to-play page: the picture above in words (two stars, then two single circles, = 10).</extracomment>
-        <translation>Deux étoiles et deux cercles : 3 + 3 + 2 + 2 = 10.</translation>
+        <translation>Deux étoiles et deux cercles&#xa0;: 3 + 3 + 2 + 2 = 10.</translation>
     </message>
     <message>
         <source>Déi lescht Rei</source>
@@ -144,7 +144,7 @@
     <message>
         <source>An der leschter Rei steet e „?“ amplaz vun der Zomm. Déi Zomm solls du fannen.</source>
         <extracomment>How-to-play page: the fourth row shows &quot;?&quot; instead of its sum.</extracomment>
-        <translation>Dans la dernière rangée, un « ? » remplace la somme. C’est cette somme que tu dois trouver.</translation>
+        <translation>Dans la dernière rangée, un «&#xa0;?&#xa0;» remplace la somme. C’est cette somme que tu dois trouver.</translation>
     </message>
     <message>
         <source>Hei ass d&apos;Resultat 2 + 3 + 3 = 8.</source>
@@ -154,12 +154,12 @@
     <message>
         <source>Wat kënnt wouhin?</source>
         <extracomment>How-to-play page: a heading.</extracomment>
-        <translation>Que faut-il écrire, et où ?</translation>
+        <translation>Que faut-il écrire, et où&#x202f;?</translation>
     </message>
     <message>
         <source>Riets stinn déi dräi Zeechen nach eng Kéier. Schreif hannert all Zeechen seng Ziffer an hannert „%1“ d&apos;Zomm vun der leschter Rei. Dréck dann op „%2“.</source>
         <extracomment>How-to-play page: what to type where. %1 is the label of the last answer field (&quot;Resultat&quot;), %2 the main button&apos;s caption for checking the answers (&quot;Änwert&quot;).</extracomment>
-        <translation>À droite, tu revois les trois symboles. Écris à côté de chaque symbole son chiffre, et à côté de « %1 » la somme de la dernière rangée. Appuie ensuite sur « %2 ».</translation>
+        <translation>À droite, tu revois les trois symboles. Écris à côté de chaque symbole son chiffre, et à côté de «&#xa0;%1&#xa0;» la somme de la dernière rangée. Appuie ensuite sur «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>De Krees ass 2, de Stär 3, an d&apos;Resultat 8.</source>
@@ -174,7 +174,7 @@
     <message>
         <source>No „%1“ weist e Bild bei all Äntwert, ob se stëmmt: den Haken heescht richteg, d&apos;Kräiz heescht falsch. Wann eppes falsch ass, weist „%2“ dir déi richteg Äntwerten. Mat „%3“ kënnt dat nächst Rätsel.</source>
         <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the solution button (&quot;Léisung&quot;), %3 the caption &quot;Weider&quot; (next).</extracomment>
-        <translation>Après « %1 », une image à côté de chaque réponse montre si elle est juste : la coche veut dire juste, la croix veut dire faux. Si quelque chose est faux, « %2 » te montre les bonnes réponses. Avec « %3 » vient l’énigme suivante.</translation>
+        <translation>Après «&#xa0;%1&#xa0;», une image à côté de chaque réponse montre si elle est juste&#xa0;: la coche veut dire juste, la croix veut dire faux. Si quelque chose est faux, «&#xa0;%2&#xa0;» te montre les bonnes réponses. Avec «&#xa0;%3&#xa0;» vient l’énigme suivante.</translation>
     </message>
     <message>
         <source>Schwieregkeet</source>
@@ -184,32 +184,32 @@
     <message>
         <source>Ënner „%1“ → „%2“ wiels du, wéi schwéier d&apos;Rätsele sinn:</source>
         <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Schwieregkeet&quot;.</extracomment>
-        <translation>Dans « %1 » → « %2 », tu choisis si les énigmes sont faciles ou difficiles :</translation>
+        <translation>Dans «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;», tu choisis si les énigmes sont faciles ou difficiles&#xa0;:</translation>
     </message>
     <message>
         <source>%1: all Rei weist dräimol datselwecht Zeechen.</source>
         <extracomment>How-to-play page: %1 is the name of level 1 (&quot;ganz einfach&quot;).</extracomment>
-        <translation>%1 : chaque rangée montre trois fois le même symbole.</translation>
+        <translation>%1&#xa0;: chaque rangée montre trois fois le même symbole.</translation>
     </message>
     <message>
         <source>%1: eng Rei weist dräimol datselwecht Zeechen, an deenen anere Reie sinn d&apos;Zeechen gemëscht.</source>
         <extracomment>How-to-play page: %1 is the name of level 2 (&quot;zimlech einfach&quot;).</extracomment>
-        <translation>%1 : une rangée montre trois fois le même symbole, les autres rangées mélangent les symboles.</translation>
+        <translation>%1&#xa0;: une rangée montre trois fois le même symbole, les autres rangées mélangent les symboles.</translation>
     </message>
     <message>
         <source>%1: dobäi stinn heiansdo zwee Zeechen niewentenee.</source>
         <extracomment>How-to-play page: %1 is the name of level 3 (&quot;net ëmmer einfach&quot;).</extracomment>
-        <translation>%1 : en plus, deux symboles sont parfois côte à côte.</translation>
+        <translation>%1&#xa0;: en plus, deux symboles sont parfois côte à côte.</translation>
     </message>
     <message>
         <source>%1: vill Zeechen stinn zu zwee, an der leschter Rei iwwerall.</source>
         <extracomment>How-to-play page: %1 is the name of level 4 (&quot;zimlech schwiereg&quot;).</extracomment>
-        <translation>%1 : beaucoup de symboles vont par deux, et tous dans la dernière rangée.</translation>
+        <translation>%1&#xa0;: beaucoup de symboles vont par deux, et tous dans la dernière rangée.</translation>
     </message>
     <message>
         <source>Eng nei Schwieregkeet gëllt eréischt, wann s du „%1“ wiels.</source>
         <extracomment>How-to-play page: %1 is the command &quot;Nei&quot; (new game) of the first menu.</extracomment>
-        <translation>Une nouvelle difficulté commence seulement quand tu choisis « %1 ».</translation>
+        <translation>Une nouvelle difficulté commence seulement quand tu choisis «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Formen a Faarwen</source>
@@ -219,7 +219,7 @@
     <message>
         <source>Ënner „%1“ wiels du, wéi d&apos;Zeechen sech ënnerscheeden: mat „%2“ an der Form, mat „%3“ an der Faarf. Mat allebéid ass et am einfachsten.</source>
         <extracomment>How-to-play page: %1 is the menu item &quot;Zueleformen&quot; (symbols), %2 and %3 its options &quot;verschidde Formen&quot; (different shapes) and &quot;verschidde Faarwen&quot; (different colours).</extracomment>
-        <translation>Dans « %1 », tu choisis comment les symboles se distinguent : avec « %2 » par leur forme, avec « %3 » par leur couleur. Avec les deux, c’est le plus facile.</translation>
+        <translation>Dans «&#xa0;%1&#xa0;», tu choisis comment les symboles se distinguent&#xa0;: avec «&#xa0;%2&#xa0;» par leur forme, avec «&#xa0;%3&#xa0;» par leur couleur. Avec les deux, c’est le plus facile.</translation>
     </message>
     <message>
         <source>Mat der Tastatur</source>
@@ -229,42 +229,42 @@
     <message>
         <source>Tab: op dat nächst Feld oder de nächste Knäppchen</source>
         <extracomment>How-to-play page: the keys, one per line. Name the keys as the keyboards of the language print them (German: Strg for Ctrl).</extracomment>
-        <translation>Tab : aller au champ ou au bouton suivant</translation>
+        <translation>Tab&#xa0;: aller au champ ou au bouton suivant</translation>
     </message>
     <message>
         <source>Enter oder Leertast: de Knäppchen drécken, deen ausgewielt ass</source>
         <extracomment>How-to-play page: a key line; Space is the space bar.</extracomment>
-        <translation>Entrée ou Espace : appuyer sur le bouton choisi</translation>
+        <translation>Entrée ou Espace&#xa0;: appuyer sur le bouton choisi</translation>
     </message>
     <message>
         <source>Ziffertasten: d&apos;Äntwert schreiwen</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>Touches des chiffres : écrire la réponse</translation>
+        <translation>Touches des chiffres&#xa0;: écrire la réponse</translation>
     </message>
     <message>
         <source>Ctrl+N: en neit Spill</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>Ctrl+N : une nouvelle partie</translation>
+        <translation>Ctrl+N&#xa0;: une nouvelle partie</translation>
     </message>
     <message>
         <source>Ctrl++ a Ctrl+-: d&apos;Fënster méi grouss oder méi kleng; Ctrl+0: nees normal</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>Ctrl++ et Ctrl+- : agrandir ou réduire la fenêtre ; Ctrl+0 : taille normale</translation>
+        <translation>Ctrl++ et Ctrl+-&#xa0;: agrandir ou réduire la fenêtre&#x202f;; Ctrl+0&#xa0;: taille normale</translation>
     </message>
     <message>
         <source>Alt an den éischte Buschtaf vun engem Menü: de Menü opmaachen</source>
         <extracomment>How-to-play page: a key line; Alt and the first letter of a menu&apos;s name open that menu.</extracomment>
-        <translation>Alt et la première lettre d’un menu : ouvrir ce menu</translation>
+        <translation>Alt et la première lettre d’un menu&#xa0;: ouvrir ce menu</translation>
     </message>
     <message>
         <source>F1: dës Säit</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>F1 : cette page</translation>
+        <translation>F1&#xa0;: cette page</translation>
     </message>
     <message>
         <source>Ctrl+Q: d&apos;Spill zoumaachen</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>Ctrl+Q : quitter le jeu</translation>
+        <translation>Ctrl+Q&#xa0;: quitter le jeu</translation>
     </message>
     <message>
         <source>Zoumaachen</source>
@@ -537,6 +537,40 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
 </context>
 <context>
+    <name>TSettingsStore</name>
+    <message>
+        <source>D&apos;Astellungsdatei ass keng gewéinlech Datei.</source>
+        <extracomment>Why the game cannot remember a choice; read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>Le fichier des réglages n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Eng Datei steet do, wou den Dossier vun den Astellunge muss sinn.</source>
+        <extracomment>A file stands where the settings folder should be.</extracomment>
+        <translation>Un fichier se trouve là où doit être le dossier des réglages.</translation>
+    </message>
+    <message>
+        <source>D&apos;Spill däerf d&apos;Astellungsdatei net liesen oder schreiwen.</source>
+        <translation>Le jeu n’a pas le droit de lire ou d’écrire le fichier des réglages.</translation>
+    </message>
+    <message>
+        <source>Den Dossier vun den Astellunge kann net geännert ginn.</source>
+        <translation>Le dossier des réglages ne peut pas être modifié.</translation>
+    </message>
+    <message>
+        <source>D&apos;Disk ass voll.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>D&apos;Astellungsdatei ass ze grouss.</source>
+        <translation>Le fichier des réglages est trop grand.</translation>
+    </message>
+    <message>
+        <source>Systemfeeler: %1</source>
+        <extracomment>%1 is the system&apos;s own description of the error, often in English.</extracomment>
+        <translation>Erreur du système : %1</translation>
+    </message>
+</context>
+<context>
     <name>TShape</name>
     <message>
         <source>Form %1</source>
@@ -555,17 +589,17 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <name>TWorksheet</name>
     <message>
         <source>Stuf %1: %2</source>
-        <translation>Niveau %1 : %2</translation>
+        <translation>Niveau %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Numm:</source>
         <extracomment>On a worksheet, before the line where a child of 6 to 12 writes their name.</extracomment>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Datum:</source>
         <extracomment>On a worksheet, before the line for the date.</extracomment>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Rätsel %1</source>
@@ -589,7 +623,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5</source>
-        <translation>Vexorad · Niveau %1 · %2 énigmes · Formes : %3 · Couleurs : %4 · Code %5</translation>
+        <translation>Vexorad · Niveau %1 · %2 énigmes · Formes&#xa0;: %3 · Couleurs&#xa0;: %4 · Code %5</translation>
     </message>
     <message>
         <source>Léisungen</source>
@@ -630,15 +664,15 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>Schwieregkeet:</source>
-        <translation>Difficulté :</translation>
+        <translation>Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>Zuel vun de Rätselen:</source>
-        <translation>Nombre d’énigmes :</translation>
+        <translation>Nombre d’énigmes&#xa0;:</translation>
     </message>
     <message>
         <source>Zueleformen:</source>
-        <translation>Symboles :</translation>
+        <translation>Symboles&#xa0;:</translation>
     </message>
     <message>
         <source>Drécken…</source>
@@ -662,7 +696,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>D&apos;Blat konnt net gespäichert ginn:</source>
-        <translation>La fiche n’a pas pu être enregistrée :</translation>
+        <translation>La fiche n’a pas pu être enregistrée&#xa0;:</translation>
     </message>
     <message>
         <source>D&apos;Blat konnt net gedréckt ginn.</source>
@@ -675,7 +709,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
-        <translation>Sans formes différentes, les symboles ne se distinguent que par leur couleur : imprimez la fiche avec une imprimante couleur ou choisissez « noir et blanc ».</translation>
+        <translation>Sans formes différentes, les symboles ne se distinguent que par leur couleur&#xa0;: imprimez la fiche avec une imprimante couleur ou choisissez «&#xa0;noir et blanc&#xa0;».</translation>
     </message>
     <message>
         <source>Rätselen op enger Säit:</source>
@@ -688,7 +722,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Vexorad Léisung:</source>
         <extracomment>Label above the answer fields, where the player types a digit for each shape: your answer. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Ta réponse :</translation>
+        <translation>Ta réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Resultat</source>
@@ -700,7 +734,7 @@ The accessible name of the answer field for the sum of the last row, read by a s
     <message>
         <source>Auswertung:</source>
         <extracomment>Heading above the score table of this game. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Bilan :</translation>
+        <translation>Bilan&#xa0;:</translation>
     </message>
     <message>
         <source>Rätselfroen</source>
@@ -782,12 +816,12 @@ The accessible name of the answer field for the sum of the last row, read by a s
     <message>
         <source>Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?</source>
         <extracomment>The game&apos;s question, in the window&apos;s headline, the About box and on worksheets: which digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.</extracomment>
-        <translation>Quels chiffres se cachent derrière les différentes formes ?</translation>
+        <translation>Quels chiffres se cachent derrière les différentes formes&#x202f;?</translation>
     </message>
     <message>
         <source>Iwwer &quot;Vexorad&quot;</source>
         <extracomment>Title of the About box; Vexorad is the game&apos;s name and stays as it is.</extracomment>
-        <translation>À propos de « Vexorad »</translation>
+        <translation>À propos de «&#xa0;Vexorad&#xa0;»</translation>
     </message>
     <message>
         <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
@@ -796,7 +830,12 @@ The accessible name of the answer field for the sum of the last row, read by a s
     <message>
         <source>Wéi spillt een?</source>
         <extracomment>The help menu&apos;s item that opens the how-to-play page, for children of 6 to 12.</extracomment>
-        <translation>Comment jouer ?</translation>
+        <translation>Comment jouer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>D&apos;Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1</source>
+        <extracomment>Said once when the language chosen cannot be kept for the next start; read by children of 6 to 12. %1 says why.</extracomment>
+        <translation>Le jeu ne peut pas retenir ce choix pour la prochaine fois. %1</translation>
     </message>
 </context>
 <context>
@@ -931,8 +970,8 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
  Op &quot;verschidde Formen&quot; gesat.</source>
         <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
-        <translation>Aucun réglage n’a été choisi pour les symboles !<byte value="xd"/>
-Le jeu prend « formes différentes ».</translation>
+        <translation>Aucun réglage n’a été choisi pour les symboles&#x202f;!<byte value="xd"/>
+Le jeu prend «&#xa0;formes différentes&#xa0;».</translation>
     </message>
 </context>
 </TS>

@@ -537,6 +537,40 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     </message>
 </context>
 <context>
+    <name>TSettingsStore</name>
+    <message>
+        <source>D&apos;Astellungsdatei ass keng gewéinlech Datei.</source>
+        <extracomment>Why the game cannot remember a choice; read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>O arquivo de configurações não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Eng Datei steet do, wou den Dossier vun den Astellunge muss sinn.</source>
+        <extracomment>A file stands where the settings folder should be.</extracomment>
+        <translation>Há um arquivo onde deve estar a pasta das configurações.</translation>
+    </message>
+    <message>
+        <source>D&apos;Spill däerf d&apos;Astellungsdatei net liesen oder schreiwen.</source>
+        <translation>O jogo não tem permissão para ler ou gravar o arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>Den Dossier vun den Astellunge kann net geännert ginn.</source>
+        <translation>A pasta das configurações não pode ser alterada.</translation>
+    </message>
+    <message>
+        <source>D&apos;Disk ass voll.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>D&apos;Astellungsdatei ass ze grouss.</source>
+        <translation>O arquivo de configurações é grande demais.</translation>
+    </message>
+    <message>
+        <source>Systemfeeler: %1</source>
+        <extracomment>%1 is the system&apos;s own description of the error, often in English.</extracomment>
+        <translation>Erro do sistema: %1</translation>
+    </message>
+</context>
+<context>
     <name>TShape</name>
     <message>
         <source>Form %1</source>
@@ -797,6 +831,11 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>Wéi spillt een?</source>
         <extracomment>The help menu&apos;s item that opens the how-to-play page, for children of 6 to 12.</extracomment>
         <translation>Como se joga?</translation>
+    </message>
+    <message>
+        <source>D&apos;Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1</source>
+        <extracomment>Said once when the language chosen cannot be kept for the next start; read by children of 6 to 12. %1 says why.</extracomment>
+        <translation>O jogo não consegue lembrar esta escolha para a próxima vez. %1</translation>
     </message>
 </context>
 <context>

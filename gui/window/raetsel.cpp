@@ -233,7 +233,15 @@ void TfRaetsel::AddLanguageItems() {
 
 void TfRaetsel::ChooseLanguage(const QString& code) {
     SwitchLanguage(code);
-    SaveLanguage(code);
+    if (const std::optional<QString> why = SaveLanguage(code); why && !toldUnremembered_) {
+        toldUnremembered_ = true;
+        //: Said once when the language chosen cannot be kept for the next start; read by
+        //: children of 6 to 12. %1 says why.
+        boxes_.Show(
+            windowTitle(),
+            tr("D'Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1").arg(*why),
+            riddle::TMessageKind::Warning);
+    }
 }
 
 // The texts the window sets itself rather than its form.

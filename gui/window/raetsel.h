@@ -102,4 +102,6 @@ private:
     std::function<void(TPress)> pressObserver_;
     TMenuMnemonics* mnemonics_ = nullptr;
     THowToPlay* howToPlay_ = nullptr;
+    // Whether the player was told that a choice cannot be remembered: told once per run.
+    bool toldUnremembered_ = false;
 };

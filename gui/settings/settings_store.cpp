@@ -1,0 +1,213 @@
+// Reading and writing the game's settings file.
+#include "gui/settings/settings_store.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QStringList>
+#include <algorithm>
+#include <cerrno>
+
+#include "gui/pictures/system_file.h"
+
+namespace {
+
+// Far more than the game's few settings; a larger file is no settings file of the game's.
+constexpr std::int64_t kSettingsFileLimit = 1024 * 1024;
+
+std::string& UsedFile() {
+    static std::string path;
+    return path;
+}
+
+// The file's text, or the errno value of why it cannot be read; a missing file reads as empty.
+struct TFileText {
+    QByteArray text;
+    int error = 0;
+};
+
+TFileText ReadText(const std::string& path) {
+    TReadOnlyFile file(path);
+    if (!file.IsOpen()) {
+        return {{}, file.Error() == ENOENT ? 0 : file.Error()};
+    }
+    QByteArray text(kSettingsFileLimit + 1, '\0');
+    std::int64_t size = 0;
+    while (size < text.size()) {
+        const std::int64_t got = file.Read(text.data() + size, text.size() - size);
+        if (got < 0) {
+            return {{}, file.Error()};
+        }
+        if (got == 0) {
+            break;
+        }
+        size += got;
+    }
+    if (size > kSettingsFileLimit) {
+        return {{}, EFBIG};
+    }
+    text.truncate(static_cast<qsizetype>(size));
+    return {text, 0};
+}
+
+// Why a file could not be read or written, for the player.
+QString Reason(int error) {
+    switch (error) {
+        case EINVAL:
+        case EISDIR:
+        case ELOOP:
+            //: Why the game cannot remember a choice; read by children of 6 to 12 and their
+            //: teachers.
+            return QCoreApplication::translate("TSettingsStore",
+                                               "D'Astellungsdatei ass keng gewéinlech Datei.");
+        case ENOTDIR:
+            //: A file stands where the settings folder should be.
+            return QCoreApplication::translate(
+                "TSettingsStore",
+                "Eng Datei steet do, wou den Dossier vun den Astellunge muss sinn.");
+        case EACCES:
+        case EPERM:
+            return QCoreApplication::translate(
+                "TSettingsStore", "D'Spill däerf d'Astellungsdatei net liesen oder schreiwen.");
+        case EROFS:
+            return QCoreApplication::translate(
+                "TSettingsStore", "Den Dossier vun den Astellunge kann net geännert ginn.");
+        case ENOSPC:
+        case EDQUOT:
+            return QCoreApplication::translate("TSettingsStore", "D'Disk ass voll.");
+        case EFBIG:
+            return QCoreApplication::translate("TSettingsStore",
+                                               "D'Astellungsdatei ass ze grouss.");
+        default:
+            //: %1 is the system's own description of the error, often in English.
+            return QCoreApplication::translate("TSettingsStore", "Systemfeeler: %1")
+                .arg(QString::fromLocal8Bit(ErrorText(error)));
+    }
+}
+
+// The INI section and the name within it of `key`.
+std::pair<QString, QString> SectionAndName(const QString& key) {
+    const qsizetype slash = key.lastIndexOf(u'/');
+    if (slash < 0) {
+        return {QStringLiteral("General"), key};
+    }
+    return {key.left(slash), key.mid(slash + 1)};
+}
+
+// The name a "name=value" line sets, or an empty text for any other line.
+QString LineName(const QString& line) {
+    const qsizetype equals = line.indexOf(u'=');
+    return equals < 0 || line.trimmed().startsWith(u';') ? QString() : line.left(equals).trimmed();
+}
+
+// A value as QSettings reads it: plain, or in double quotes with \" and \\ inside.
+QString Unquoted(QString value) {
+    value = value.trimmed();
+    if (value.size() < 2 || !value.startsWith(u'"') || !value.endsWith(u'"')) {
+        return value;
+    }
+    QString plain;
+    for (qsizetype i = 1; i + 1 < value.size(); ++i) {
+        if (value[i] == u'\\' && i + 2 < value.size()) {
+            ++i;
+        }
+        plain += value[i];
+    }
+    return plain;
+}
+
+QString Quoted(const QString& value) {
+    const bool plain = std::all_of(value.begin(), value.end(), [](QChar c) {
+        return c.isLetterOrNumber() || QStringLiteral("-_.$/+=").contains(c);
+    });
+    if (plain) {
+        return value;
+    }
+    QString quoted = value;
+    quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    return u'"' + quoted + u'"';
+}
+
+}  // namespace
+
+TSettingsStore::TSettingsStore() {
+    if (!UsedFile().empty()) {
+        path_ = UsedFile();
+        return;
+    }
+    path_ =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                          QStringLiteral("/vexorad/vexorad.conf"))
+            .toStdString();
+}
+
+void TSettingsStore::UseFile(const std::string& path) {
+    UsedFile() = path;
+}
+
+QString TSettingsStore::Value(const QString& key) const {
+    const auto [section, name] = SectionAndName(key);
+    const TFileText file = ReadText(path_);
+    QString current = QStringLiteral("General");
+    for (const QString& line : QString::fromUtf8(file.text).split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            current = trimmed.mid(1, trimmed.size() - 2);
+        } else if (current == section && LineName(line) == name) {
+            return Unquoted(line.mid(line.indexOf(u'=') + 1));
+        }
+    }
+    return {};
+}
+
+std::optional<QString> TSettingsStore::SetValue(const QString& key, const QString& value) {
+    const auto [section, name] = SectionAndName(key);
+    // The other lines are kept, so a file that cannot be read is not written either.
+    const TFileText file = ReadText(path_);
+    if (file.error != 0) {
+        return Reason(file.error);
+    }
+    QStringList lines = QString::fromUtf8(file.text).split(u'\n');
+    if (lines.last().isEmpty()) {
+        lines.removeLast();
+    }
+    const QString set = name + u'=' + Quoted(value);
+    QString current = QStringLiteral("General");
+    qsizetype endOfSection = -1;
+    bool replaced = false;
+    for (qsizetype i = 0; i < lines.size() && !replaced; ++i) {
+        const QString trimmed = lines[i].trimmed();
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            current = trimmed.mid(1, trimmed.size() - 2);
+            if (current == section) {
+                endOfSection = i + 1;
+            }
+        } else if (current == section) {
+            if (LineName(lines[i]) == name) {
+                lines[i] = set;
+                replaced = true;
+            } else if (!trimmed.isEmpty()) {
+                endOfSection = i + 1;
+            }
+        }
+    }
+    if (!replaced && endOfSection >= 0) {
+        lines.insert(endOfSection, set);
+    } else if (!replaced) {
+        if (!lines.isEmpty()) {
+            lines.append(QString());
+        }
+        lines.append(u'[' + section + u']');
+        lines.append(set);
+    }
+    int error = 0;
+    switch (ReplaceFile(path_, (lines.join(u'\n') + u'\n').toStdString(), error)) {
+        case TReplaceResult::Replaced:
+            return std::nullopt;
+        case TReplaceResult::NotRegular:
+            return Reason(EINVAL);
+        case TReplaceResult::Failed:
+            break;
+    }
+    return Reason(error);
+}

@@ -1,0 +1,235 @@
+// The settings file replaced by what an attacker or an accident leaves there: a FIFO, a device
+// behind a link, a folder, a file in the folder's place; and the window telling the player once.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <optional>
+
+#include "gui/i18n/languages.h"
+#include "gui/settings/settings_store.h"
+#include "window_fixture.h"
+
+namespace {
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What a child process reported, or nothing when it did not finish in time.
+std::optional<QByteArray> InChild(const std::function<QByteArray()>& work, int timeoutMs) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const QByteArray report = work();
+        [[maybe_unused]] const ssize_t wrote = ::write(pipeEnds[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray report;
+    pollfd wait{pipeEnds[0], POLLIN, 0};
+    QDeadlineTimer deadline(timeoutMs);
+    bool finished = false;
+    while (!deadline.hasExpired() &&
+           ::poll(&wait, 1, int(std::max<qint64>(1, deadline.remainingTime()))) > 0) {
+        char buffer[4096];
+        const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (got <= 0) {
+            finished = true;
+            break;
+        }
+        report.append(buffer, got);
+    }
+    ::close(pipeEnds[0]);
+    if (!finished) {
+        ::kill(child, SIGKILL);
+    }
+    ::waitpid(child, nullptr, 0);
+    return finished ? std::optional(report) : std::nullopt;
+}
+
+}  // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        dir_.emplace();
+        QVERIFY(dir_->isValid());
+        conf_ = dir_->filePath(QStringLiteral("config/vexorad/vexorad.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(conf_).path()));
+    }
+    void cleanup() {
+        TSettingsStore::UseFile({});
+        dir_.reset();
+    }
+
+    // Each case is read and written in a child that must finish within seconds; what is
+    // left at the settings path is checked afterwards.
+    void hostileSettingsFiles_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("read");    // the language read
+        QTest::addColumn<bool>("kept");       // whether "de" was written
+        QTest::addColumn<QString>("reason");  // the reason given when not
+        QTest::addColumn<QString>("after");   // what the settings path is afterwards
+        const QString notRegular = QStringLiteral("D'Astellungsdatei ass keng gewéinlech Datei.");
+        QTest::newRow("no file yet") << "none"
+                                     << "lb" << true << ""
+                                     << "file";
+        QTest::newRow("a file of QSettings") << "qsettings"
+                                             << "en" << true << ""
+                                             << "file";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "lb" << false << notRegular << "fifo";
+        QTest::newRow("a folder") << "folder"
+                                  << "lb" << false << notRegular << "folder";
+        QTest::newRow("a FIFO named as QSettings' lock") << "lock-fifo"
+                                                         << "en" << true << ""
+                                                         << "file";
+        QTest::newRow("a folder named as QSettings' lock") << "lock-folder"
+                                                           << "en" << true << ""
+                                                           << "file";
+        QTest::newRow("a link to a device") << "device-link"
+                                            << "lb" << false << notRegular << "device-link";
+        QTest::newRow("a link to a FIFO") << "fifo-link"
+                                          << "lb" << false << notRegular << "fifo-link";
+        QTest::newRow("a dangling link") << "dangling-link"
+                                         << "lb" << false << notRegular << "dangling-link";
+        QTest::newRow("a link loop") << "loop-link"
+                                     << "lb" << false << notRegular << "loop-link";
+        QTest::newRow("a link to a regular file") << "file-link"
+                                                  << "en" << true << ""
+                                                  << "file-link";
+        QTest::newRow("a file in the folder's place")
+            << "file-for-folder"
+            << "lb" << false << "Eng Datei steet do, wou den Dossier vun den Astellunge muss sinn."
+            << "file";
+    }
+
+    void hostileSettingsFiles() {
+        QFETCH(QString, setup);
+        QFETCH(QString, read);
+        QFETCH(bool, kept);
+        QFETCH(QString, reason);
+        QFETCH(QString, after);
+        const QByteArray path = QFile::encodeName(conf_);
+        const QString other = dir_->filePath(QStringLiteral("other"));
+        const QByteArray qsettingsFile = "[General]\nlanguage=en\n\n[teacher]\npin=x$1$a==\n";
+        if (setup == "qsettings" || setup.startsWith("lock")) {
+            QVERIFY(Write(conf_, qsettingsFile));
+        }
+        if (setup == "fifo") {
+            QCOMPARE(::mkfifo(path, 0600), 0);
+        } else if (setup == "folder") {
+            QVERIFY(QDir().mkdir(conf_));
+        } else if (setup == "lock-fifo") {
+            QCOMPARE(::mkfifo(path + ".lock", 0600), 0);
+        } else if (setup == "lock-folder") {
+            QVERIFY(QDir().mkdir(conf_ + ".lock"));
+        } else if (setup == "device-link") {
+            // A device of the test's own where it may make one: a mistake then replaces
+            // nothing of the system's.
+            const QByteArray device = QFile::encodeName(other);
+            if (::mknod(device, S_IFCHR | 0600, makedev(1, 3)) != 0) {
+                QCOMPARE(::mkfifo(device, 0600), 0);
+            }
+            QCOMPARE(::symlink(device, path), 0);
+        } else if (setup == "fifo-link") {
+            QCOMPARE(::mkfifo(QFile::encodeName(other), 0600), 0);
+            QCOMPARE(::symlink(QFile::encodeName(other), path), 0);
+        } else if (setup == "dangling-link") {
+            QCOMPARE(::symlink(QFile::encodeName(other), path), 0);
+        } else if (setup == "loop-link") {
+            QCOMPARE(::symlink(path, path), 0);
+        } else if (setup == "file-link") {
+            QVERIFY(Write(other, qsettingsFile));
+            QCOMPARE(::symlink(QFile::encodeName(other), path), 0);
+        } else if (setup == "file-for-folder") {
+            QVERIFY(QDir(QFileInfo(conf_).path()).removeRecursively());
+            QVERIFY(Write(QFileInfo(conf_).path(), "a file"));
+        }
+        struct stat before {};
+        ::stat(QFile::encodeName(other), &before);
+
+        const std::optional<QByteArray> report = InChild(
+            [&] {
+                TSettingsStore::UseFile(path.toStdString());
+                const QString language = SavedLanguage();
+                const std::optional<QString> why = SaveLanguage(QStringLiteral("de"));
+                return (language + u'\n' + why.value_or(QStringLiteral("kept"))).toUtf8();
+            },
+            10000);
+        QVERIFY2(report, "reading or writing the settings waited");
+        const QStringList lines = QString::fromUtf8(*report).split(u'\n');
+        QCOMPARE(lines.value(0), read);
+        QCOMPARE(lines.value(1), kept ? QStringLiteral("kept") : reason);
+
+        struct stat now {};
+        QCOMPARE(::lstat(path, &now) == 0, after != "file" || setup != "file-for-folder");
+        if (after == "file") {
+            if (setup == "file-for-folder") {
+                QCOMPARE(QFile(QFileInfo(conf_).path()).size(), 6);
+            } else {
+                QVERIFY(S_ISREG(now.st_mode));
+            }
+        } else if (after == "fifo") {
+            QVERIFY(S_ISFIFO(now.st_mode));
+        } else if (after == "folder") {
+            QVERIFY(S_ISDIR(now.st_mode));
+        } else {
+            QVERIFY(S_ISLNK(now.st_mode));
+            struct stat target {};
+            if (::stat(QFile::encodeName(other), &target) == 0) {
+                QCOMPARE(target.st_mode & S_IFMT,
+                         setup == "file-link" ? S_IFREG : before.st_mode & S_IFMT);
+            }
+        }
+        if (kept) {
+            TSettingsStore::UseFile(path.toStdString());
+            QCOMPARE(SavedLanguage(), QStringLiteral("de"));
+            if (setup != "none") {
+                // Every other line kept, for QSettings and the features that use it.
+                QCOMPARE(TSettingsStore().Value(QStringLiteral("teacher/pin")),
+                         QStringLiteral("x$1$a=="));
+            }
+        }
+    }
+
+    // The window says once, in the language chosen, that the choice cannot be remembered.
+    void theWindowSaysOnceWhyAChoiceIsForgotten() {
+        QVERIFY(QDir().mkdir(conf_));
+        TSettingsStore::UseFile(QFile::encodeName(conf_).toStdString());
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.Item("mSettingsLanguage_de")->trigger();
+        f.Item("mSettingsLanguage_en")->trigger();
+        QCOMPARE(f.shown.size(), std::size_t{1});
+        QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
+        QVERIFY2(f.shown[0].text.contains(QStringLiteral("Einstellungsdatei")),
+                 qPrintable(f.shown[0].text));
+        SwitchLanguage(QStringLiteral("lb"));
+    }
+
+private:
+    std::optional<QTemporaryDir> dir_;
+    QString conf_;
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
