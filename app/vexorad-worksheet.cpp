@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "command_line.h"
 #include "gui/i18n/languages.h"
+#include "gui/worksheet/sheet_code.h"
 #include "gui/worksheet/worksheet.h"
 #include "riddle/levels.h"
 #include "riddle/random_source.h"
@@ -17,13 +19,15 @@ namespace {
 constexpr const char* kUsage =
     "usage: vexorad-worksheet --level L --count N [--seed S] [--per-page P] [--no-shapes]\n"
     "                         [--no-colors] [--grey] [--no-key] [--lang CODE] --output FILE.pdf\n"
+    "       vexorad-worksheet --code CODE [--lang CODE] --output FILE.pdf\n"
     "       vexorad-worksheet --help | --version\n"
     "Writes N riddles (1 to %d) of level L (%d to %d) as a PDF worksheet, P to a page (%d to %d,\n"
     "%d unless given), with an answer key at the end unless --no-key is given. The same seed S\n"
     "(0 to 4294967295) gives the same sheet, whose riddles are those vexorad-riddles prints for\n"
     "it; without one, a seed is drawn and printed on every page. --no-shapes and --no-colors may\n"
     "not both be given. --grey gives each colour a fill pattern too, for printers without\n"
-    "colour. The sheet is in Luxembourgish, or with --lang CODE in that language: %s.\n";
+    "colour. The sheet is in Luxembourgish, or with --lang CODE in that language: %s.\n"
+    "Every page shows the sheet's code; --code makes that sheet again.\n";
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, kUsage, kMaxWorksheetRiddles, riddle::kFirstLevel, riddle::kLastLevel,
@@ -40,6 +44,27 @@ std::optional<long long> Number(const QString& text, long long min, long long ma
     return value;
 }
 
+// Why a code was refused, for a teacher who typed it.
+std::string CodeProblem(const TSheetCodeReading& reading) {
+    switch (reading.problem) {
+        case TSheetCodeProblem::Form:
+            return "a sheet code looks like V1-XXXX-XXXX-XXXX";
+        case TSheetCodeProblem::Version:
+            return "it is a code of version " + std::to_string(reading.version) +
+                   ", and this vexorad-worksheet reads version " +
+                   std::to_string(kSheetCodeVersion) + " only";
+        case TSheetCodeProblem::Character:
+            return "\"" + QString(reading.character.toUpper()).toStdString() +
+                   "\" is in no sheet code (they have no 0, O, 1, I or L)";
+        case TSheetCodeProblem::Mistyped:
+            return "a character is mistyped (the check character does not match)";
+        case TSheetCodeProblem::Settings:
+        case TSheetCodeProblem::None:
+            break;
+    }
+    return "it names no sheet that this vexorad-worksheet makes";
+}
+
 TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& output,
              QString& language) {
     QCommandLineParser parser;
@@ -53,10 +78,11 @@ TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& 
     const QCommandLineOption noColors(QStringLiteral("no-colors"));
     const QCommandLineOption noKey(QStringLiteral("no-key"));
     const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
+    const QCommandLineOption sheetCode(QStringLiteral("code"), {}, QStringLiteral("CODE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions(
-        {level, count, seed, perPage, out, noShapes, noColors, noKey, grey, lang, help, version});
+    parser.addOptions({level, count, seed, perPage, out, noShapes, noColors, noKey, grey, lang,
+                       sheetCode, help, version});
     if (!parser.parse(arguments)) {
         return TParse::Bad;
     }
@@ -84,6 +110,26 @@ TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& 
         std::fprintf(stderr, "vexorad-worksheet: no language \"%s\"; there are %s\n",
                      qPrintable(language), qPrintable(LanguageCodes().join(QStringLiteral(", "))));
         return TParse::Bad;
+    }
+    if (parser.isSet(sheetCode)) {
+        // The code is the whole sheet: nothing may add to it or take from it.
+        for (const auto* option :
+             {&level, &count, &seed, &perPage, &noShapes, &noColors, &noKey, &grey}) {
+            if (parser.isSet(*option)) {
+                return TParse::Bad;
+            }
+        }
+        if (output.isEmpty() || !parser.positionalArguments().isEmpty()) {
+            return TParse::Bad;
+        }
+        const TSheetCodeReading reading = ReadSheetCode(parser.value(sheetCode));
+        if (reading.problem != TSheetCodeProblem::None) {
+            std::fprintf(stderr, "vexorad-worksheet: cannot read the code \"%s\": %s\n",
+                         qPrintable(parser.value(sheetCode)), CodeProblem(reading).c_str());
+            return TParse::Bad;
+        }
+        options = reading.options;
+        return TParse::Run;
     }
     if (!levelValue || !countValue || !seedValue || !perPageValue || output.isEmpty() ||
         !parser.positionalArguments().isEmpty() || (!options.shapes && !options.colors)) {
@@ -124,7 +170,7 @@ int main(int argc, char** argv) {
                      qPrintable(error));
         return EXIT_FAILURE;
     }
-    std::printf("%s: %d riddles, %d pages, %s\n", qPrintable(output), options.count,
-                WorksheetPageCount(options), qPrintable(WorksheetCode(options)));
+    std::printf("%s: %d riddles, %d pages, code %s\n", qPrintable(output), options.count,
+                WorksheetPageCount(options), qPrintable(SheetCode(options)));
     return EXIT_SUCCESS;
 }

@@ -34,16 +34,24 @@ void TGame::NewGame() {
 }
 
 void TGame::PressMainButton() {
-    const std::string caption = elements_.btQuestion->Caption();
-    if (caption == kCaptionStart || caption == kCaptionNext) {
+    if (MainButtonGenerates()) {
         Generate();
     } else {
         Evaluate();
     }
 }
 
+bool TGame::MainButtonGenerates() const {
+    const std::string caption = elements_.btQuestion->Caption();
+    return caption == kCaptionStart || caption == kCaptionNext;
+}
+
 void TGame::Generate() {
     GenerateRiddle(state_, elements_, *random_);
+}
+
+void TGame::GenerateWith(TRandomSource& random) {
+    GenerateRiddle(state_, elements_, random);
 }
 
 void TGame::Evaluate() {

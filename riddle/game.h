@@ -15,6 +15,7 @@ public:
 
     TGameState& State() { return state_; }
     const TGameState& State() const { return state_; }
+    const TElements& Elements() const { return elements_; }
 
     // Starts a new game at state.iLevelChosen: the first shapes become white squares centred in
     // their columns, second shapes are hidden, the row sums (not the question row's "?"), the
@@ -25,8 +26,13 @@ public:
     // The main button: generates when its caption is exactly "Start" or "Weider", evaluates on
     // any other caption.
     void PressMainButton();
+    // Whether a press of the main button now would generate a riddle.
+    bool MainButtonGenerates() const;
     // The next riddle of this game (see GenerateRiddle).
     void Generate();
+    // The next riddle of this game, drawn from `random` instead of the game's own source, which
+    // is left as it was. `random` need not outlive the call.
+    void GenerateWith(TRandomSource& random);
     // Marks the answers (see EvaluateAnswers); throws on a bad answer text or picture.
     void Evaluate();
     // Shows the right answers (see riddle::ShowSolution).

@@ -1,6 +1,8 @@
 // Generating riddles off screen.
 #include "riddle/riddle_series.h"
 
+#include <stdexcept>
+
 namespace riddle {
 
 TShownRiddle ShownRiddle(const TGameState& state, const TCells& aCells) {
@@ -41,6 +43,24 @@ TRiddleSeries::TRiddleSeries(int level, bool shapes, bool colors, std::uint32_t 
 TShownRiddle TRiddleSeries::Next() {
     game_.Generate();
     return ShownRiddle(game_.State(), elements_.aCells);
+}
+
+void TRiddleSeries::Skip(int count) {
+    for (int i = 0; i < count; ++i) {
+        game_.Generate();
+    }
+}
+
+// A riddle depends only on the draws, the level and the look options, never on what the board
+// showed before: every attempt hides the second shapes and places every first shape anew.
+void TRiddleSeries::NextOnto(TGame& game) {
+    const TElements& theirs = game.Elements();
+    if (theirs.mSettingsShapesShapes->Checked() != memory_.mSettingsShapesShapes.checked ||
+        theirs.mSettingsShapesColors->Checked() != memory_.mSettingsShapesColors.checked) {
+        throw std::invalid_argument("the game's look options are not the series'");
+    }
+    game.State().iLevel = game_.State().iLevel;
+    game.GenerateWith(random_);
 }
 
 }  // namespace riddle

@@ -25,6 +25,11 @@ struct TShownRiddle {
 // Reads the riddle on the board.
 TShownRiddle ShownRiddle(const TGameState& state, const TCells& aCells);
 
+// The riddles a seed gives, as of this program. Raised with every change to the generator or
+// to the production random source that gives some seed other riddles than before; the series
+// test pins the riddles of this version.
+inline constexpr int kSeriesVersion = 1;
+
 class TRiddleSeries {
 public:
     // Riddles of `level` (see IsLevel) with the look options given. With both options off,
@@ -37,6 +42,14 @@ public:
 
     // Generates the next riddle.
     TShownRiddle Next();
+    // Goes past the next `count` riddles, as `count` calls of Next would.
+    void Skip(int count);
+    // Generates the series' next riddle on `game`'s board instead, as the next riddle of that
+    // game (see TGame::GenerateWith), so that the game shows exactly the riddle Next would have
+    // made: the game's level in force becomes the series' level, and the game's look options
+    // must be the series' own. Throws std::invalid_argument, before touching anything, when they
+    // are not. The series then goes on after that riddle.
+    void NextOnto(TGame& game);
 
 private:
     TMemoryElements memory_;

@@ -614,18 +614,6 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <translation>Page %1 / %2</translation>
     </message>
     <message>
-        <source>jo</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>neen</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5</source>
-        <translation>Vexorad · Level %1 · %2 puzzles · Shapes: %3 · Colours: %4 · Code %5</translation>
-    </message>
-    <message>
         <source>Léisungen</source>
         <translation>Answers</translation>
     </message>
@@ -642,6 +630,11 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <source>1. Schreif an all Këscht d&apos;Ziffer, déi sech hannert der Form verstoppt, an an d&apos;Këscht beim ? d&apos;Resultat vun der leschter Rei.</source>
         <extracomment>The one instruction on every page of a worksheet, read by children of 6 to 12: each box beside a shape takes the digit hidden behind it, the box beside &quot;?&quot; the sum of the last row. Keep the number &quot;1.&quot; in front.</extracomment>
         <translation>1. Write in each box the digit hidden behind the shape, and in the box by the ? the result of the last row.</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <extracomment>The footer of every page of a worksheet: the sheet&apos;s code, which makes it again and opens its riddles in the game, e.g. &quot;Code V1-3K7Q-9M2P-X4HA&quot;.</extracomment>
+        <translation>Code %1</translation>
     </message>
 </context>
 <context>

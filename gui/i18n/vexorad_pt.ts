@@ -614,18 +614,6 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>Página %1 / %2</translation>
     </message>
     <message>
-        <source>jo</source>
-        <translation>sim</translation>
-    </message>
-    <message>
-        <source>neen</source>
-        <translation>não</translation>
-    </message>
-    <message>
-        <source>Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5</source>
-        <translation>Vexorad · Nível %1 · %2 enigmas · Formas: %3 · Cores: %4 · Código %5</translation>
-    </message>
-    <message>
         <source>Léisungen</source>
         <translation>Soluções</translation>
     </message>
@@ -642,6 +630,11 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>1. Schreif an all Këscht d&apos;Ziffer, déi sech hannert der Form verstoppt, an an d&apos;Këscht beim ? d&apos;Resultat vun der leschter Rei.</source>
         <extracomment>The one instruction on every page of a worksheet, read by children of 6 to 12: each box beside a shape takes the digit hidden behind it, the box beside &quot;?&quot; the sum of the last row. Keep the number &quot;1.&quot; in front.</extracomment>
         <translation>1. Escreve em cada quadrado o algarismo escondido atrás da forma e, no quadrado do ?, o resultado da última linha.</translation>
+    </message>
+    <message>
+        <source>Code %1</source>
+        <extracomment>The footer of every page of a worksheet: the sheet&apos;s code, which makes it again and opens its riddles in the game, e.g. &quot;Code V1-3K7Q-9M2P-X4HA&quot;.</extracomment>
+        <translation>Código %1</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "gui/widgets/shape.h"
 #include "gui/window/form_geometry.h"
 #include "gui/worksheet/fill_patterns.h"
+#include "gui/worksheet/sheet_code.h"
 #include "riddle/game_state.h"
 #include "riddle/levels.h"
 
@@ -363,7 +364,10 @@ void DrawFooter(TSheetPainter& p, double left, double top, double width,
                 const TWorksheetOptions& options, int page, int pages) {
     p.Font(8);
     p.Text(left, top, width, kFooterHeight, Qt::AlignLeft | Qt::AlignVCenter,
-           LevelText(options.level) + QStringLiteral(" · ") + WorksheetCode(options));
+           //: The footer of every page of a worksheet: the sheet's code, which makes it again
+           //: and opens its riddles in the game, e.g. "Code V1-3K7Q-9M2P-X4HA".
+           LevelText(options.level) + QStringLiteral(" · ") +
+               TWorksheet::tr("Code %1").arg(SheetCode(options)));
     p.Text(left, top, width, kFooterHeight, Qt::AlignRight | Qt::AlignVCenter,
            TWorksheet::tr("Säit %1 / %2").arg(page).arg(pages));
 }
@@ -416,15 +420,6 @@ std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF
 
 int WorksheetPageCount(const TWorksheetOptions& options) {
     return int(WorksheetLayout(options, kA4).size());
-}
-
-QString WorksheetCode(const TWorksheetOptions& options) {
-    const auto yesNo = [](bool on) { return on ? TWorksheet::tr("jo") : TWorksheet::tr("neen"); };
-    return TWorksheet::tr("Vexorad · Stuf %1 · %2 Rätselen · Formen: %3 · Faarwen: %4 · Code %5")
-        .arg(options.level)
-        .arg(options.count)
-        .arg(yesNo(options.shapes), yesNo(options.colors))
-        .arg(options.seed);
 }
 
 bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options) {

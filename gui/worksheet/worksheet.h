@@ -71,9 +71,6 @@ std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF
 // How many pages the sheet has on A4.
 int WorksheetPageCount(const TWorksheetOptions& options);
 
-// What every page's footer says of the sheet, enough to make it again.
-QString WorksheetCode(const TWorksheetOptions& options);
-
 // Draws the sheet onto `device` (a PDF writer or a printer) in vector shapes and text, on pages
 // of the device's own size. Returns false when the device refused a page.
 bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options);

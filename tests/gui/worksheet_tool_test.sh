@@ -19,6 +19,9 @@ expected_key() {
            match($0, /"result":[0-9]+/); r = substr($0, RSTART + 9, RLENGTH - 9)
            gsub(",", " ", d); print NR, d, r }'
 }
+# The code in the footer of a sheet's first page.
+sheet_code() { pdftotext -f 1 -l 1 "$1" - | sed -n 's/.*Code \(V[0-9]*-[^ ]*\).*/\1/p' | head -1; }
+
 # What it says, in the order it is drawn (riddles side by side share lines of the page): the
 # number after the first "=" of each board row, and the key's lines.
 shown_sums() { grep '+' | sed 's/^[^=]*= *\([0-9?]*\).*/\1/'; }
@@ -61,9 +64,11 @@ for case in "1 - key 1" "4 - key 4" "5 - key 3 2" "8 - no 4 4" "9 - key 3 3 3" "
     got=$(pdfinfo "$work/p.pdf" | sed -n 's/^Pages: *//p')
     [ "$got" -eq "$pages" ] || fail "$case: $got pages, not $pages"
     seen=
+    code=$(sheet_code "$work/p.pdf")
+    [ -n "$code" ] || fail "$case: no code on page 1"
     for page in $(seq 1 "$pages"); do
         text=$(pdftotext -f "$page" -l "$page" "$work/p.pdf" -)
-        grep -q "Code 3" <<<"$text" || fail "$case: page $page lacks the code"
+        grep -qF "Code $code" <<<"$text" || fail "$case: page $page lacks the code $code"
         grep -q "Säit $page / $pages" <<<"$text" || fail "$case: page $page is not numbered"
         if [ "$page" -le "$riddle_pages" ]; then
             for part in "Numm:" "Klass:" "Datum:" "^1\. Schreif an all Këscht"; do
@@ -95,12 +100,63 @@ for case in "--no-shapes:1" "--no-shapes --grey:0" ":0" "--no-colors:0"; do
     [ "$warnings" -eq "${case##*:}" ] || fail "'$flags': $warnings warnings, not ${case##*:}"
 done
 
-# Without a seed the footer names the one drawn, and that seed makes the same sheet again.
-"$sheet" --level 3 --count 4 --output "$work/a.pdf" >/dev/null 2>&1 || fail "unseeded run"
-seed=$(pdftotext "$work/a.pdf" - | sed -n 's/.*Code \([0-9]*\).*/\1/p' | head -1)
-[ -n "$seed" ] || fail "no seed in the footer"
-"$sheet" --level 3 --count 4 --seed "$seed" --output "$work/b.pdf" >/dev/null 2>&1 || fail "reseeded run"
-[ "$(pdftotext "$work/a.pdf" -)" = "$(pdftotext "$work/b.pdf" -)" ] || fail "seed $seed: another sheet"
+# The code in the footers makes the same sheet again, with or without a seed given.
+for args in "--level 3 --count 4" "--level 1 --count 24 --seed 0 --per-page 6 --no-key" \
+            "--level 4 --count 7 --seed 4294967295 --no-shapes --grey --per-page 2" \
+            "--level 2 --count 1 --seed 12 --no-colors --per-page 5"; do
+    "$sheet" $args --output "$work/a.pdf" >/dev/null 2>&1 || fail "$args: exited $?"
+    code=$(sheet_code "$work/a.pdf")
+    grep -Eq '^V1-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}$' <<<"$code" \
+        || fail "$args: '$code' is no sheet code"
+    "$sheet" --code "$code" --output "$work/b.pdf" >/dev/null 2>&1 || fail "--code $code: exited $?"
+    [ "$(pdftotext "$work/a.pdf" -)" = "$(pdftotext "$work/b.pdf" -)" ] \
+        || fail "--code $code: another sheet than $args"
+    [ "$(pdfinfo "$work/a.pdf" | grep Pages)" = "$(pdfinfo "$work/b.pdf" | grep Pages)" ] \
+        || fail "--code $code: other pages"
+    # As a child would type it: small letters, no dashes.
+    typed=$(tr -d - <<<"$code" | tr A-Z a-z)
+    "$sheet" --code "$typed" --output "$work/c.pdf" >/dev/null 2>&1 || fail "--code $typed: exited $?"
+    [ "$(pdftotext "$work/a.pdf" -)" = "$(pdftotext "$work/c.pdf" -)" ] || fail "--code $typed"
+done
+
+# Codes with a typing error, of another version or of no sheet: refused with the reason, and no
+# sheet written. A case is the code and a word of the reason.
+good=$code
+slip() { # the code with character $1 (of the twelve) replaced by $2
+    local body=${good:3}
+    body=${body//-/}
+    body="${body:0:$1}$2${body:$(($1 + 1))}"
+    echo "V1-${body:0:4}-${body:4:4}-${body:8:4}"
+}
+other() { [ "${good:$1:1}" = "$2" ] && echo "$3" || echo "$2"; }
+at() { local body=${good:3}; body=${body//-/}; echo "${body:$1:1}"; }
+swapped() {
+    local body=${good:3}
+    body=${body//-/}
+    body="${body:0:4}${body:5:1}${body:4:1}${body:6}"
+    echo "V1-${body:0:4}-${body:4:4}-${body:8:4}"
+}
+refusals=("$(slip 0 "$(other 3 A B)"):mistyped" "$(slip 11 "$(other 14 Z Y)"):mistyped"
+          "$(slip 6 0):\"0\"" "$(slip 2 O):\"O\"" "$(slip 9 1):\"1\"" "$(slip 4 I):\"I\""
+          "V2${good:2}:version 2" "V0${good:2}:version 0" "${good:0:12}:looks like"
+          "${good:3}:looks like" "12345:looks like" ":looks like")
+[ "$(at 4)" != "$(at 5)" ] && refusals+=("$(swapped):mistyped")
+for refusal in "${refusals[@]}"; do
+    bad=${refusal%%:*}
+    why=${refusal#*:}
+    "$sheet" --code "$bad" --output "$work/x.pdf" >/dev/null 2>"$work/err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "--code '$bad' exited $status, not 2"
+    grep -q "^vexorad-worksheet: cannot read the code \"$bad\": .*$why" "$work/err" \
+        || fail "--code '$bad': no reason with '$why': $(head -1 "$work/err")"
+    [ ! -e "$work/x.pdf" ] || fail "--code '$bad' wrote a sheet"
+done
+# A code is the whole sheet: no setting beside it.
+for extra in "--level 2" "--count 3" "--seed 1" "--per-page 3" "--no-key" "--grey" "--no-shapes"; do
+    "$sheet" --code "$good" $extra --output "$work/x.pdf" >/dev/null 2>&1
+    [ $? -eq 2 ] || fail "--code with $extra was taken"
+done
+[ ! -e "$work/x.pdf" ] || fail "a refused --code wrote a file"
 
 # Every language of the list: the key's heading in its own words from its catalogue, no
 # Luxembourgish one left, the same riddles; without --lang the sheet is Luxembourgish.
