@@ -189,6 +189,8 @@ const TPagePiece kPage[] = {
     {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay",
                                      "Alt an den éischte Buschtaf vun engem Menü: de Menü "
                                      "opmaachen")}},
+    //: How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.
+    {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "F11: ganzen Ecran; Esc: nees d'Fënster")}},
     //: How-to-play page: a key line.
     {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "F1: dës Säit")}},
     //: How-to-play page: a key line.

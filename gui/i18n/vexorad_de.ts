@@ -271,6 +271,11 @@
         <extracomment>The button that closes the how-to-play page.</extracomment>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>F11: ganzen Ecran; Esc: nees d&apos;Fënster</source>
+        <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
+        <translation>F11: ganzer Bildschirm; Esc: wieder das Fenster</translation>
+    </message>
 </context>
 <context>
     <name>TPictureElement</name>
@@ -829,6 +834,11 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>D&apos;Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1</source>
         <extracomment>Said once when the language chosen cannot be kept for the next start; read by children of 6 to 12. %1 says why.</extracomment>
         <translation>Das Spiel kann sich diese Wahl nicht für das nächste Mal merken. %1</translation>
+    </message>
+    <message>
+        <source>Ganzen Ecran</source>
+        <extracomment>The settings menu&apos;s item that shows the game on the whole screen, for a projector in a classroom.</extracomment>
+        <translation>Ganzer Bildschirm</translation>
     </message>
 </context>
 <context>

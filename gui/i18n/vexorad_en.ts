@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Rätselen</source>
-        <translation>Riddles</translation>
+        <translation>Puzzles</translation>
     </message>
     <message>
         <source>Richteg</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Hëllef/Rätsel</source>
-        <translation>Hints/riddle</translation>
+        <translation>Hints/puzzle</translation>
     </message>
     <message>
         <source>Zeechen</source>
@@ -271,6 +271,11 @@
         <extracomment>The button that closes the how-to-play page.</extracomment>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>F11: ganzen Ecran; Esc: nees d&apos;Fënster</source>
+        <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
+        <translation>F11: full screen; Esc: back to the window</translation>
+    </message>
 </context>
 <context>
     <name>TPictureElement</name>
@@ -344,7 +349,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>D&apos;Rätselen kënnen elo net opgeschriwwe ginn. D&apos;Spill geet weider.</source>
         <extracomment>Said once when the records cannot be written (a full disk, a read-only folder).</extracomment>
-        <translation>The riddles cannot be recorded now. The game goes on.</translation>
+        <translation>The puzzles cannot be recorded now. The game goes on.</translation>
     </message>
     <message>
         <source>Nei PIN fir d&apos;Enseignant (4 bis 12 Zifferen):</source>
@@ -528,7 +533,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
         <extracomment>After an import: how many class files and how many new riddles were taken over.</extracomment>
-        <translation>%1 class files imported, %2 new riddles.</translation>
+        <translation>%1 class files imported, %2 new puzzles.</translation>
     </message>
     <message>
         <source>Net importéiert: %1 – %2</source>
@@ -707,7 +712,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Rätselen op enger Säit:</source>
         <extracomment>A worksheet option, read by teachers: how many riddles one printed page holds.</extracomment>
-        <translation>Riddles per page:</translation>
+        <translation>Puzzles per page:</translation>
     </message>
 </context>
 <context>
@@ -829,6 +834,11 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>D&apos;Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1</source>
         <extracomment>Said once when the language chosen cannot be kept for the next start; read by children of 6 to 12. %1 says why.</extracomment>
         <translation>The game cannot remember this choice for next time. %1</translation>
+    </message>
+    <message>
+        <source>Ganzen Ecran</source>
+        <extracomment>The settings menu&apos;s item that shows the game on the whole screen, for a projector in a classroom.</extracomment>
+        <translation>Full screen</translation>
     </message>
 </context>
 <context>

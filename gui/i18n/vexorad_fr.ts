@@ -271,6 +271,11 @@
         <extracomment>The button that closes the how-to-play page.</extracomment>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>F11: ganzen Ecran; Esc: nees d&apos;Fënster</source>
+        <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
+        <translation>F11 : plein écran ; Échap : retour à la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>TPictureElement</name>
@@ -567,7 +572,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Systemfeeler: %1</source>
         <extracomment>%1 is the system&apos;s own description of the error, often in English.</extracomment>
-        <translation>Erreur du système : %1</translation>
+        <translation>Erreur du système : %1</translation>
     </message>
 </context>
 <context>
@@ -589,17 +594,17 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <name>TWorksheet</name>
     <message>
         <source>Stuf %1: %2</source>
-        <translation>Niveau %1&#xa0;: %2</translation>
+        <translation>Niveau %1 : %2</translation>
     </message>
     <message>
         <source>Numm:</source>
         <extracomment>On a worksheet, before the line where a child of 6 to 12 writes their name.</extracomment>
-        <translation>Nom&#xa0;:</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Datum:</source>
         <extracomment>On a worksheet, before the line for the date.</extracomment>
-        <translation>Date&#xa0;:</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Rätsel %1</source>
@@ -657,15 +662,15 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>Schwieregkeet:</source>
-        <translation>Difficulté&#xa0;:</translation>
+        <translation>Difficulté :</translation>
     </message>
     <message>
         <source>Zuel vun de Rätselen:</source>
-        <translation>Nombre d’énigmes&#xa0;:</translation>
+        <translation>Nombre d’énigmes :</translation>
     </message>
     <message>
         <source>Zueleformen:</source>
-        <translation>Symboles&#xa0;:</translation>
+        <translation>Symboles :</translation>
     </message>
     <message>
         <source>Drécken…</source>
@@ -689,7 +694,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>D&apos;Blat konnt net gespäichert ginn:</source>
-        <translation>La fiche n’a pas pu être enregistrée&#xa0;:</translation>
+        <translation>La fiche n’a pas pu être enregistrée :</translation>
     </message>
     <message>
         <source>D&apos;Blat konnt net gedréckt ginn.</source>
@@ -702,7 +707,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
-        <translation>Sans formes différentes, les symboles ne se distinguent que par leur couleur&#xa0;: imprimez la fiche avec une imprimante couleur ou choisissez «&#xa0;noir et blanc&#xa0;».</translation>
+        <translation>Sans formes différentes, les symboles ne se distinguent que par leur couleur : imprimez la fiche avec une imprimante couleur ou choisissez « noir et blanc ».</translation>
     </message>
     <message>
         <source>Rätselen op enger Säit:</source>
@@ -715,7 +720,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Vexorad Léisung:</source>
         <extracomment>Label above the answer fields, where the player types a digit for each shape: your answer. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Ta réponse&#xa0;:</translation>
+        <translation>Ta réponse :</translation>
     </message>
     <message>
         <source>Resultat</source>
@@ -727,7 +732,7 @@ The accessible name of the answer field for the sum of the last row, read by a s
     <message>
         <source>Auswertung:</source>
         <extracomment>Heading above the score table of this game. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Bilan&#xa0;:</translation>
+        <translation>Bilan :</translation>
     </message>
     <message>
         <source>Rätselfroen</source>
@@ -809,12 +814,12 @@ The accessible name of the answer field for the sum of the last row, read by a s
     <message>
         <source>Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?</source>
         <extracomment>The game&apos;s question, in the window&apos;s headline, the About box and on worksheets: which digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.</extracomment>
-        <translation>Quels chiffres se cachent derrière les différentes formes&#x202f;?</translation>
+        <translation>Quels chiffres se cachent derrière les différentes formes ?</translation>
     </message>
     <message>
         <source>Iwwer &quot;Vexorad&quot;</source>
         <extracomment>Title of the About box; Vexorad is the game&apos;s name and stays as it is.</extracomment>
-        <translation>À propos de «&#xa0;Vexorad&#xa0;»</translation>
+        <translation>À propos de « Vexorad »</translation>
     </message>
     <message>
         <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
@@ -829,6 +834,11 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>D&apos;Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1</source>
         <extracomment>Said once when the language chosen cannot be kept for the next start; read by children of 6 to 12. %1 says why.</extracomment>
         <translation>Le jeu ne peut pas retenir ce choix pour la prochaine fois. %1</translation>
+    </message>
+    <message>
+        <source>Ganzen Ecran</source>
+        <extracomment>The settings menu&apos;s item that shows the game on the whole screen, for a projector in a classroom.</extracomment>
+        <translation>Plein écran</translation>
     </message>
 </context>
 <context>
@@ -963,8 +973,8 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
  Op &quot;verschidde Formen&quot; gesat.</source>
         <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
-        <translation>Aucun réglage n’a été choisi pour les symboles&#x202f;!<byte value="xd"/>
-Le jeu prend «&#xa0;formes différentes&#xa0;».</translation>
+        <translation>Aucun réglage n’a été choisi pour les symboles !<byte value="xd"/>
+Le jeu prend « formes différentes ».</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "gui/widgets/string_grid.h"
 #include "gui/window/form_geometry.h"
 #include "gui/window/form_look.h"
+#include "gui/window/full_screen.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/levels.h"
 #include "ui_raetsel.h"
@@ -57,6 +58,8 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     });
     ConnectCommands();
     zoom_.AddCommands();
+    fullScreen_ = new TFullScreen(*this, zoom_, QSize(form::kClientWidth, form::kClientHeight),
+                                  ui_->mSettingsFullScreen);
     FormCreate();
     zoom_.FitToScreen();
     AddKeyboardAndNames();
@@ -116,6 +119,7 @@ void TfRaetsel::ConnectCommands() {
         {ui_->mSettingsLevel4, &TfRaetsel::mSettingsLevel4Click},
         {ui_->mSettingsShapesShapes, &TfRaetsel::mSettingsShapesShapesClick},
         {ui_->mSettingsShapesColors, &TfRaetsel::mSettingsShapesColorsClick},
+        {ui_->mSettingsFullScreen, &TfRaetsel::mSettingsFullScreenClick},
         {ui_->mHelpHowToPlay, &TfRaetsel::mHelpHowToPlayClick},
         {ui_->mHelpAbout, &TfRaetsel::mHelpAboutClick},
     };
@@ -202,6 +206,10 @@ void TfRaetsel::mSettingsShapesColorsClick() {
     ui_->mSettingsShapesColors->setChecked(!ui_->mSettingsShapesColors->isChecked());
 }
 
+void TfRaetsel::mSettingsFullScreenClick() {
+    fullScreen_->Toggle();
+}
+
 void TfRaetsel::mHelpHowToPlayClick() {
     // One page, beside the game: it can stay open while the child plays.
     if (!howToPlay_) {
@@ -274,7 +282,11 @@ void TfRaetsel::Retranslate() {
     SetTextsOfCode();
     mnemonics_->Refresh();
     // A longer text must not be clipped: labels grow again from their stored places.
-    zoom_.SetZoom(zoom_.Zoom());
+    if (fullScreen_->Active()) {
+        fullScreen_->Fit();
+    } else {
+        zoom_.SetZoom(zoom_.Zoom());
+    }
 }
 
 void TfRaetsel::changeEvent(QEvent* event) {

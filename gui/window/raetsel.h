@@ -14,6 +14,7 @@
 #include "riddle/game.h"
 #include "riddle/random_source.h"
 
+class TFullScreen;
 class THowToPlay;
 class TMenuMnemonics;
 class TWorksheetDialog;
@@ -61,6 +62,8 @@ public:
     void mSettingsLevel4Click() { ChooseLevel(4); }
     void mSettingsShapesShapesClick();
     void mSettingsShapesColorsClick();
+    // Not a command of the original game: full screen on or off (F11; Esc leaves it too).
+    void mSettingsFullScreenClick();
     // Not a command of the original game: opens the how-to-play page.
     void mHelpHowToPlayClick();
     void mHelpAboutClick();
@@ -73,6 +76,7 @@ public:
     double StartZoom() const { return zoom_.StartZoom(); }
     // The largest zoom at which the window fits the available area of its screen.
     double LargestZoom() const { return zoom_.LargestZoom(); }
+    TFullScreen& FullScreen() { return *fullScreen_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -104,4 +108,5 @@ private:
     THowToPlay* howToPlay_ = nullptr;
     // Whether the player was told that a choice cannot be remembered: told once per run.
     bool toldUnremembered_ = false;
+    TFullScreen* fullScreen_ = nullptr;
 };

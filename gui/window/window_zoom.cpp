@@ -43,6 +43,25 @@ void TWindowZoom::StoreLayout() {
 
 void TWindowZoom::SetZoom(double factor) {
     zoom_ = factor;
+    ScaleElements(factor);
+    window_.resize(qRound(client_.width() * factor),
+                   qRound(client_.height() * factor) + window_.menuBar()->sizeHint().height());
+    // Keep the window inside its screen's available area.
+    if (const QScreen* where = window_.screen()) {
+        const QRect area = where->availableGeometry();
+        const QSize frame = FrameAllowance();
+        const QPoint at = window_.pos();
+        const int x =
+            std::clamp(at.x(), area.left(),
+                       std::max(area.left(), area.right() + 1 - window_.width() - frame.width()));
+        const int y =
+            std::clamp(at.y(), area.top(),
+                       std::max(area.top(), area.bottom() + 1 - window_.height() - frame.height()));
+        window_.move(x, y);
+    }
+}
+
+void TWindowZoom::ScaleElements(double factor) {
     ApplyFonts(&window_, form::kBaseFontPixels, factor);
     for (const TStoredPlace& place : stored_) {
         place.widget->setGeometry(Scaled(place.geometry, factor));
@@ -58,21 +77,6 @@ void TWindowZoom::SetZoom(double factor) {
     }
     if (scaleOthers_) {
         scaleOthers_(factor);
-    }
-    window_.resize(qRound(client_.width() * factor),
-                   qRound(client_.height() * factor) + window_.menuBar()->sizeHint().height());
-    // Keep the window inside its screen's available area.
-    if (const QScreen* where = window_.screen()) {
-        const QRect area = where->availableGeometry();
-        const QSize frame = FrameAllowance();
-        const QPoint at = window_.pos();
-        const int x =
-            std::clamp(at.x(), area.left(),
-                       std::max(area.left(), area.right() + 1 - window_.width() - frame.width()));
-        const int y =
-            std::clamp(at.y(), area.top(),
-                       std::max(area.top(), area.bottom() + 1 - window_.height() - frame.height()));
-        window_.move(x, y);
     }
 }
 

@@ -26,6 +26,9 @@ public:
     // The whole window at `factor` times its stored layout, kept inside its screen's available
     // area. 1 is the stored layout.
     void SetZoom(double factor);
+    // Every element, font and picture at `factor` times its stored layout, leaving the window's
+    // own size, place and zoom alone: for full screen, which sizes the window itself.
+    void ScaleElements(double factor);
     double Zoom() const { return zoom_; }
     // The zoom the window started with on its screen: 1, or less where it would not fit.
     double StartZoom() const { return startZoom_; }

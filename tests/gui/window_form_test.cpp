@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
                  QStringList({"Nei", "Aarbechtsblat…", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
-                 QStringList({"Schwieregkeet", "Zueleformen", "Sprooch"}));
+                 QStringList({"Schwieregkeet", "Zueleformen", "Sprooch", "", "Ganzen Ecran"}));
         QStringList languages;  // each in its own name, in the order of the build's list
         for (const TLanguage& language : kLanguages) {
             languages << QString::fromUtf8(language.name);
