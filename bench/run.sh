@@ -22,6 +22,9 @@ echo
 echo "== worksheet"
 "$bin/vexorad-worksheet-bench" 2>/dev/null
 echo
+echo "== class book"
+"$bin/vexorad-pupils-bench" 2>/dev/null
+echo
 echo "== hostile verdict pictures"
 "$bin/vexorad-hostile-pictures" 2>/dev/null
 echo

@@ -10,6 +10,9 @@ set(VEXORAD_PROGRAM_DIR games CACHE STRING "Where the programs are installed, be
 install(TARGETS vexorad vexorad-riddles vexorad-worksheet vexorad-class RUNTIME DESTINATION
         $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_PROGRAM_DIR}>)
 
+# The pupils' module, a private library of the game's; the game finds it from its own folder.
+install(TARGETS vexorad-pupils LIBRARY DESTINATION ${VEXORAD_MODULE_DIR})
+
 if(WIN32)
     install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_BINDIR})
     return()
@@ -21,7 +24,9 @@ if(CMAKE_OBJCOPY)
         foreach(program vexorad vexorad-riddles vexorad-worksheet vexorad-class)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_PROGRAM_DIR}/\${program}\")
-        endforeach()")
+        endforeach()
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_MODULE_DIR}/vexorad-pupils.so\")")
 endif()
 
 install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/vexorad)

@@ -98,15 +98,16 @@ TClassReport BuildReport(TRecordStore& store, qint64 now) {
     q.setForwardOnly(true);
     // One pass over the records, grouped by pupil; names and order from the class list.
     q.prepare(
-        QStringLiteral("SELECT r.pupil, p.name, count(*), sum(r.verdicts = 15),"
-                       " sum(r.level = 1), sum(r.level = 1 AND r.verdicts = 15),"
-                       " sum(r.level = 2), sum(r.level = 2 AND r.verdicts = 15),"
-                       " sum(r.level = 3), sum(r.level = 3 AND r.verdicts = 15),"
-                       " sum(r.level = 4), sum(r.level = 4 AND r.verdicts = 15),"
-                       " sum(r.at >= ?), sum(r.at >= ? AND r.verdicts = 15),"
-                       " sum(r.at >= ?), sum(r.at >= ? AND r.verdicts = 15), sum(r.hints)"
-                       " FROM records r LEFT JOIN pupils p ON p.id = r.pupil"
-                       " GROUP BY r.pupil ORDER BY r.pupil IS NULL, p.position, p.name"));
+        // Grouped first, joined after: the grouping reads only the index by pupil.
+        QStringLiteral("SELECT s.*, p.name FROM (SELECT pupil, count(*), sum(verdicts = 15),"
+                       " sum(level = 1), sum(level = 1 AND verdicts = 15),"
+                       " sum(level = 2), sum(level = 2 AND verdicts = 15),"
+                       " sum(level = 3), sum(level = 3 AND verdicts = 15),"
+                       " sum(level = 4), sum(level = 4 AND verdicts = 15),"
+                       " sum(at >= ?), sum(at >= ? AND verdicts = 15),"
+                       " sum(at >= ?), sum(at >= ? AND verdicts = 15), sum(hints)"
+                       " FROM records GROUP BY pupil) s LEFT JOIN pupils p ON p.id = s.pupil"
+                       " ORDER BY s.pupil IS NULL, p.position, p.name"));
     for (const qint64 since : {now - 7 * kDay, now - 7 * kDay, now - 30 * kDay, now - 30 * kDay}) {
         q.addBindValue(since);
     }
@@ -115,14 +116,14 @@ TClassReport BuildReport(TRecordStore& store, qint64 now) {
     while (q.next()) {
         TPupilSummary pupil;
         pupil.id = q.value(0).toString();
-        pupil.name = pupil.id.isEmpty() ? GuestName() : q.value(1).toString();
-        pupil.all = {q.value(2).toInt(), q.value(3).toInt()};
+        pupil.name = pupil.id.isEmpty() ? GuestName() : q.value(16).toString();
+        pupil.all = {q.value(1).toInt(), q.value(2).toInt()};
         for (int level = 0; level < 4; ++level) {
-            pupil.levels[level] = {q.value(4 + 2 * level).toInt(), q.value(5 + 2 * level).toInt()};
+            pupil.levels[level] = {q.value(3 + 2 * level).toInt(), q.value(4 + 2 * level).toInt()};
         }
-        pupil.last7 = {q.value(12).toInt(), q.value(13).toInt()};
-        pupil.last30 = {q.value(14).toInt(), q.value(15).toInt()};
-        pupil.hints = q.value(16).toInt();
+        pupil.last7 = {q.value(11).toInt(), q.value(12).toInt()};
+        pupil.last30 = {q.value(13).toInt(), q.value(14).toInt()};
+        pupil.hints = q.value(15).toInt();
         seen[pupil.id] = true;
         report.pupils.push_back(std::move(pupil));
     }
@@ -139,15 +140,12 @@ TClassReport BuildReport(TRecordStore& store, qint64 now) {
     report.pupils.insert(report.pupils.end(), idle.begin(), idle.end());
 
     // Each riddle asks three symbols; bit i of the verdicts is symbol i's answer.
-    q.exec(QStringLiteral(
-        "SELECT kind, color, count(*), sum(ok) FROM ("
-        " SELECT json_extract(board, '$.kinds[0]') kind, json_extract(board, '$.colors[0]') color,"
-        "  verdicts & 1 ok FROM records"
-        " UNION ALL SELECT json_extract(board, '$.kinds[1]'), json_extract(board, '$.colors[1]'),"
-        "  (verdicts >> 1) & 1 FROM records"
-        " UNION ALL SELECT json_extract(board, '$.kinds[2]'), json_extract(board, '$.colors[2]'),"
-        "  (verdicts >> 2) & 1 FROM records)"
-        " GROUP BY kind, color ORDER BY 1.0 * sum(ok) / count(*), count(*) DESC"));
+    q.exec(
+        QStringLiteral("SELECT kind, color, count(*), sum(ok) FROM ("
+                       " SELECT kind0 kind, color0 color, verdicts & 1 ok FROM records"
+                       " UNION ALL SELECT kind1, color1, (verdicts >> 1) & 1 FROM records"
+                       " UNION ALL SELECT kind2, color2, (verdicts >> 2) & 1 FROM records)"
+                       " GROUP BY kind, color ORDER BY 1.0 * sum(ok) / count(*), count(*) DESC"));
     while (q.next()) {
         report.symbols.push_back(
             {q.value(0).toInt(), q.value(1).toInt(), {q.value(2).toInt(), q.value(3).toInt()}});

@@ -28,10 +28,8 @@
 #include "gui/pupils/class_file.h"
 #include "gui/pupils/report_dialog.h"
 #include "gui/pupils/teacher_pin.h"
-#include "gui/widgets/shape.h"
 #include "riddle/evaluation.h"
 #include "riddle/levels.h"
-#include "riddle/riddle_json.h"
 
 namespace {
 
@@ -138,7 +136,10 @@ TPupilsDesk::TPupilsDesk(TfRaetsel& window, QString path)
     });
     window.installEventFilter(this);
     central_ = window.centralWidget();
-    if (central_) {
+    if (window.isVisible()) {
+        // Joined after the first frame, as the game's loader does.
+        QTimer::singleShot(0, this, [this] { OpenStore(); });
+    } else if (central_) {
         central_->installEventFilter(this);
     }
     // The texts.
@@ -193,6 +194,8 @@ void TPupilsDesk::OpenStore() {
         default:
             break;
     }
+    // The journal is copied into the file after the repaint, not inside a riddle's commit.
+    store_.SetAutoCheckpoint(false);
     if (store_.State() == TRecordStore::TState::Open && !store_.Pupils().empty()) {
         mSettingsPlayerClick();
     }
@@ -313,17 +316,11 @@ void TPupilsDesk::ChoosePupil(const QString& id) {
 
 void TPupilsDesk::Pressed(TfRaetsel::TPress press) {
     if (press == TfRaetsel::TPress::Generated) {
-        riddle::TCells cells{};
-        for (int r = 0; r < 4; ++r) {
-            for (int cell = 0; cell < 6; ++cell) {
-                cells[r][cell] = window_.findChild<TShape*>(BoardCellName(r, cell));
-            }
-        }
         onBoard_.valid = true;
         onBoard_.level = window_.State().iLevel;
         onBoard_.shapes = WindowItem(window_, QStringLiteral("mSettingsShapesShapes"))->isChecked();
         onBoard_.colors = WindowItem(window_, QStringLiteral("mSettingsShapesColors"))->isChecked();
-        onBoard_.board = QString::fromStdString(riddle::RiddleJson(window_.State(), cells));
+        onBoard_.board = QString::fromStdString(window_.BoardJson());
         onBoard_.sheet = sheet_ ? sheet_() : QString();
         onBoard_.since.start();
     } else if (onBoard_.valid) {
@@ -364,6 +361,10 @@ void TPupilsDesk::RecordEvaluation() {
     record.seconds = double(onBoard_.since.elapsed()) / 1000.0;
     if (!store_.Record(record)) {
         WarnUnwritable();
+    } else if (++sinceCheckpoint_ >= kRecordsPerCheckpoint) {
+        sinceCheckpoint_ = 0;
+        // Well after the board has shown the verdicts.
+        QTimer::singleShot(kCheckpointDelayMs, this, [this] { store_.Checkpoint(); });
     }
 }
 

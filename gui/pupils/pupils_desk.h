@@ -37,7 +37,8 @@ public:
     };
 
     // Joins `window` (which owns the desk) and keeps its records in `path`. The file is opened
-    // once the window has painted its first frame, or at first need.
+    // once the window has painted its first frame (at once when it is on screen already), or at
+    // first need.
     explicit TPupilsDesk(TfRaetsel& window, QString path = TRecordStore::DefaultPath());
     ~TPupilsDesk() override;
 
@@ -98,6 +99,9 @@ private:
     QPushButton* proposalButton_ = nullptr;
     std::optional<TLevelProposal> proposal_;
     bool opened_ = false;
+    int sinceCheckpoint_ = 0;
+    static constexpr int kRecordsPerCheckpoint = 50;
+    static constexpr int kCheckpointDelayMs = 200;
     bool warned_ = false;
 
     // What generation put on the board, recorded with the evaluation.

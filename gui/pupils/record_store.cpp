@@ -16,9 +16,17 @@
 
 namespace {
 
+// The looks of the three symbols, from a board's JSON.
+#define LOOKS_FROM_BOARD(board)                                                    \
+    "kind0 = json_extract(" #board ", '$.kinds[0]'), kind1 = json_extract(" #board \
+    ", '$.kinds[1]'), kind2 = json_extract(" #board                                \
+    ", '$.kinds[2]'), color0 = "                                                   \
+    "json_extract(" #board ", '$.colors[0]'), color1 = json_extract(" #board       \
+    ", '$.colors[1]'), color2 = json_extract(" #board ", '$.colors[2]')"
+
 // Each step brings a file from version index to index + 1; a file's version is its
 // PRAGMA user_version, 0 for a new file.
-const char* const kMigrations[][6] = {
+const char* const kMigrations[][12] = {
     // 1: the class list, the records and what the computer knows of itself.
     {"CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
      "CREATE TABLE pupils(id TEXT PRIMARY KEY, name TEXT NOT NULL, position INTEGER NOT NULL,"
@@ -28,10 +36,19 @@ const char* const kMigrations[][6] = {
      " level INTEGER NOT NULL, shapes INTEGER NOT NULL, colors INTEGER NOT NULL, sheet TEXT,"
      " board TEXT NOT NULL, answers TEXT NOT NULL, verdicts INTEGER NOT NULL,"
      " hints INTEGER NOT NULL, seconds REAL NOT NULL)",
-     "CREATE INDEX records_by_pupil ON records(pupil, level, at)", nullptr, nullptr},
+     "CREATE INDEX records_by_pupil ON records(pupil, level, at)"},
     // 2: a level that adapts, or one the teacher fixed.
     {"ALTER TABLE pupils ADD COLUMN adaptive INTEGER NOT NULL DEFAULT 0",
-     "ALTER TABLE pupils ADD COLUMN locked_level INTEGER", nullptr, nullptr, nullptr, nullptr},
+     "ALTER TABLE pupils ADD COLUMN locked_level INTEGER"},
+    // 3: each symbol's look beside the board, so that the report counts mistakes by look
+    // without reading every board's JSON; every insert fills them, whoever writes it.
+    {"ALTER TABLE records ADD COLUMN kind0 INTEGER", "ALTER TABLE records ADD COLUMN kind1 INTEGER",
+     "ALTER TABLE records ADD COLUMN kind2 INTEGER",
+     "ALTER TABLE records ADD COLUMN color0 INTEGER",
+     "ALTER TABLE records ADD COLUMN color1 INTEGER",
+     "ALTER TABLE records ADD COLUMN color2 INTEGER", "UPDATE records SET " LOOKS_FROM_BOARD(board),
+     "CREATE TRIGGER records_looks AFTER INSERT ON records BEGIN UPDATE records "
+     "SET " LOOKS_FROM_BOARD(NEW.board) " WHERE rowid = NEW.rowid; END"},
 };
 static_assert(std::size(kMigrations) == TRecordStore::kSchemaVersion);
 
@@ -47,7 +64,9 @@ const std::map<QString, QStringList> kColumns = {
       QStringLiteral("at"), QStringLiteral("level"), QStringLiteral("shapes"),
       QStringLiteral("colors"), QStringLiteral("sheet"), QStringLiteral("board"),
       QStringLiteral("answers"), QStringLiteral("verdicts"), QStringLiteral("hints"),
-      QStringLiteral("seconds")}},
+      QStringLiteral("seconds"), QStringLiteral("kind0"), QStringLiteral("kind1"),
+      QStringLiteral("kind2"), QStringLiteral("color0"), QStringLiteral("color1"),
+      QStringLiteral("color2")}},
 };
 
 constexpr const char* kPupilColumns =
@@ -248,7 +267,9 @@ TRecordStore::TState TRecordStore::Open() {
     // WAL: a commit is one append, and a process killed at any moment leaves every committed
     // record readable. NORMAL synchronisation keeps that against a killed process.
     if (!Exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
-        !Exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
+        !Exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
+        // The report reads a school year's records at once: let them stay in memory.
+        !Exec(QStringLiteral("PRAGMA cache_size=-32768"))) {
         return Fail(TState::Unavailable, error_);
     }
     const std::optional<QString> computer = Meta(QStringLiteral("computer"));
@@ -349,6 +370,19 @@ bool TRecordStore::Record(const TRiddleRecord& record) {
     const bool done = Exec(*insert_);
     insert_->finish();
     return done;
+}
+
+void TRecordStore::SetAutoCheckpoint(bool on) {
+    if (state_ == TState::Open) {
+        Exec(on ? QStringLiteral("PRAGMA wal_autocheckpoint=1000")
+                : QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+    }
+}
+
+void TRecordStore::Checkpoint() {
+    if (state_ == TState::Open) {
+        Exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    }
 }
 
 std::vector<TPupil> TRecordStore::Pupils(bool removed) {

@@ -21,7 +21,7 @@ public:
 
     // The schema this build writes. Files of an older version are migrated on opening; a newer
     // one counts as damaged, since this build cannot know what it would break.
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // The store in `path`; nothing is touched before Open.
     explicit TRecordStore(QString path);
@@ -52,6 +52,12 @@ public:
     // Keeps one record, in one short transaction of its own. False when it could not be written
     // (a full disk, a folder turned read-only); Error() says why.
     bool Record(const TRiddleRecord& record);
+
+    // Whether a commit may copy the journal into the file when it has grown (SQLite's automatic
+    // checkpoint, which makes that one commit take milliseconds). Without it the owner calls
+    // Checkpoint at a moment when nobody waits; closing the file checkpoints too.
+    void SetAutoCheckpoint(bool on);
+    void Checkpoint();
 
     // The class list in its order; with `removed`, also the pupils taken off it.
     std::vector<TPupil> Pupils(bool removed = false);

@@ -22,6 +22,7 @@
 #include "gui/window/full_screen.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/levels.h"
+#include "riddle/riddle_json.h"
 #include "ui_raetsel.h"
 
 TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
@@ -160,6 +161,10 @@ void TfRaetsel::btQuestionClick() {
                            ? TPress::Generated
                            : TPress::Evaluated);
     }
+}
+
+std::string TfRaetsel::BoardJson() const {
+    return riddle::RiddleJson(game_->State(), elements_->Tables().aCells);
 }
 
 void TfRaetsel::btShowClick() {

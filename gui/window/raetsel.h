@@ -49,6 +49,9 @@ public:
         pressObserver_ = std::move(observer);
     }
 
+    // The riddle on the board as a line of JSON (riddle::RiddleJson), for features that keep it.
+    std::string BoardJson() const;
+
     void FormCreate();
     void btQuestionClick();
     void btShowClick();

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "gui/i18n/languages.h"
-#include "gui/pupils/pupils_desk.h"
+#include "gui/pupils/pupils_loader.h"
 #include "gui/window/raetsel.h"
 
 namespace {
@@ -86,9 +86,8 @@ int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown)
     application.setWindowIcon(ApplicationIcon());
     application.setDesktopFileName(QStringLiteral(VEXORAD_APP_ID));
     TfRaetsel fRaetsel;
-    // Pupils and their records; the window owns the desk, which opens its file after the
-    // first frame.
-    new TPupilsDesk(fRaetsel);
+    // Pupils and their records, loaded after the first frame.
+    LoadPupilsAfterFirstFrame(fRaetsel);
     fRaetsel.show();
     if (shown) {
         shown(fRaetsel);

@@ -16,6 +16,7 @@ root="$scratch/root$prefix"
 id=org.vexorad.Vexorad
 expected=(
     games/vexorad games/vexorad-riddles games/vexorad-worksheet games/vexorad-class
+    "$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/vexorad/modules/vexorad-pupils.so"
     share/vexorad/correct.png share/vexorad/false.png
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
     share/man/man6/vexorad.6.gz share/man/man6/vexorad-riddles.6.gz
@@ -36,6 +37,13 @@ cp "$check" "$root/games/"
 mkdir "$scratch/empty"
 (cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" pictures) \
     || fail "the installed game did not show its pictures"
+# The pupils' module, from the library folder, after the first frame; its class book in the
+# data folder.
+(cd "$scratch/empty" && XDG_DATA_HOME="$scratch/data" QT_QPA_PLATFORM=offscreen \
+    "$root/games/$(basename "$check")" pupils) || fail "the installed game did not load its pupils"
+XDG_DATA_HOME="$scratch/data" "$root/games/vexorad-class" report --csv "$scratch/class.csv" \
+    || fail "the installed vexorad-class cannot read the class book"
+[ "$(grep -c '^record,' "$scratch/class.csv")" = 1 ] || fail "the riddle played was not recorded"
 mkdir "$scratch/moved"
 mv "$root"/share/vexorad/*.png "$scratch/moved/"
 (cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" error) \

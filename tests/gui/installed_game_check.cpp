@@ -1,7 +1,8 @@
 // vexorad-installed-check: copied beside an installed game and started from an empty folder, it
 // plays one riddle in the real window (one answer right, three wrong) and checks the verdicts.
 // "pictures": both pictures must show, with no error; "error": the pictures are gone, and the
-// error box must say so exactly as the game always has.
+// error box must say so exactly as the game always has. "pupils": the pupils' module loads from
+// the install tree after the first frame, adds its menu item and records the riddle.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,10 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include <QAction>
+#include <QElapsedTimer>
+
+#include "gui/pupils/pupils_loader.h"
 #include "gui/window/raetsel.h"
 #include "support/play_fixture.h"
 
@@ -22,7 +27,22 @@ int main(int argc, char** argv) {
         return int(QMessageBox::Ok);
     });
     window.ErrorHandler().SetAbort([] {});
+    if (mode == QLatin1String("pupils")) {
+        LoadPupilsAfterFirstFrame(window);
+    }
     window.show();
+    if (mode == QLatin1String("pupils")) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!window.findChild<QObject*>(QStringLiteral("pupilsDesk")) &&
+               waited.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        // The desk opens its file once the window has painted again.
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    }
     auto* main = window.findChild<QPushButton*>(QStringLiteral("btQuestion"));
     main->click();
     const int digit = vexorad::testing::RightAnswers(window.State())[0];
@@ -37,6 +57,9 @@ int main(int argc, char** argv) {
         ok = boxes.isEmpty() && !verdict(0)->pixmap().isNull() && !verdict(1)->pixmap().isNull() &&
              verdict(0)->accessibleName() == QLatin1String("Richteg") &&
              verdict(1)->accessibleName() == QLatin1String("Falsch");
+    } else if (mode == QLatin1String("pupils")) {
+        ok = boxes.isEmpty() && window.findChild<QObject*>(QStringLiteral("pupilsDesk")) &&
+             window.findChild<QAction*>(QStringLiteral("mSettingsPlayer"));
     } else if (mode == QLatin1String("error")) {
         ok = boxes.size() == 1 &&
              boxes[0].startsWith(QStringLiteral("Unable to open file \"correct.png\".\n\n"));

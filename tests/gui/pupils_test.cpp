@@ -135,6 +135,10 @@ private slots:
                   "INSERT INTO meta VALUES('computer', '6aa6eafa-d56b-47ed-9405-7c9fbffe8904')",
                   "INSERT INTO pupils VALUES('0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10', 'Lena', 1, "
                   "0, 0)",
+                  "INSERT INTO records VALUES('5f0c7c8e-5b0a-4a57-a1a3-2b8f3f4f2a10', "
+                  "'6aa6eafa-d56b-47ed-9405-7c9fbffe8904', '0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10', "
+                  "0, 1, 1, 1, NULL, '{\"kinds\":[1,5,8],\"colors\":[255,65280,16711680]}', "
+                  "'4\n7\n1\n12', 11, 0, 9.5)",
                   "PRAGMA user_version=1"}) {
                 QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
             }
@@ -149,6 +153,14 @@ private slots:
         QVERIFY(!pupils[0].adaptive);
         QVERIFY(store.SetLockedLevel(pupils[0].id, 3));
         QCOMPARE(store.Pupil(pupils[0].id)->lockedLevel, std::optional<int>(3));
+        // The record of version 1 is whole, and its symbols' looks are counted.
+        const std::vector<TRiddleRecord> records = store.Records();
+        QCOMPARE(records.size(), std::size_t(1));
+        QCOMPARE(records[0].answers[3], QStringLiteral("12"));
+        const TClassReport report = BuildReport(store, 0);
+        QCOMPARE(report.symbols.size(), std::size_t(3));
+        QCOMPARE(report.symbols[0].kind, 8);  // the one answered wrong (bit 2 of 11 is clear)
+        QCOMPARE(report.symbols[0].color, 16711680);
     }
 
     void damagedFilesAreLeftAlone_data() {
