@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -28,14 +27,12 @@
 #include "gui/pupils/class_file.h"
 #include "gui/pupils/report_dialog.h"
 #include "gui/pupils/teacher_pin.h"
+#include "gui/settings/settings_store.h"
 #include "riddle/evaluation.h"
 #include "riddle/levels.h"
 
 namespace {
 
-QSettings Settings() {
-    return QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad"));
-}
 constexpr const char* kPinKey = "teacher/pin";
 
 QString GuestName() {
@@ -239,8 +236,9 @@ void TPupilsDesk::WarnUnwritable() {
 }
 
 bool TPupilsDesk::TeacherAgrees() {
-    QSettings settings = Settings();
-    const QString stored = settings.value(QLatin1String(kPinKey)).toString();
+    // Beside the language, in the game's settings file: a damaged class book keeps no PIN.
+    TSettingsStore settings;
+    const QString stored = settings.Value(QLatin1String(kPinKey));
     if (stored.isEmpty()) {
         //: The teacher sets a PIN the first time the teacher's part is opened.
         const std::optional<QString> pin = ask_.pin(QCoreApplication::translate(
@@ -263,8 +261,11 @@ bool TPupilsDesk::TeacherAgrees() {
                  true);
             return false;
         }
-        settings.setValue(QLatin1String(kPinKey), HashPin(*pin));
-        settings.sync();
+        if (const std::optional<QString> why =
+                settings.SetValue(QLatin1String(kPinKey), HashPin(*pin))) {
+            // The teacher is in this once; the next time asks for a PIN again.
+            Tell(*why, true);
+        }
         return true;
     }
     const std::optional<QString> pin =

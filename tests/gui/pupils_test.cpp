@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
-#include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -19,6 +18,7 @@
 #include "gui/pupils/class_report.h"
 #include "gui/pupils/pupils_desk.h"
 #include "gui/pupils/teacher_pin.h"
+#include "gui/settings/settings_store.h"
 #include "support/pupils_fixture.h"
 #include "window_fixture.h"
 
@@ -84,18 +84,19 @@ class PupilsTest : public QObject {
 
     static void SetPin(const QString& pin) {
         // Fewer rounds than a real PIN gets, so the tests stay quick; the hash carries its own.
-        QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad"))
-            .setValue(QStringLiteral("teacher/pin"), HashPin(pin, 1000));
+        QVERIFY(!TSettingsStore().SetValue(QStringLiteral("teacher/pin"), HashPin(pin, 1000)));
     }
 
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        // A settings folder of this process's own: other tests clear theirs while these run.
+        // A settings file of this process's own: other tests clear theirs while these run.
         QVERIFY(settings_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
     }
-    void init() { QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad")).clear(); }
+    void init() {
+        QFile::remove(settings_.filePath("vexorad.conf"));
+        TSettingsStore::UseFile(settings_.filePath("vexorad.conf").toStdString());
+    }
 
     void newFileHasSchemaWalAndForeignKeys() {
         TClassBookFolder folder;
@@ -324,9 +325,7 @@ private slots:
         f.desk->OpenStore();
         f.pins = {"2468", "2468"};
         QVERIFY(f.desk->TeacherAgrees());
-        const QString stored = QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad"))
-                                   .value(QStringLiteral("teacher/pin"))
-                                   .toString();
+        const QString stored = TSettingsStore().Value(QStringLiteral("teacher/pin"));
         QVERIFY(stored.startsWith(QStringLiteral("pbkdf2-sha256$%1$").arg(kPinIterations)));
         QVERIFY(!stored.contains(QStringLiteral("2468")));
         f.pins = {"2468"};
