@@ -2,7 +2,6 @@
 #include <getopt.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,17 +35,6 @@ struct TOptions {
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, kUsage, riddle::kFirstLevel, riddle::kLastLevel);
-}
-
-// A whole decimal number from `min` to `max`, or nothing.
-std::optional<long long> ParseNumber(std::string_view text, long long min, long long max) {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min ||
-        value > max) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 TParse ParseArguments(int argc, char** argv, TOptions& options) {
@@ -107,7 +95,8 @@ struct TStderrDialogs final : riddle::IDialogs {
 
 int main(int argc, char** argv) {
     TOptions options;
-    if (const auto status = AnswerParse(ParseArguments(argc, argv, options), "vexorad-riddles", PrintUsage)) {
+    if (const auto status =
+            AnswerParse(ParseArguments(argc, argv, options), "vexorad-riddles", PrintUsage)) {
         return *status;
     }
     TStderrDialogs dialogs;

@@ -2,10 +2,13 @@
 // display. It draws with the game's own code on Qt's offscreen platform.
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "command_line.h"
 #include "gui/i18n/languages.h"
@@ -36,12 +39,25 @@ void PrintUsage(std::FILE* out) {
 }
 
 std::optional<long long> Number(const QString& text, long long min, long long max) {
-    bool ok = false;
-    const long long value = text.toLongLong(&ok);
-    if (!ok || value < min || value > max || text.startsWith(u'+')) {
-        return std::nullopt;
+    return ParseNumber(text.toStdString(), min, max);
+}
+
+// The file name given with --output, as the bytes given: a name that is not valid UTF-8 is
+// written to as it is, not turned into another. The last one counts, as for the parser.
+std::string OutputBytes(int argc, char** argv) {
+    std::string output;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--") {
+            break;
+        }
+        if (argument == "--output" && i + 1 < argc) {
+            output = argv[++i];
+        } else if (argument.substr(0, 9) == "--output=") {
+            output = argument.substr(9);
+        }
     }
-    return value;
+    return output;
 }
 
 // Why a code was refused, for a teacher who typed it.
@@ -145,18 +161,23 @@ TParse Parse(const QStringList& arguments, TWorksheetOptions& options, QString& 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // No display is needed: the sheet is drawn off screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // --help, --version and bad arguments are answered before any platform starts.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
     }
-    QGuiApplication application(argc, argv);
     TWorksheetOptions options;
     QString output;
     QString language;
-    if (const auto status = AnswerParse(Parse(application.arguments(), options, output, language),
+    if (const auto status = AnswerParse(Parse(arguments, options, output, language),
                                         "vexorad-worksheet", PrintUsage)) {
         return *status;
     }
+    const std::string path = OutputBytes(argc, argv);
+    // No display is needed, whatever QT_QPA_PLATFORM names (xcb over ssh or from cron would
+    // abort): the sheet is always drawn off screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     SwitchLanguage(language);
     // Nothing on the command line says how the sheet will be printed.
     if (!options.shapes && !options.grey) {
@@ -164,13 +185,22 @@ int main(int argc, char** argv) {
                      "vexorad-worksheet: warning: without --grey the symbols differ only by "
                      "colour; print in colour\n");
     }
-    const QString error = WriteWorksheetPdf(output, options);
+    const QString error = WriteWorksheetPdf(path, options);
     if (!error.isEmpty()) {
-        std::fprintf(stderr, "vexorad-worksheet: cannot write %s: %s\n", qPrintable(output),
+        std::fprintf(stderr, "vexorad-worksheet: cannot write %s: %s\n", path.c_str(),
                      qPrintable(error));
         return EXIT_FAILURE;
     }
-    std::printf("%s: %d riddles, %d pages, code %s\n", qPrintable(output), options.count,
-                WorksheetPageCount(options), qPrintable(SheetCode(options)));
+    const int pages = WorksheetPageCount(options);
+    const bool said =
+        std::printf("%s: %d %s, %d %s, code %s\n", path.c_str(), options.count,
+                    options.count == 1 ? "riddle" : "riddles", pages, pages == 1 ? "page" : "pages",
+                    qPrintable(SheetCode(options))) > 0;
+    // A summary that cannot be written is a failure too: a script reads it.
+    if (!said || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "vexorad-worksheet: cannot write the summary: %s\n",
+                     std::strerror(errno));
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }

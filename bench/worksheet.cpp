@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
         options.seed = 1000 + run;
         QElapsedTimer timer;
         timer.start();
-        if (!WriteWorksheetPdf(folder.filePath(QStringLiteral("sheet.pdf")), options).isEmpty()) {
+        if (!WriteWorksheetPdf(
+                 QFile::encodeName(folder.filePath(QStringLiteral("sheet.pdf"))).toStdString(),
+                 options)
+                 .isEmpty()) {
             std::puts("the sheet could not be written");
             return 1;
         }

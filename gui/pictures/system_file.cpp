@@ -49,7 +49,7 @@ bool MakeFolders(const std::string& folder, int& error) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -112,9 +112,13 @@ bool TReadOnlyFile::Skip(std::int64_t bytes) {
     return true;
 }
 
-TReplaceResult ReplaceFile(const std::string& path, const std::string& bytes, int& error) {
+TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, bool makeFolders,
+                           int& error) {
     std::string target = path;
-    mode_t mode = 0600;
+    // A new file gets what any program's new file gets; a replaced one keeps its own mode.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t mode = 0666 & ~mask;
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0) {
         if (S_ISLNK(status.st_mode)) {
@@ -133,7 +137,7 @@ TReplaceResult ReplaceFile(const std::string& path, const std::string& bytes, in
     } else if (errno != ENOENT) {
         error = errno;
         return TReplaceResult::Failed;
-    } else if (!MakeFolders(Folder(path), error)) {
+    } else if (makeFolders && !MakeFolders(Folder(path), error)) {
         return TReplaceResult::Failed;
     }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // What tells one version of a file from another: a file swapped or rewritten differs in at
 // least one of these (but a write through a shared mapping may change none of them).
@@ -52,9 +53,11 @@ enum class TReplaceResult { Replaced, NotRegular, Failed };
 // and renamed over it, so that a reader sees the old contents or the new, never a part. Only a
 // regular file, or a path where nothing is yet, is replaced; a link is followed only to a
 // regular file (the file it names is replaced, the link stays), never to a device, a FIFO or a
-// directory. Folders missing on the way are made, for the user alone. On Failed, `error` holds
-// the errno value; nothing at `path` has changed.
-TReplaceResult ReplaceFile(const std::string& path, const std::string& bytes, int& error);
+// directory. With `makeFolders`, folders missing on the way are made, for the user alone. Every
+// write is checked, and the file synced, before it takes the name. On Failed, `error` holds the
+// errno value; nothing at `path` has changed.
+TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, bool makeFolders,
+                           int& error);
 
 // The running program's own file, as the bytes the system names it by (which need not be valid
 // UTF-8); empty where the system cannot tell.

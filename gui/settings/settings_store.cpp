@@ -201,7 +201,7 @@ std::optional<QString> TSettingsStore::SetValue(const QString& key, const QStrin
         lines.append(set);
     }
     int error = 0;
-    switch (ReplaceFile(path_, (lines.join(u'\n') + u'\n').toStdString(), error)) {
+    switch (ReplaceFile(path_, (lines.join(u'\n') + u'\n').toStdString(), true, error)) {
         case TReplaceResult::Replaced:
             return std::nullopt;
         case TReplaceResult::NotRegular:

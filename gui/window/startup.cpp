@@ -81,6 +81,11 @@ int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown)
         // What is left once Qt has taken its own options must be known: an error ends here.
         TCommandLine line;
         line.parser.process(application.arguments());
+        if (!line.parser.positionalArguments().isEmpty()) {
+            std::fprintf(stderr, "vexorad: unexpected argument \"%s\"; see --help\n",
+                         qPrintable(line.parser.positionalArguments().first()));
+            return 2;
+        }
         SwitchLanguage(StartLanguage(line.parser.value(line.language)));
     }
     application.setWindowIcon(ApplicationIcon());

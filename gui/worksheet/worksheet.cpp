@@ -2,17 +2,20 @@
 // at the last moment, so a sheet looks the same on every page size and resolution.
 #include "gui/worksheet/worksheet.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
+#include "gui/pictures/system_file.h"
 #include "gui/widgets/shape.h"
 #include "gui/window/form_geometry.h"
 #include "gui/worksheet/fill_patterns.h"
@@ -459,31 +462,47 @@ bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options)
     return painter.end();
 }
 
-QString WriteWorksheetPdf(const QString& path, const TWorksheetOptions& options) {
-    // The sheet takes the place of a file of that name by renaming; a device or a FIFO must not
-    // be replaced so.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile()) {
-        return QStringLiteral("it is no regular file");
+QString WorksheetFontProblem() {
+    // The sheet is drawn in the system's own face; drawing with none, or one that lacks the
+    // digits and signs of the riddles, would fill the sheet with empty boxes.
+    const QFontMetricsF metrics{QFont()};
+    const QString needed = QStringLiteral("0123456789+=?") + TWorksheet::tr("Léisungen");
+    const bool drawable = !QFontDatabase::families().isEmpty() &&
+                          std::all_of(needed.begin(), needed.end(), [&metrics](QChar c) {
+                              return c.isSpace() || metrics.inFont(c);
+                          });
+    return drawable ? QString() : QStringLiteral("no installed font can draw the sheet's text");
+}
+
+QString WriteWorksheetPdf(const std::string& path, const TWorksheetOptions& options) {
+    if (const QString problem = WorksheetFontProblem(); !problem.isEmpty()) {
+        return problem;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
+    // Drawn into memory first: the file under `path` is replaced only by a whole sheet, in one
+    // step, and only where it is a regular file (never a device or a FIFO) or new.
+    QBuffer sheet;
+    sheet.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&sheet);
         pdf.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         pdf.setResolution(300);
         pdf.setTitle(QStringLiteral("Vexorad: ") + TWorksheet::tr("Aarbechtsblat"));
         pdf.setCreator(QStringLiteral("Vexorad"));
+        // The painter's end writes the last of the file; PaintWorksheet checks it.
         if (!PaintWorksheet(pdf, options)) {
-            file.cancelWriting();
             return QStringLiteral("the sheet could not be drawn");
         }
     }
-    if (!file.commit()) {
-        return file.errorString();
+    int error = 0;
+    switch (ReplaceFile(path, std::string_view(sheet.data().constData(), std::size_t(sheet.size())),
+                        false, error)) {
+        case TReplaceResult::Replaced:
+            return QString();
+        case TReplaceResult::NotRegular:
+            return QStringLiteral("it is no regular file");
+        case TReplaceResult::Failed:
+            break;
     }
-    return QString();
+    return QString::fromLocal8Bit(ErrorText(error));
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "riddle/riddle_series.h"
@@ -75,6 +76,13 @@ int WorksheetPageCount(const TWorksheetOptions& options);
 // of the device's own size. Returns false when the device refused a page.
 bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options);
 
-// Writes the sheet as a PDF file on A4. The file appears under `path` only once it is complete;
-// on failure nothing is left there and the reason is returned, otherwise an empty text.
-QString WriteWorksheetPdf(const QString& path, const TWorksheetOptions& options);
+// Why the faces the sheet is drawn in cannot draw its text (no fonts at all, or none with its
+// digits and signs), or an empty text when they can.
+QString WorksheetFontProblem();
+
+// Writes the sheet as a PDF file on A4 to `path`, the exact bytes the system names the file by.
+// The file appears under `path` only once it is complete and on the disk, replacing a regular
+// file of that name in one step; on any failure (no font to draw with, a device or a FIFO of
+// that name, a full disk) whatever was under `path` stays as it was, and the reason is
+// returned; otherwise an empty text.
+QString WriteWorksheetPdf(const std::string& path, const TWorksheetOptions& options);

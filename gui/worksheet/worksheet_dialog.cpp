@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
@@ -151,7 +152,7 @@ void TWorksheetDialog::SavePdf() {
     if (path.isEmpty()) {
         return;
     }
-    const QString error = WriteWorksheetPdf(path, options);
+    const QString error = WriteWorksheetPdf(QFile::encodeName(path).toStdString(), options);
     if (!error.isEmpty()) {
         boxes_.Show(tr("Aarbechtsblat"), tr("D'Blat konnt net gespäichert ginn:") + "\r\n" + error,
                     riddle::TMessageKind::Warning);

@@ -24,4 +24,8 @@ err=$(QT_QPA_PLATFORM=offscreen "$game" --no-such-option 2>&1 >/dev/null)
 status=$?
 [ "$status" -ne 0 ] || fail "an unknown option started the game"
 grep -q "Unknown option 'no-such-option'" <<<"$err" || fail "unknown option not named: $err"
+err=$(QT_QPA_PLATFORM=offscreen timeout 20 "$game" extra-arg 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 2 ] || fail "an argument that is no option exited $status, not 2"
+grep -q 'unexpected argument "extra-arg"' <<<"$err" || fail "the argument is not named: $err"
 echo "vexorad command line: all checks passed"

@@ -1,6 +1,9 @@
 // The game window's boxes, headless: the worksheet dialog, the warning, About, and the error box
 // for bad answers and bad pictures.
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QImageReader>
@@ -75,6 +78,44 @@ private slots:
         QCOMPARE(f->MainButton()->text(), caption);
         QCOMPARE(f->Score(3), score);
         QVERIFY(!f->Item("mSettingsShapesColors")->isChecked());
+    }
+
+    // Saving where the disk fills up: the dialog says why and stays open, and the sheet saved
+    // there before is untouched. The small disk is mounted in a namespace of the test's own.
+    void worksheetDialogSaysWhyASheetCannotBeSaved() {
+        const QString folder = f->workDir.Path() + QStringLiteral("/small");
+        QVERIFY(QDir().mkpath(folder));
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", qPrintable(folder), "tmpfs", 0, "size=16k") != 0) {
+            QSKIP("no file system can be mounted here");
+        }
+        const auto unmount = qScopeGuard([&] { ::umount(qPrintable(folder)); });
+        const QString path = folder + QStringLiteral("/sheet.pdf");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old sheet");
+        }
+        bool ran = false;
+        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+            ran = true;
+            dialog.findChild<QSpinBox*>(QStringLiteral("seCount"))->setValue(24);
+            dialog.askFileName = [&](const QString&) { return path; };
+            dialog.findChild<QPushButton*>(QStringLiteral("btSavePdf"))->click();
+            QVERIFY(dialog.result() != int(QDialog::Accepted));
+        });
+        f->Item("mGameWorksheet")->trigger();
+        QVERIFY(ran);
+        QCOMPARE(f->shown.size(), std::size_t{1});
+        QCOMPARE(f->shown[0].icon, QMessageBox::Warning);
+        QVERIFY2(f->shown[0].text.contains(QStringLiteral("No space left on device")),
+                 qPrintable(f->shown[0].text));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old sheet"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("sheet.pdf")});
     }
 
     void bothOptionsOffWarnsAndRepairs() {

@@ -168,7 +168,7 @@ private slots:
             for (const std::uint32_t seed : {7u, 1234u, 99999u}) {
                 options.seed = seed;
                 const QString pdf = folder.filePath(QStringLiteral("grey.pdf"));
-                QVERIFY(WriteWorksheetPdf(pdf, options).isEmpty());
+                QVERIFY(WriteWorksheetPdf(QFile::encodeName(pdf).toStdString(), options).isEmpty());
                 const QImage page = GreyPage(pdf, folder.filePath(QStringLiteral("page")));
                 QVERIFY(!page.isNull());
                 const TSheetPage layout = WorksheetLayout(options, kA4).front();
@@ -218,7 +218,7 @@ private slots:
         const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
         for (const bool grey : {false, true}) {
             options.grey = grey;
-            QVERIFY(WriteWorksheetPdf(pdf, options).isEmpty());
+            QVERIFY(WriteWorksheetPdf(QFile::encodeName(pdf).toStdString(), options).isEmpty());
             const QString text = PdfText(pdf);
             QVERIFY(!text.isEmpty());
             for (int i = 0; i < 3; ++i) {

@@ -193,7 +193,8 @@ for args in "" "--level 5 --count 3 $out" "--level 1 --count 0 $out" "--level 1 
             "--level 1 --count 3 --no-shapes --no-colors $out" "--level 1 --count 3 --seed -1 $out" \
             "--level 1 --count 3 --lang $out" "--level 1 --count 3 --lang LB $out" \
             "--level 1 --count 3 --per-page 1 $out" "--level 1 --count 3 --per-page 7 $out" \
-            "--level 1 --count 3 --per-page x $out"; do
+            "--level 1 --count 3 --per-page x $out" "--level 1 --count 3 --seed -0 $out" \
+            "--level 1 --count +3 $out" "--level 1 --count 0x3 $out"; do
     "$sheet" $args >/dev/null 2>"$work/err"
     status=$?
     [ "$status" -eq 2 ] || fail "'$args' exited $status, not 2"
@@ -225,18 +226,97 @@ if [ "$(id -u)" -ne 0 ]; then
     cannot_write "$work/locked/sheet.pdf" "no permission"
     [ -z "$(ls -A "$work/locked")" ] || fail "no permission: a file was left"
 fi
-# A full disk: a small file system, mounted in a namespace of our own where that is allowed.
+# A full disk: a small file system, mounted in a namespace of our own where that is allowed,
+# filled to leave from 72 KiB down to nothing free, with an earlier sheet in it. Each run either
+# writes a whole sheet, or fails with status 1 and leaves the earlier sheet as it was.
 namespace=(unshare --mount)
 [ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
 mkdir "$work/small"
-full=$("${namespace[@]}" sh -c "mount -t tmpfs -o size=16k tmpfs '$work/small' || exit 0
-    '$sheet' --level 1 --count 24 --seed 1 --output '$work/small/sheet.pdf' >/dev/null 2>'$work/err'
-    echo \"status \$?\"; ls -A '$work/small'" 2>/dev/null)
-if [ -n "$full" ]; then
-    [ "$(head -1 <<<"$full")" = "status 1" ] || fail "full disk: $(head -1 <<<"$full"), not 1"
-    [ -z "$(sed -n 2p <<<"$full")" ] || fail "full disk: left $(sed -n 2p <<<"$full")"
-    grep -q 'No space left on device' "$work/err" || fail "full disk: no reason given"
+sweep=$("${namespace[@]}" bash -c '
+    sheet=$1 small=$2
+    for filler in $(seq 0 4 68); do
+        mount -t tmpfs -o size=72k tmpfs "$small" || exit 0
+        printf "old sheet" >"$small/sheet.pdf"
+        [ "$filler" -eq 0 ] || head -c "${filler}k" /dev/zero >"$small/filler" 2>/dev/null
+        "$sheet" --level 1 --count 12 --seed 1 --output "$small/sheet.pdf" >"$small.out" \
+            2>"$small.err"
+        status=$?
+        left=$(ls -A "$small" | grep -v -x -e sheet.pdf -e filler | tr "\n" " ")
+        if [ "$status" -eq 0 ]; then
+            pdfinfo "$small/sheet.pdf" >/dev/null 2>&1 && result=whole || result=broken
+        else
+            [ "$(cat "$small/sheet.pdf")" = "old sheet" ] && result=kept || result=lost
+            grep -q "No space left on device" "$small.err" || result="$result-unexplained"
+            [ ! -s "$small.out" ] || result="$result-claimed"
+        fi
+        echo "$filler $status $result $left"
+        umount "$small"
+    done' sweep "$sheet" "$work/small" 2>/dev/null)
+if [ -n "$sweep" ]; then
+    while read -r filler status result left; do
+        case "$status $result" in
+            "0 whole" | "1 kept") ;;
+            *) fail "full disk, ${filler} KiB filled: status $status, $result" ;;
+        esac
+        [ -z "$left" ] || fail "full disk, ${filler} KiB filled: left $left"
+    done <<<"$sweep"
+    grep -q ' 0 whole' <<<"$sweep" || fail "full disk: no sheet fitted at all"
+    grep -q ' 1 kept' <<<"$sweep" || fail "full disk: the disk never filled"
 else
     echo "full disk: not checked, no file system can be mounted here"
 fi
+
+# The tool needs no display: an unusable platform (xcb without one, as over ssh or from cron)
+# changes nothing, for the help, the version and a sheet.
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$sheet" "$@"; }
+no_display --help 2>/dev/null | grep -q '^usage: vexorad-worksheet' || fail "--help without display"
+[ "$(no_display --version 2>/dev/null)" = "vexorad-worksheet 1.0" ] \
+    || fail "--version without display"
+no_display --level 1 --count 2 --seed 1 --output "$work/xcb.pdf" >/dev/null 2>&1 \
+    || fail "a sheet without display: exited $?"
+pdfinfo "$work/xcb.pdf" >/dev/null 2>&1 || fail "a sheet without display: no PDF"
+
+# No fonts at all: a refusal, not a sheet of empty boxes.
+mkdir "$work/nofonts"
+printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+    "$work/nofonts" "$work/nofonts/cache" >"$work/nofonts/fonts.conf"
+FONTCONFIG_FILE="$work/nofonts/fonts.conf" "$sheet" --level 1 --count 2 --seed 1 \
+    --output "$work/nofonts/sheet.pdf" >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 1 ] || fail "no fonts: exited $status, not 1"
+grep -q "cannot write .*: no installed font can draw" "$work/err" || fail "no fonts: no reason given"
+[ ! -e "$work/nofonts/sheet.pdf" ] || fail "no fonts: a sheet was written"
+
+# A name that is not valid UTF-8 is written to as given, not to another name.
+latin1=$'caf\xe9.pdf'
+"$sheet" --level 1 --count 1 --seed 1 --output "$work/$latin1" >"$work/out" 2>&1 \
+    || fail "a Latin-1 name: exited $?"
+[ -f "$work/$latin1" ] || fail "a Latin-1 name: not written under its own bytes"
+[ ! -e "$work/"$'caf\xef\xbf\xbd.pdf' ] || fail "a Latin-1 name: written under another name"
+
+# The summary: "1 riddle", "1 page"; and when it cannot be written, status 1.
+"$sheet" --level 1 --count 1 --seed 1 --no-key --output "$work/one.pdf" >"$work/out" 2>&1
+grep -q 'one.pdf: 1 riddle, 1 page, ' "$work/out" || fail "one riddle: $(cat "$work/out")"
+"$sheet" --level 1 --count 2 --seed 1 --output "$work/s.pdf" >/dev/full 2>/dev/null
+status=$?
+[ "$status" -eq 1 ] || fail "summary to a full stdout: exited $status, not 1"
+
+# Numbers are read as vexorad-riddles reads them: the same texts accepted and refused.
+for number in 5 05 " 5" "5 " -0 +5 0x5 5.0 "" 4294967295 4294967296; do
+    "$riddles" --level 1 --count 1 --seed "$number" >/dev/null 2>&1
+    by_riddles=$?
+    "$sheet" --level 1 --count 1 --seed "$number" --output "$work/n.pdf" >/dev/null 2>&1
+    by_sheet=$?
+    [ "$by_riddles" -eq "$by_sheet" ] \
+        || fail "seed '$number': vexorad-riddles exits $by_riddles, vexorad-worksheet $by_sheet"
+    case "$number" in
+        4294967295 | 4294967296) continue ;;  # more than a sheet holds: the sheet's own limit
+    esac
+    "$riddles" --level 1 --count "$number" --seed 1 >/dev/null 2>&1
+    by_riddles=$?
+    "$sheet" --level 1 --count "$number" --seed 1 --output "$work/n.pdf" >/dev/null 2>&1
+    by_sheet=$?
+    [ "$by_riddles" -eq "$by_sheet" ] \
+        || fail "count '$number': vexorad-riddles exits $by_riddles, vexorad-worksheet $by_sheet"
+done
 echo "vexorad-worksheet: all checks passed"
