@@ -1,13 +1,16 @@
 // vexorad-response: time from a press of the main button until the window has repainted, for
-// generation at each level and for evaluation, on the real window.
+// generation at each level and for evaluation, on the real window; and evaluation again with the
+// class book recording every riddle (target: the same 2 ms).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "gui/pupils/pupils_desk.h"
 #include "play_driver.h"
 #include "riddle/levels.h"
+#include "support/pupils_fixture.h"
 
 namespace {
 
@@ -56,5 +59,24 @@ int main(int argc, char** argv) {
         Print(what, Summarise(generations));
     }
     Print("evaluation", Summarise(evaluations));
-    return 0;
+
+    vexorad::testing::TClassBookFolder folder;
+    auto* desk = new TPupilsDesk(driver.Window(), folder.Path());
+    desk->OpenStore();
+    driver.Trigger(vexorad::testing::LevelItemName(1));
+    driver.Trigger("mGameNew");
+    QCoreApplication::processEvents();
+    std::vector<double> recorded;
+    for (int i = 0; i < samples; ++i) {
+        driver.Press();
+        driver.WaitForRepaint();
+        driver.Answer(i % 2 == 0);
+        QElapsedTimer timer;
+        timer.start();
+        driver.Press();
+        driver.WaitForRepaint();
+        recorded.push_back(timer.nsecsElapsed() / 1000.0);
+    }
+    Print("evaluation, recorded", Summarise(recorded));
+    return desk->Store().Records().size() == std::size_t(samples) ? 0 : 1;
 }

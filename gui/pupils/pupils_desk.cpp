@@ -239,7 +239,9 @@ bool TPupilsDesk::TeacherAgrees() {
     // Beside the language, in the game's settings file: a damaged class book keeps no PIN.
     TSettingsStore settings;
     const QString stored = settings.Value(QLatin1String(kPinKey));
-    if (stored.isEmpty()) {
+    // A value that is no hash of ours (cut short, edited by hand) would lock the teacher out
+    // for good; it counts as no PIN, as a deleted settings file would.
+    if (!IsPinHash(stored)) {
         //: The teacher sets a PIN the first time the teacher's part is opened.
         const std::optional<QString> pin = ask_.pin(QCoreApplication::translate(
             "TPupilsDesk", "Nei PIN fir d'Enseignant (4 bis 12 Zifferen):"));

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
+#include <optional>
 
 namespace {
 
@@ -35,20 +36,42 @@ QString HashPin(const QString& pin, int iterations) {
              QString::fromLatin1(Derive(pin, salt, iterations).toBase64()));
 }
 
-bool PinMatches(const QString& pin, const QString& stored) {
+namespace {
+
+struct THash {
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray key;
+};
+
+std::optional<THash> ReadHash(const QString& stored) {
     const QStringList parts = stored.split(u'$');
     if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256")) {
-        return false;
+        return std::nullopt;
     }
     bool ok = false;
-    const int iterations = parts[1].toInt(&ok);
-    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
-    const QByteArray key = QByteArray::fromBase64(parts[3].toLatin1());
-    if (!ok || iterations < 1 || iterations > kMostIterations || salt.size() != kSaltBytes ||
-        key.size() != kKeyBytes) {
+    THash hash{parts[1].toInt(&ok), QByteArray::fromBase64(parts[2].toLatin1()),
+               QByteArray::fromBase64(parts[3].toLatin1())};
+    if (!ok || hash.iterations < 1 || hash.iterations > kMostIterations ||
+        hash.salt.size() != kSaltBytes || hash.key.size() != kKeyBytes) {
+        return std::nullopt;
+    }
+    return hash;
+}
+
+}  // namespace
+
+bool IsPinHash(const QString& stored) {
+    return ReadHash(stored).has_value();
+}
+
+bool PinMatches(const QString& pin, const QString& stored) {
+    const std::optional<THash> hash = ReadHash(stored);
+    if (!hash) {
         return false;
     }
-    const QByteArray given = Derive(pin, salt, iterations);
+    const QByteArray& key = hash->key;
+    const QByteArray given = Derive(pin, hash->salt, hash->iterations);
     unsigned char difference = 0;
     for (int i = 0; i < kKeyBytes; ++i) {
         difference |= static_cast<unsigned char>(given[i] ^ key[i]);

@@ -14,6 +14,9 @@ bool IsValidPin(const QString& pin);
 // "pbkdf2-sha256$ITERATIONS$SALT$KEY" with a fresh 16-byte random salt, base64 fields.
 QString HashPin(const QString& pin, int iterations = kPinIterations);
 
+// Whether `stored` has the form HashPin gives, with a work factor this build computes.
+bool IsPinHash(const QString& stored);
+
 // Whether `pin` gives `stored` (from HashPin); false for anything malformed. The keys are
 // compared in constant time.
 bool PinMatches(const QString& pin, const QString& stored);

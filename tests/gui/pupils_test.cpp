@@ -365,6 +365,19 @@ private slots:
         QCOMPARE(f.shown.size(), std::size_t(set ? 0 : 1));
     }
 
+    void aDamagedPinHashAsksForANewPin() {
+        TClassBookFolder folder;
+        QVERIFY(!TSettingsStore().SetValue(QStringLiteral("teacher/pin"),
+                                           QStringLiteral("pbkdf2-sha256$1000$cut")));
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.pins = {"8642", "8642"};
+        QVERIFY(f.desk->TeacherAgrees());
+        QVERIFY(IsPinHash(TSettingsStore().Value(QStringLiteral("teacher/pin"))));
+        f.pins = {"8642"};
+        QVERIFY(f.desk->TeacherAgrees());
+    }
+
     void hashesAreSaltedAndChecked() {
         const QString a = HashPin("1234", 1000);
         QVERIFY(a != HashPin("1234", 1000));
@@ -585,6 +598,23 @@ private slots:
         QCOMPARE(f.shown.size(), std::size_t(1));
         QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
         QCOMPARE(f.window->State().iCorrect, 41);
+        QCOMPARE(f.aborts, 0);
+    }
+
+    void aFolderThatCannotBeWrittenWarnsOnceAndPlayGoesOn() {
+        TClassBookFolder folder;
+        Write(folder.Dir() + "/file", "in the way of the folder");
+        TDesk f;
+        f.OpenDesk(folder.Dir() + "/file/records.sqlite");
+        f.desk->OpenStore();
+        QCOMPARE(f.desk->Store().State(), TRecordStore::TState::Unavailable);
+        for (int i = 0; i < 5; ++i) {
+            f.PlayRight();
+        }
+        f.Item("mSettingsPlayer")->trigger();
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
+        QCOMPARE(f.window->State().iCorrect, 5);
         QCOMPARE(f.aborts, 0);
     }
 
