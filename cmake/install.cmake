@@ -10,9 +10,6 @@ set(VEXORAD_PROGRAM_DIR games CACHE STRING "Where the programs are installed, be
 install(TARGETS vexorad vexorad-riddles vexorad-worksheet vexorad-class RUNTIME DESTINATION
         $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_PROGRAM_DIR}>)
 
-# The pupils' module, a private library of the game's; the game finds it from its own folder.
-install(TARGETS vexorad-pupils LIBRARY DESTINATION ${VEXORAD_MODULE_DIR})
-
 if(WIN32)
     install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_BINDIR})
     return()
@@ -30,6 +27,8 @@ if(CMAKE_OBJCOPY)
 endif()
 
 install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/vexorad)
+# The pupils' module, a private library of the game's; the game finds it from its own folder.
+install(TARGETS vexorad-pupils LIBRARY DESTINATION ${VEXORAD_MODULE_DIR})
 
 foreach(size IN LISTS VEXORAD_ICON_SIZES)
     install(FILES resources/icons/vexorad-${size}.png

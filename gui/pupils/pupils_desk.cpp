@@ -605,12 +605,21 @@ void TPupilsDesk::ClassListDialog() {
 }
 
 void TPupilsDesk::mGameClassBookClick() {
+    const bool told = opened_;
     OpenStore();
+    bool agreed = false;
+    // The damaged book was named once at the start; the teacher may still start a new one here.
+    if (told && store_.State() == TRecordStore::TState::Damaged) {
+        if (!TellDamaged()) {
+            return;
+        }
+        agreed = true;
+    }
     if (store_.State() != TRecordStore::TState::Open) {
         Tell(QCoreApplication::translate("TPupilsDesk", "D'Klassebuch ass net do."), true);
         return;
     }
-    if (!TeacherAgrees()) {
+    if (!agreed && !TeacherAgrees()) {
         return;
     }
     TReportDialog dialog(store_, *this, &window_);

@@ -578,6 +578,25 @@ private slots:
         QCOMPARE(f.desk->Store().Records().size(), std::size_t(1));
     }
 
+    void theTeacherCanStartANewBookLaterFromTheReport() {
+        TClassBookFolder folder;
+        Write(folder.Path(), QByteArray(4096, 'g'));
+        TDesk f;
+        f.answer = QMessageBox::Ok;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        f.PlayRight();
+        int reports = 0;
+        f.dialog = [&](QDialog&) { ++reports; };
+        f.answer = QMessageBox::Reset;
+        f.pins = {"1212", "1212"};
+        f.Item("mGameClassBook")->trigger();
+        QCOMPARE(f.desk->Store().State(), TRecordStore::TState::Open);
+        QCOMPARE(reports, 1);
+        QCOMPARE(QDir(folder.Dir()).entryList({"records.sqlite.damaged-*"}, QDir::Files).size(), 1);
+    }
+
     void aFullDiskWarnsOnceAndPlayGoesOn() {
         TClassBookFolder folder;
         TDesk f;
