@@ -109,12 +109,12 @@
     <message>
         <source>Déi dräi Reien</source>
         <extracomment>How-to-play page: a heading.</extracomment>
-        <translation>Les trois rangées</translation>
+        <translation>Les trois lignes</translation>
     </message>
     <message>
         <source>Déi éischt dräi Reie si Rechnungen: d&apos;Zeechen ginn zesummegezielt, an hannert dem „=“ steet d&apos;Zomm.</source>
         <extracomment>How-to-play page: the three rows of sums at the top of the board.</extracomment>
-        <translation>Les trois premières rangées sont des additions&#xa0;: on additionne les symboles, et après le «&#xa0;=&#xa0;» vient la somme.</translation>
+        <translation>Les trois premières lignes sont des additions&#xa0;: on additionne les symboles, et après le «&#xa0;=&#xa0;» vient la somme.</translation>
     </message>
     <message>
         <source>Dräi Kreeser maachen zesumme 6, also ass all Krees 2 wäert.</source>
@@ -139,12 +139,12 @@
     <message>
         <source>Déi lescht Rei</source>
         <extracomment>How-to-play page: a heading.</extracomment>
-        <translation>La dernière rangée</translation>
+        <translation>La dernière ligne</translation>
     </message>
     <message>
         <source>An der leschter Rei steet e „?“ amplaz vun der Zomm. Déi Zomm solls du fannen.</source>
         <extracomment>How-to-play page: the fourth row shows &quot;?&quot; instead of its sum.</extracomment>
-        <translation>Dans la dernière rangée, un «&#xa0;?&#xa0;» remplace la somme. C’est cette somme que tu dois trouver.</translation>
+        <translation>Dans la dernière ligne, un «&#xa0;?&#xa0;» remplace la somme. C’est cette somme que tu dois trouver.</translation>
     </message>
     <message>
         <source>Hei ass d&apos;Resultat 2 + 3 + 3 = 8.</source>
@@ -159,7 +159,7 @@
     <message>
         <source>Riets stinn déi dräi Zeechen nach eng Kéier. Schreif hannert all Zeechen seng Ziffer an hannert „%1“ d&apos;Zomm vun der leschter Rei. Dréck dann op „%2“.</source>
         <extracomment>How-to-play page: what to type where. %1 is the label of the last answer field (&quot;Resultat&quot;), %2 the main button&apos;s caption for checking the answers (&quot;Änwert&quot;).</extracomment>
-        <translation>À droite, tu revois les trois symboles. Écris à côté de chaque symbole son chiffre, et à côté de «&#xa0;%1&#xa0;» la somme de la dernière rangée. Appuie ensuite sur «&#xa0;%2&#xa0;».</translation>
+        <translation>À droite, tu revois les trois symboles. Écris à côté de chaque symbole son chiffre, et à côté de «&#xa0;%1&#xa0;» la somme de la dernière ligne. Appuie ensuite sur «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>De Krees ass 2, de Stär 3, an d&apos;Resultat 8.</source>
@@ -189,12 +189,12 @@
     <message>
         <source>%1: all Rei weist dräimol datselwecht Zeechen.</source>
         <extracomment>How-to-play page: %1 is the name of level 1 (&quot;ganz einfach&quot;).</extracomment>
-        <translation>%1&#xa0;: chaque rangée montre trois fois le même symbole.</translation>
+        <translation>%1&#xa0;: chaque ligne montre trois fois le même symbole.</translation>
     </message>
     <message>
         <source>%1: eng Rei weist dräimol datselwecht Zeechen, an deenen anere Reie sinn d&apos;Zeechen gemëscht.</source>
         <extracomment>How-to-play page: %1 is the name of level 2 (&quot;zimlech einfach&quot;).</extracomment>
-        <translation>%1&#xa0;: une rangée montre trois fois le même symbole, les autres rangées mélangent les symboles.</translation>
+        <translation>%1&#xa0;: une ligne montre trois fois le même symbole, les autres lignes mélangent les symboles.</translation>
     </message>
     <message>
         <source>%1: dobäi stinn heiansdo zwee Zeechen niewentenee.</source>
@@ -204,7 +204,7 @@
     <message>
         <source>%1: vill Zeechen stinn zu zwee, an der leschter Rei iwwerall.</source>
         <extracomment>How-to-play page: %1 is the name of level 4 (&quot;zimlech schwiereg&quot;).</extracomment>
-        <translation>%1&#xa0;: beaucoup de symboles vont par deux, et tous dans la dernière rangée.</translation>
+        <translation>%1&#xa0;: beaucoup de symboles vont par deux, et tous dans la dernière ligne.</translation>
     </message>
     <message>
         <source>Eng nei Schwieregkeet gëllt eréischt, wann s du „%1“ wiels.</source>

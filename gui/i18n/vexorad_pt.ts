@@ -109,12 +109,12 @@
     <message>
         <source>Déi dräi Reien</source>
         <extracomment>How-to-play page: a heading.</extracomment>
-        <translation>As três filas</translation>
+        <translation>As três linhas</translation>
     </message>
     <message>
         <source>Déi éischt dräi Reie si Rechnungen: d&apos;Zeechen ginn zesummegezielt, an hannert dem „=“ steet d&apos;Zomm.</source>
         <extracomment>How-to-play page: the three rows of sums at the top of the board.</extracomment>
-        <translation>As três primeiras filas são contas: os símbolos somam-se, e depois do «=» vem o total.</translation>
+        <translation>As três primeiras linhas são contas: os símbolos somam-se, e depois do «=» vem o total.</translation>
     </message>
     <message>
         <source>Dräi Kreeser maachen zesumme 6, also ass all Krees 2 wäert.</source>
@@ -139,12 +139,12 @@
     <message>
         <source>Déi lescht Rei</source>
         <extracomment>How-to-play page: a heading.</extracomment>
-        <translation>A última fila</translation>
+        <translation>A última linha</translation>
     </message>
     <message>
         <source>An der leschter Rei steet e „?“ amplaz vun der Zomm. Déi Zomm solls du fannen.</source>
         <extracomment>How-to-play page: the fourth row shows &quot;?&quot; instead of its sum.</extracomment>
-        <translation>Na última fila está um «?» em vez do total. É esse total que tens de descobrir.</translation>
+        <translation>Na última linha está um «?» em vez do total. É esse total que tens de descobrir.</translation>
     </message>
     <message>
         <source>Hei ass d&apos;Resultat 2 + 3 + 3 = 8.</source>
@@ -159,7 +159,7 @@
     <message>
         <source>Riets stinn déi dräi Zeechen nach eng Kéier. Schreif hannert all Zeechen seng Ziffer an hannert „%1“ d&apos;Zomm vun der leschter Rei. Dréck dann op „%2“.</source>
         <extracomment>How-to-play page: what to type where. %1 is the label of the last answer field (&quot;Resultat&quot;), %2 the main button&apos;s caption for checking the answers (&quot;Änwert&quot;).</extracomment>
-        <translation>À direita vês outra vez os três símbolos. Escreve ao lado de cada símbolo o seu algarismo, e ao lado de «%1» o total da última fila. Depois carrega em «%2».</translation>
+        <translation>À direita vês outra vez os três símbolos. Escreve ao lado de cada símbolo o seu algarismo, e ao lado de «%1» o total da última linha. Depois carrega em «%2».</translation>
     </message>
     <message>
         <source>De Krees ass 2, de Stär 3, an d&apos;Resultat 8.</source>
@@ -189,12 +189,12 @@
     <message>
         <source>%1: all Rei weist dräimol datselwecht Zeechen.</source>
         <extracomment>How-to-play page: %1 is the name of level 1 (&quot;ganz einfach&quot;).</extracomment>
-        <translation>%1: cada fila mostra três vezes o mesmo símbolo.</translation>
+        <translation>%1: cada linha mostra três vezes o mesmo símbolo.</translation>
     </message>
     <message>
         <source>%1: eng Rei weist dräimol datselwecht Zeechen, an deenen anere Reie sinn d&apos;Zeechen gemëscht.</source>
         <extracomment>How-to-play page: %1 is the name of level 2 (&quot;zimlech einfach&quot;).</extracomment>
-        <translation>%1: uma fila mostra três vezes o mesmo símbolo, e as outras filas misturam os símbolos.</translation>
+        <translation>%1: uma linha mostra três vezes o mesmo símbolo, e as outras linhas misturam os símbolos.</translation>
     </message>
     <message>
         <source>%1: dobäi stinn heiansdo zwee Zeechen niewentenee.</source>
@@ -204,7 +204,7 @@
     <message>
         <source>%1: vill Zeechen stinn zu zwee, an der leschter Rei iwwerall.</source>
         <extracomment>How-to-play page: %1 is the name of level 4 (&quot;zimlech schwiereg&quot;).</extracomment>
-        <translation>%1: muitos símbolos aparecem aos pares, e na última fila todos.</translation>
+        <translation>%1: muitos símbolos aparecem aos pares, e na última linha todos.</translation>
     </message>
     <message>
         <source>Eng nei Schwieregkeet gëllt eréischt, wann s du „%1“ wiels.</source>
@@ -452,7 +452,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     <message>
         <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
         <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
-        <translation>Apagar para sempre &quot;%1&quot; e todos os seus registos?</translation>
+        <translation>Apagar para sempre «%1» e todos os seus registos?</translation>
     </message>
     <message>
         <source>Stuf fest:</source>
@@ -546,20 +546,20 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     <message>
         <source>D&apos;Astellungsdatei ass keng gewéinlech Datei.</source>
         <extracomment>Why the game cannot remember a choice; read by children of 6 to 12 and their teachers.</extracomment>
-        <translation>O arquivo de configurações não é um arquivo comum.</translation>
+        <translation>O ficheiro das definições não é um ficheiro normal.</translation>
     </message>
     <message>
         <source>Eng Datei steet do, wou den Dossier vun den Astellunge muss sinn.</source>
         <extracomment>A file stands where the settings folder should be.</extracomment>
-        <translation>Há um arquivo onde deve estar a pasta das configurações.</translation>
+        <translation>Há um ficheiro onde deve estar a pasta das definições.</translation>
     </message>
     <message>
         <source>D&apos;Spill däerf d&apos;Astellungsdatei net liesen oder schreiwen.</source>
-        <translation>O jogo não tem permissão para ler ou gravar o arquivo de configurações.</translation>
+        <translation>O jogo não tem permissão para ler ou escrever o ficheiro das definições.</translation>
     </message>
     <message>
         <source>Den Dossier vun den Astellunge kann net geännert ginn.</source>
-        <translation>A pasta das configurações não pode ser alterada.</translation>
+        <translation>A pasta das definições não pode ser alterada.</translation>
     </message>
     <message>
         <source>D&apos;Disk ass voll.</source>
@@ -567,7 +567,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     </message>
     <message>
         <source>D&apos;Astellungsdatei ass ze grouss.</source>
-        <translation>O arquivo de configurações é grande demais.</translation>
+        <translation>O ficheiro das definições é demasiado grande.</translation>
     </message>
     <message>
         <source>Systemfeeler: %1</source>
