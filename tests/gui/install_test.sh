@@ -37,6 +37,12 @@ cp "$check" "$root/games/"
 mkdir "$scratch/empty"
 (cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" pictures) \
     || fail "the installed game did not show its pictures"
+# Installed under a folder whose name is not valid UTF-8, it finds them all the same.
+odd="$scratch/"$'caf\xe9'
+cp -a "$scratch/root" "$odd"
+(cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$odd$prefix/games/$(basename "$check")" pictures) \
+    || fail "installed under a name that is not UTF-8, the game did not show its pictures"
+rm -rf "$odd"
 # The pupils' module, from the library folder, after the first frame; its class book in the
 # data folder.
 (cd "$scratch/empty" && XDG_DATA_HOME="$scratch/data" QT_QPA_PLATFORM=offscreen \

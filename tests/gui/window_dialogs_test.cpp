@@ -238,6 +238,11 @@ private slots:
         if (name == "made:12000 x 12000, Qt's limit lifted") {
             return TPng{12000, 12000, 8, 6, false, {}, Zlib(QByteArray(1000, '\0')), {}}.Bytes();
         }
+        if (name == "made:oversized colour chunk") {
+            TPng png = YellowPng(31, 31);
+            png.beforeData = Chunk("gAMA", QByteArray(kPngBytesLimit, '\0'));
+            return png.Bytes();
+        }
         if (name == "made:2147483647 x 2147483647") {
             return ClaimedSizePicture(0x7FFFFFFF, 0x7FFFFFFF);
         }
@@ -285,6 +290,10 @@ private slots:
             << "made:5792 x 5792" << false << tooMany("5792 x 5792");
         QTest::newRow("the game's limit holds when Qt's is lifted")
             << "made:12000 x 12000, Qt's limit lifted" << false << tooMany("12000 x 12000");
+        QTest::newRow("a drawing chunk beyond the fixed bound of bytes read")
+            << "made:oversized colour chunk" << false
+            << read.arg("false.png", QStringLiteral("it holds more than %1 MB of picture data.")
+                                         .arg(kPngBytesLimit / (1024 * 1024)));
         QTest::newRow("largest stated size, whose byte counts overflow")
             << "made:2147483647 x 2147483647" << false << tooMany("2147483647 x 2147483647");
         QTest::newRow("GIF named .png")
