@@ -2,14 +2,31 @@
 #include "gui/window/full_screen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
+#include "gui/window/form_geometry.h"
 #include "gui/window/window_zoom.h"
+
+namespace {
+
+// The drop-down menus are windows of their own: they take the base font at `factor` times its
+// height, as the menu bar above them does.
+void ScaleMenus(const QWidget& window, double factor) {
+    QFont font = QApplication::font("QMenu");
+    font.setPixelSize(qRound(form::kBaseFontPixels * factor));
+    for (QMenu* menu : window.findChildren<QMenu*>()) {
+        menu->setFont(font);
+    }
+}
+
+}  // namespace
 
 TFullScreen::TFullScreen(QMainWindow& window, TWindowZoom& zoom, QSize client, QAction* item)
     : QObject(&window),
@@ -63,6 +80,7 @@ void TFullScreen::Leave() {
     leave_->setEnabled(false);
     EnableZoomCommands(true);
     window_.setContentsMargins(0, 0, 0, 0);
+    ScaleMenus(window_, 1.0);
     window_.showNormal();
     zoom_.SetZoom(zoom_.Zoom());
     window_.setGeometry(windowed_);
@@ -87,6 +105,7 @@ void TFullScreen::Fit() {
         factor = fits;
     }
     zoom_.ScaleElements(factor);
+    ScaleMenus(window_, factor);
     factor_ = factor;
     const int menu = window_.menuBar()->sizeHint().height();
     const QSize content(qRound(client_.width() * factor), qRound(client_.height() * factor) + menu);

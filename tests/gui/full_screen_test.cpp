@@ -1,6 +1,7 @@
 // Full screen for the projector, on the screen it is given (CTest runs this once per screen):
 // the whole window, menu bar included, scaled uniformly to fill the screen, centred on the face
 // colour, shapes drawn at their new size, and back to the very same window on F11 or Esc.
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -101,6 +102,9 @@ private slots:
         }
         QCOMPARE(f->window->menuBar()->font().pixelSize(), qRound(form::kBaseFontPixels * factor));
         QCOMPARE(f->MainButton()->font().pixelSize(), qRound(form::kBaseFontPixels * factor));
+        // The drop-downs too, readable from the back of the class.
+        QTRY_COMPARE(f->Find<QMenu>(QStringLiteral("mSettings"))->font().pixelSize(),
+                     qRound(form::kBaseFontPixels * factor));
 
         // Crisp: a shape is drawn anew at its full-screen size, not a small picture enlarged.
         f->Press();
@@ -141,6 +145,8 @@ private slots:
         QTRY_VERIFY(!f->window->isFullScreen());
         QTRY_COMPARE(Seen(), windowed);
         QVERIFY(!f->Item("mSettingsFullScreen")->isChecked());
+        QTRY_COMPARE(f->Find<QMenu>(QStringLiteral("mSettings"))->font().pixelSize(),
+                     form::kBaseFontPixels);
     }
 
     // F11 and the menu item toggle; Esc leaves and, in the window, does nothing.
