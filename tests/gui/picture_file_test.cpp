@@ -187,6 +187,34 @@ private slots:
         QCOMPARE(cache.FilesRead(), 1);
     }
 
+    // Metadata never reaches the decoder: text, profiles, EXIF and private chunks are skipped
+    // unread, whatever they hold; the colour-space chunks drawing uses are handed on.
+    void onlyDrawingChunksReachTheDecoder_data() {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("handedOn");
+        for (const char* type : {"tEXt", "zTXt", "iTXt", "iCCP", "eXIf", "prVt", "sPLT"}) {
+            QTest::newRow(type) << QByteArray(type) << false;
+        }
+        for (const char* type : {"gAMA", "sRGB", "cHRM"}) {
+            QTest::newRow(type) << QByteArray(type) << true;
+        }
+    }
+
+    void onlyDrawingChunksReachTheDecoder() {
+        QFETCH(QByteArray, type);
+        QFETCH(bool, handedOn);
+        TPng png = YellowPng(31, 31);
+        const QByteArray body = "Comment" + QByteArray(2, '\0') + Zlib(QByteArray(1 << 20, 'x'));
+        png.beforeData = Chunk(type.constData(), body);
+        png.afterData = Chunk(type.constData(), body);
+        const QString path = dir_->filePath(QStringLiteral("false.png"));
+        QVERIFY(Write(path, png.Bytes()));
+        TPictureFile file(path.toStdString());
+        const QByteArray drawing = file.ReadDrawingBytes();
+        QCOMPARE(drawing.contains(type), handedOn);
+        QCOMPARE(file.Decode(drawing).size(), QSize(31, 31));
+    }
+
     // Pictures larger than a verdict keep only its middle, of the verdict's size.
     void onlyTheShownPartIsKept_data() {
         QTest::addColumn<QSize>("size");
