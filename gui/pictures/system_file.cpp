@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -47,6 +48,18 @@ bool MakeFolders(const std::string& folder, int& error) {
         return false;
     }
     return true;
+}
+
+// The process's file creation mask, read without changing it: setting it to read it would race
+// with files other threads create meanwhile.
+mode_t ProcessUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        }
+    }
+    return 022;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -116,9 +129,7 @@ TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, bool
                            int& error) {
     std::string target = path;
     // A new file gets what any program's new file gets; a replaced one keeps its own mode.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode_t mode = 0666 & ~mask;
+    mode_t mode = 0666 & ~ProcessUmask();
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0) {
         if (S_ISLNK(status.st_mode)) {
