@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,8 +25,9 @@ protected:
             seen_ = true;
             QMetaObject::invokeMethod(
                 this,
-                [] {
+                [this] {
                     QGuiApplication::sync();
+                    SaveFrame();
                     QCoreApplication::quit();
                 },
                 Qt::QueuedConnection);
@@ -33,6 +36,15 @@ protected:
     }
 
 private:
+    // With VEXORAD_FIRST_FRAME set, the frame as the display server holds it is saved there, so
+    // that a change to start-up can be shown to leave every pixel as it was.
+    void SaveFrame() const {
+        const QString path = qEnvironmentVariable("VEXORAD_FIRST_FRAME");
+        if (!path.isEmpty() && window_->screen()) {
+            window_->screen()->grabWindow(window_->winId()).save(path);
+        }
+    }
+
     QWidget* window_;
     bool seen_ = false;
 };

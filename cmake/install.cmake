@@ -5,10 +5,12 @@
 include(GNUInstallDirs)
 
 set(VEXORAD_HOMEPAGE "https://vexorad.org" CACHE STRING "The project's home page, for AppStream")
-set(VEXORAD_PROGRAM_DIR games CACHE STRING "Where the programs are installed, below the prefix")
-
 install(TARGETS vexorad vexorad-riddles vexorad-worksheet vexorad-class RUNTIME DESTINATION
         $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_PROGRAM_DIR}>)
+# The printing module, loaded when a sheet is first printed: with the other modules, and beside
+# the programs on Windows.
+install(TARGETS vexorad-print LIBRARY DESTINATION
+        $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_MODULE_DIR}>)
 
 if(WIN32)
     install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -22,8 +24,10 @@ if(CMAKE_OBJCOPY)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_PROGRAM_DIR}/\${program}\")
         endforeach()
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_MODULE_DIR}/vexorad-pupils.so\")")
+        foreach(module vexorad-pupils vexorad-print)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_MODULE_DIR}/\${module}.so\")
+        endforeach()")
 endif()
 
 install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/vexorad)

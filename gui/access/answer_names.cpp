@@ -18,7 +18,7 @@ TAnswerNames::TAnswerNames(const std::array<TShape*, 3>& legend,
 
 void TAnswerNames::Name() {
     for (std::size_t i = 0; i < legend_.size(); ++i) {
-        answers_[i]->setAccessibleName(legend_[i]->accessibleName());
+        answers_[i]->setAccessibleName(legend_[i]->SpokenName());
     }
     //: The accessible name of the answer field for the sum of the last row, read by a screen
     //: reader to children of 6 to 12; the same word as the label beside the field.

@@ -1,6 +1,8 @@
 // Painting the shape kinds.
 #include "gui/widgets/shape.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
@@ -17,9 +19,39 @@
 
 using namespace riddle;
 
+namespace {
+
+// A screen reader hears a shape's kind and colour, worked out when it asks: a name set on each
+// shape as it is made would be announced to the accessibility bridge a hundred times before the
+// window is first seen.
+class TShapeAccessible final : public QAccessibleWidget {
+public:
+    explicit TShapeAccessible(TShape* shape) : QAccessibleWidget(shape) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const TShape*>(widget())->SpokenName();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ShapeAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TShape") && object && object->isWidgetType()) {
+        return new TShapeAccessible(static_cast<TShape*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 TShape::TShape(QWidget* parent) : QWidget(parent), kind_(kBlankKind), color_(kBlankColor) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ShapeAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    UpdateLook();
 }
 
 void TShape::SetKind(int kind) {
@@ -52,9 +84,14 @@ void TShape::SetZoom(double zoom) {
 }
 
 void TShape::UpdateLook() {
-    setAccessibleName(Describe(kind_, color_));
+    AnnounceName();
     update();
     emit LookChanged();
+}
+
+void TShape::AnnounceName() {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 QColor TShape::ToQColor(int color) {
@@ -64,7 +101,7 @@ QColor TShape::ToQColor(int color) {
 void TShape::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
-        setAccessibleName(Describe(kind_, color_));
+        AnnounceName();
         emit LookChanged();
     }
 }

@@ -1,4 +1,5 @@
-// TShape: a board or legend shape, painted in one of fourteen kinds and any fill colour.
+// TShape: a board or legend shape, painted in one of fourteen kinds and any fill colour. Screen
+// readers hear its kind and colour (Describe) as its accessible name.
 #pragma once
 
 #include <QColor>
@@ -16,6 +17,9 @@ public:
 
     int Kind() const { return kind_; }
     int Color() const { return color_; }
+    // What a screen reader hears as the shape's name: its kind and colour now, in the language
+    // spoken now (Describe).
+    QString SpokenName() const { return Describe(kind_, color_); }
 
     void SetKind(int kind) override;
     void SetColor(int color) override;
@@ -51,6 +55,8 @@ protected:
 
 private:
     void UpdateLook();
+    // Tells screen readers that what they hear of the shape (Describe) has changed.
+    void AnnounceName();
 
     int kind_;
     int color_;

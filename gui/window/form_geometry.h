@@ -1,6 +1,6 @@
 // The window's form in numbers: the board's rows, shapes, operators and sums, the window's place
-// and size and its base font. The form (raetsel.ui) holds the same places; the window checks
-// that it does, and the worksheets and the tests read them from here.
+// and size, its base font and the elements' own fonts. The form (raetsel.ui) holds the same places;
+// the window checks that it does, and the worksheets and the tests read them from here.
 #pragma once
 
 #include "riddle/board.h"
@@ -14,6 +14,28 @@ inline constexpr int kClientWidth = 1230;
 inline constexpr int kClientHeight = 438;
 // The font height of every element that names none of its own.
 inline constexpr int kBaseFontPixels = 17;
+
+// The elements' own fonts, in pixels: each element named here, or with a trailing '*' each whose
+// name begins so, takes its height, bold or underlined; every other element the base font.
+struct TFormFont {
+    const char* elements;
+    int pixels;
+    bool bold = false;
+    bool underline = false;
+};
+inline constexpr TFormFont kFormFonts[] = {
+    {"laOperator*", 33, true},
+    {"edResult*", 33, true},
+    {"StaticText1", 20, true},
+    {"Label4", kBaseFontPixels, false, true},
+    {"Label7", kBaseFontPixels, false, true},
+    {"Label1", 23},
+    {"Label2", 23},
+    {"Label3", 23},
+    {"Label5", 23},
+    {"Label6", 20},
+    {"sgEval", kBaseFontPixels},
+};
 
 // Board rows: row r's shapes lie at top 64 + 96 r.
 inline constexpr int kRowTop = 64;

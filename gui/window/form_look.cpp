@@ -2,9 +2,11 @@
 #include "gui/window/form_look.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 #include "gui/elements/window_elements.h"
 #include "gui/widgets/string_grid.h"
@@ -12,10 +14,16 @@
 
 namespace {
 
-constexpr const char* kPixelHeight = "pixelHeight";
-constexpr const char* kBold = "bold";
-constexpr const char* kUnderline = "underline";
-constexpr const char* kAutoSize = "autoSize";
+// The font kFormFonts gives the element named `name`, if any.
+const form::TFormFont* FontOf(const QString& name) {
+    for (const form::TFormFont& font : form::kFormFonts) {
+        const QLatin1String elements(font.elements);
+        if (elements.endsWith(u'*') ? name.startsWith(elements.chopped(1)) : name == elements) {
+            return &font;
+        }
+    }
+    return nullptr;
+}
 
 // The score table's column widths in the stored layout.
 constexpr int kScoreColumns[] = {115, 63};
@@ -27,12 +35,11 @@ void ApplyFonts(QWidget* root, int basePixels, double zoom) {
     base.setPixelSize(qRound(basePixels * zoom));
     root->setFont(base);
     for (QWidget* widget : root->findChildren<QWidget*>()) {
-        const QVariant height = widget->property(kPixelHeight);
-        if (height.isValid()) {
+        if (const form::TFormFont* own = FontOf(widget->objectName())) {
             QFont font = widget->font();
-            font.setPixelSize(qRound(height.toInt() * zoom));
-            font.setBold(widget->property(kBold).toBool());
-            font.setUnderline(widget->property(kUnderline).toBool());
+            font.setPixelSize(qRound(own->pixels * zoom));
+            font.setBold(own->bold);
+            font.setUnderline(own->underline);
             widget->setFont(font);
         }
     }
@@ -65,17 +72,57 @@ bool FormHasBoardGeometry(const QWidget& central) {
 }
 
 void GrowLabels(QWidget* root) {
+    // The board repeats its "+" and "=" in every row: labels alike in text, font and the rest of
+    // what a label's size depends on share one measurement.
+    struct TMeasured {
+        QString text;
+        QFont font;
+        Qt::Alignment alignment;
+        bool wordWrap;
+        int margin, indent, frame;
+        QSize hint;
+    };
+    std::vector<TMeasured> measured;
     for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (label->property(kAutoSize).toBool()) {
-            const QSize hint = label->sizeHint();
-            label->resize(std::max(label->width(), hint.width()),
-                          std::max(label->height(), hint.height()));
+        if (label->text().isEmpty()) {
+            continue;  // a picture, such as a verdict
         }
+        const TMeasured key{label->text(),       label->font(),   label->alignment(),
+                            label->wordWrap(),   label->margin(), label->indent(),
+                            label->frameWidth(), QSize()};
+        auto same = std::find_if(measured.begin(), measured.end(), [&key](const TMeasured& m) {
+            return m.text == key.text && m.font == key.font && m.alignment == key.alignment &&
+                   m.wordWrap == key.wordWrap && m.margin == key.margin && m.indent == key.indent &&
+                   m.frame == key.frame;
+        });
+        if (same == measured.end()) {
+            measured.push_back(key);
+            same = measured.end() - 1;
+            same->hint = label->sizeHint();
+        }
+        label->resize(std::max(label->width(), same->hint.width()),
+                      std::max(label->height(), same->hint.height()));
     }
 }
 
 void ShapeScoreGrid(TStringGrid* grid) {
+    // The form asks for Windows' Consolas, rarely found on other systems; a narrow monospace face
+    // keeps the score column within its cells. The grid is given the first face of these that
+    // is installed by its own name: asked for one that is missing, Qt and fontconfig search
+    // their substitutes and fallbacks at every first use.
     QFont font = grid->font();
+    const QStringList faces = {font.family(), QStringLiteral("Inconsolata"),
+                               QStringLiteral("DejaVu Sans Mono"),
+                               QStringLiteral("Liberation Mono")};
+    const QStringList installed = QFontDatabase::families();
+    const auto face = std::find_if(faces.begin(), faces.end(), [&installed](const QString& f) {
+        return installed.contains(f);
+    });
+    if (face != faces.end()) {
+        font.setFamilies({*face});
+    } else {
+        QFont::insertSubstitutions(faces.front(), faces.mid(1));
+    }
     font.setStyleHint(QFont::Monospace);
     grid->setFont(font);
     SetScoreColumns(grid, 1.0);

@@ -5,16 +5,15 @@
 class QWidget;
 class TStringGrid;
 
-// Gives `root` the font of `basePixels` and each element below it that names a font height in
-// pixels (the dynamic property "pixelHeight", with "bold" and "underline") that font, both at
-// `zoom` times their heights. Heights are kept in properties because a font in the form itself
-// would first be loaded at the default height.
+// Gives `root` the font of `basePixels` and each element below it that form_geometry.h gives a
+// font of its own (kFormFonts) that font, both at `zoom` times their heights. The fonts are not
+// in the form: Designer's fonts are in points, and each would first be loaded at its own size.
 void ApplyFonts(QWidget* root, int basePixels, double zoom = 1.0);
 
 // Whether the form's board (its shapes, operators and sums) lies where form_geometry.h says.
 bool FormHasBoardGeometry(const QWidget& central);
 
-// Widens and heightens each label below `root` marked "autoSize" to its text, never narrower or
+// Widens and heightens each label below `root` that shows a text to that text, never narrower or
 // lower than it is; its left and top stay.
 void GrowLabels(QWidget* root);
 

@@ -16,8 +16,6 @@
 #include "gui/help/how_to_play.h"
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
-#include "gui/sheet_riddle/sheet_riddle.h"
-#include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/form_geometry.h"
 #include "gui/window/form_look.h"
@@ -34,20 +32,21 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
       errors_(boxes_),
       random_(random ? random : &ownRandom_),
       zoom_(*this, QSize(form::kClientWidth, form::kClientHeight)) {
-    // Windows' Consolas is rarely on other systems; a narrow monospace face keeps the score
-    // column within its cells.
-    QFont::insertSubstitutions(QStringLiteral("Consolas"),
-                               {QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono"),
-                                QStringLiteral("Liberation Mono")});
     // The base font first, so that the elements are built with it and no other font is loaded
-    // on the way.
+    // on the way. A line edit lays out its empty text in the application's font while it is
+    // made, before it takes its parent's, so the application has the base font until the form
+    // is built; its own dialogs keep the platform's font.
     QFont base = font();
     base.setPixelSize(form::kBaseFontPixels);
     setFont(base);
-    // Menus are windows of their own and inherit no font: the drop-downs of the menu bar, its
-    // overflow menu and the answer fields' context menus all take the base font this way.
-    QApplication::setFont(base, "QMenu");
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(base);
     ui_->setupUi(this);
+    QApplication::setFont(applicationFont);
+    // Menus are windows of their own and inherit no font: the drop-downs of the menu bar, its
+    // overflow menu and the answer fields' context menus all take the base font this way. (Set
+    // after the application's font, which clears it.)
+    QApplication::setFont(base, "QMenu");
     Q_ASSERT_X(FormHasBoardGeometry(*ui_->centralwidget), "TfRaetsel",
                "the form's board differs from form_geometry.h");
     ApplyLayout();
@@ -115,7 +114,6 @@ void TfRaetsel::ConnectCommands() {
     const std::pair<QAction*, void (TfRaetsel::*)()> items[] = {
         {ui_->mGameNew, &TfRaetsel::mGameNewClick},
         {ui_->mGameWorksheet, &TfRaetsel::mGameWorksheetClick},
-        {ui_->mGameSheetRiddle, &TfRaetsel::mGameSheetRiddleClick},
         {ui_->mGameExit, &TfRaetsel::mGameExitClick},
         {ui_->mSettingsLevel1, &TfRaetsel::mSettingsLevel1Click},
         {ui_->mSettingsLevel2, &TfRaetsel::mSettingsLevel2Click},
@@ -145,13 +143,6 @@ void TfRaetsel::ConnectCommands() {
 void TfRaetsel::FormCreate() {
     elements_.emplace(*this, boxes_);
     game_.emplace(elements_->Tables(), *random_);
-    sheetRiddle_ = std::make_unique<TSheetRiddle>(
-        *game_, TSheetRiddle::TMarks{{LevelItem(1), LevelItem(2), LevelItem(3), LevelItem(4)},
-                                     ui_->mSettingsShapesShapes,
-                                     ui_->mSettingsShapesColors});
-    elements_->MainButton().SetCaptionObserver([this](const std::string&) {
-        ui_->mGameSheetRiddle->setEnabled(game_->MainButtonGenerates());
-    });
 
     for (TPictureElement& picture : elements_->Pictures()) {
         picture.Clear();
@@ -165,10 +156,6 @@ void TfRaetsel::FormCreate() {
 
 void TfRaetsel::btQuestionClick() {
     const std::string caption = elements_->MainButton().Caption();
-    // The next riddle is the game's own again.
-    if (game_->MainButtonGenerates()) {
-        sheetRiddle_->Close();
-    }
     game_->PressMainButton();
     if (pressObserver_) {
         pressObserver_(caption == riddle::kCaptionStart || caption == riddle::kCaptionNext
@@ -186,7 +173,6 @@ void TfRaetsel::btShowClick() {
 }
 
 void TfRaetsel::mGameNewClick() {
-    sheetRiddle_->Close();
     game_->NewGame();
 }
 
@@ -203,17 +189,6 @@ void TfRaetsel::mGameWorksheetClick() {
     }
 }
 
-void TfRaetsel::mGameSheetRiddleClick() {
-    if (!game_->MainButtonGenerates()) {
-        return;
-    }
-    TSheetRiddleDialog dialog(this);
-    const int result = sheetRiddleExec_ ? sheetRiddleExec_(dialog) : dialog.exec();
-    if (result == QDialog::Accepted) {
-        sheetRiddle_->Open(dialog.Sheet(), dialog.Number());
-    }
-}
-
 void TfRaetsel::mGameExitClick() {
     close();
 }
@@ -222,9 +197,7 @@ QAction* TfRaetsel::LevelItem(int level) const {
     return FormElement<QAction>(*this, LevelItemName(level));
 }
 
-// A choice in the menu while a sheet's riddle is open acts on the menu's own marks.
 void TfRaetsel::ChooseLevel(int level) {
-    sheetRiddle_->Close();
     for (const riddle::TLevel& item : riddle::kLevels) {
         LevelItem(item.number)->setChecked(item.number == level);
     }
@@ -232,12 +205,10 @@ void TfRaetsel::ChooseLevel(int level) {
 }
 
 void TfRaetsel::mSettingsShapesShapesClick() {
-    sheetRiddle_->Close();
     ui_->mSettingsShapesShapes->setChecked(!ui_->mSettingsShapesShapes->isChecked());
 }
 
 void TfRaetsel::mSettingsShapesColorsClick() {
-    sheetRiddle_->Close();
     ui_->mSettingsShapesColors->setChecked(!ui_->mSettingsShapesColors->isChecked());
 }
 

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "gui/i18n/languages.h"
 #include "gui/pupils/pupils_loader.h"
@@ -39,7 +41,69 @@ struct TCommandLine {
     }
 };
 
+#if defined(__ELF__)
+// fontconfig's own start, where Qt brings fontconfig along: declared weak rather than linked, so
+// that the game adds no library of its own to every symbol lookup at load time.
+extern "C" int FcInit() __attribute__((weak));
+#endif
+
+// Reads fontconfig's configuration and font list in a thread of its own while QApplication
+// connects to the display: the window's first text would otherwise wait for both in turn.
+class TFontconfigPreload {
+public:
+    TFontconfigPreload() {
+#if defined(__ELF__)
+        if (FcInit) {
+            thread_ = std::thread(FcInit);
+        }
+#endif
+    }
+    ~TFontconfigPreload() {
+        Wait();
+    }
+    TFontconfigPreload(const TFontconfigPreload&) = delete;
+    TFontconfigPreload& operator=(const TFontconfigPreload&) = delete;
+
+    // Waits until the configuration is read: Qt, asking meanwhile, would read it a second time.
+    void Wait() {
+        if (thread_.joinable()) {
+            thread_.join();
+        }
+    }
+
+private:
+    std::thread thread_;
+};
+
+// Gives the application its icon once the window's first paint is done: drawing the icon's sizes
+// and handing them to the display server would otherwise come before the game is seen.
+class TIconAfterFirstFrame : public QObject {
+public:
+    explicit TIconAfterFirstFrame(QMainWindow& window) : QObject(&window) {
+        window.centralWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QApplication::setWindowIcon(ApplicationIcon());
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void SetIconAfterFirstFrame(QMainWindow& window) {
+    new TIconAfterFirstFrame(window);
+}
 
 QString StartLanguage(const QString& asked) {
     if (asked.isEmpty()) {
@@ -76,7 +140,9 @@ int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown)
     if (const auto status = AnswerCommandLine(argc, argv)) {
         return *status;
     }
+    TFontconfigPreload fontconfig;
     QApplication application(argc, argv);
+    fontconfig.Wait();
     {
         // What is left once Qt has taken its own options must be known: an error ends here.
         TCommandLine line;
@@ -88,12 +154,12 @@ int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown)
         }
         SwitchLanguage(StartLanguage(line.parser.value(line.language)));
     }
-    application.setWindowIcon(ApplicationIcon());
     application.setDesktopFileName(QStringLiteral(VEXORAD_APP_ID));
     TfRaetsel fRaetsel;
     // Pupils and their records, loaded after the first frame.
     LoadPupilsAfterFirstFrame(fRaetsel);
     fRaetsel.show();
+    SetIconAfterFirstFrame(fRaetsel);
     if (shown) {
         shown(fRaetsel);
     }

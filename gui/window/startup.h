@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+class QMainWindow;
 class TfRaetsel;
 
 // Answers --help and --version on stdout without a display; returns the exit status then, and
@@ -14,6 +15,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv);
 // The language to start in: `asked` (from --lang) when it is one the game speaks, the saved
 // choice when nothing was asked; Luxembourgish, with a message on stderr, for an unknown code.
 QString StartLanguage(const QString& asked);
+
+// Gives the application (and so `window`) its icon right after the window's first paint.
+void SetIconAfterFirstFrame(QMainWindow& window);
 
 // Runs the game until its window closes and returns the exit status. `shown`, when given, sees
 // the window right after it was shown; the game itself passes none.

@@ -9,9 +9,6 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -19,6 +16,7 @@
 
 #include "gui/elements/qt_elements.h"
 #include "gui/i18n/languages.h"
+#include "gui/worksheet/worksheet_printing.h"
 #include "riddle/levels.h"
 #include "riddle/random_source.h"
 #include "riddle/texts.h"
@@ -66,9 +64,7 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     //: dots, cross-hatching), so that the sheet can be solved from a grey print.
     grey_ = new QCheckBox(tr("schwaarz-wäiss (Faarwen och als Muster)"));
     grey_->setObjectName(QStringLiteral("cbGrey"));
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    grey_->setChecked(options.grey ||
-                      (!printer.isNull() && printer.defaultColorMode() == QPrinter::GrayScale));
+    grey_->setChecked(options.grey || DefaultPrinterPrintsGrey());
     key_ = new QCheckBox(tr("mat de Léisungen"));
     key_->setObjectName(QStringLiteral("cbKey"));
     key_->setChecked(options.key);
@@ -112,10 +108,6 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     askFileName = [this](const QString& proposed) {
         return QFileDialog::getSaveFileName(this, tr("Aarbechtsblat späicheren"), proposed,
                                             QStringLiteral("PDF (*.pdf)"));
-    };
-    askPrinter = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
     };
 }
 
@@ -162,21 +154,24 @@ void TWorksheetDialog::SavePdf() {
 }
 
 void TWorksheetDialog::Print() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Vexorad: ") + tr("Aarbechtsblat"));
-    printer.setColorMode(grey_->isChecked() ? QPrinter::GrayScale : QPrinter::Color);
-    if (!askPrinter(printer)) {
-        return;
-    }
+    TPrintRequest request;
+    request.parent = this;
+    request.documentName = QStringLiteral("Vexorad: ") + tr("Aarbechtsblat");
+    request.grey = grey_->isChecked();
+    request.askPrinter = askPrinter;
     // A printer in colour keeps the teacher's choice: a sheet may still be copied in grey.
-    if (printer.colorMode() == QPrinter::GrayScale) {
-        grey_->setChecked(true);
+    request.printsGrey = [this] { grey_->setChecked(true); };
+    request.paint = [this](QPagedPaintDevice& device) { return PaintWorksheet(device, Options()); };
+    switch (PrintSheet(request)) {
+        case TPrintOutcome::Printed:
+            accept();
+            break;
+        case TPrintOutcome::Cancelled:
+            break;
+        case TPrintOutcome::PaintFailed:
+        case TPrintOutcome::NoPrintModule:
+            boxes_.Show(tr("Aarbechtsblat"), tr("D'Blat konnt net gedréckt ginn."),
+                        riddle::TMessageKind::Warning);
+            break;
     }
-    const TWorksheetOptions options = Options();
-    if (!PaintWorksheet(printer, options)) {
-        boxes_.Show(tr("Aarbechtsblat"), tr("D'Blat konnt net gedréckt ginn."),
-                    riddle::TMessageKind::Warning);
-        return;
-    }
-    accept();
 }

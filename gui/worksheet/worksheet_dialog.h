@@ -33,7 +33,8 @@ public:
     // Asks where to save, with a proposed name; an empty text when the player cancels. Tests set
     // their own.
     std::function<QString(const QString& proposed)> askFileName;
-    // Lets the player choose and set up a printer; false when cancelled.
+    // Lets the player choose and set up a printer; false when cancelled. Empty (as it starts):
+    // Qt's printer dialog. Tests set their own.
     std::function<bool(QPrinter& printer)> askPrinter;
 
     // Prints on the printer chosen; a printer set to grey turns the black-and-white option on.

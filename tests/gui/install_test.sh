@@ -55,6 +55,11 @@ mv "$root"/share/vexorad/*.png "$scratch/moved/"
 (cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" error) \
     || fail "no pictures anywhere: not the error box of old"
 mv "$scratch"/moved/*.png "$root/share/vexorad/"
+# Printing loads the installed printing module.
+find "$root" -name 'vexorad-print.so' -path '*/vexorad/modules/*' | grep -q . \
+    || fail "the printing module is not installed"
+(cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" print) \
+    || fail "the installed game could not print"
 rm "$root/games/$(basename "$check")"
 
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry invalid"
@@ -95,6 +100,7 @@ contents=$(dpkg-deb -c "$deb")
 for f in "${expected[@]}"; do
     grep -q "\./usr/$f\$" <<<"$contents" || fail "package lacks $f"
 done
+grep -q '/vexorad/modules/vexorad-print\.so$' <<<"$contents" || fail "package lacks the printing module"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"

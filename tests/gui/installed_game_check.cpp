@@ -2,19 +2,22 @@
 // plays one riddle in the real window (one answer right, three wrong) and checks the verdicts.
 // "pictures": both pictures must show, with no error; "error": the pictures are gone, and the
 // error box must say so exactly as the game always has. "pupils": the pupils' module loads from
-// the install tree after the first frame, adds its menu item and records the riddle.
+// the install tree after the first frame, adds its menu item and records the riddle. "print": a
+// worksheet is printed, to a PDF file, through the installed printing module.
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
-#include <cstdio>
-
-#include <QAction>
 #include <QElapsedTimer>
+#include <cstdio>
 
 #include "gui/pupils/pupils_loader.h"
 #include "gui/window/raetsel.h"
+#include "gui/worksheet/worksheet_dialog.h"
 #include "support/play_fixture.h"
 
 int main(int argc, char** argv) {
@@ -53,7 +56,20 @@ int main(int argc, char** argv) {
         return window.findChild<QLabel*>(QStringLiteral("imEval%1").arg(i));
     };
     bool ok = false;
-    if (mode == QLatin1String("pictures")) {
+    if (mode == QLatin1String("print")) {
+        const QString path = QStringLiteral("printed.pdf");
+        window.SetWorksheetExec([&](TWorksheetDialog& dialog) {
+            dialog.askPrinter = [&](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(path);
+                return true;
+            };
+            dialog.findChild<QPushButton*>(QStringLiteral("btPrint"))->click();
+        });
+        window.findChild<QAction*>(QStringLiteral("mGameWorksheet"))->trigger();
+        QFile pdf(path);
+        ok = pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-" && boxes.isEmpty();
+    } else if (mode == QLatin1String("pictures")) {
         ok = boxes.isEmpty() && !verdict(0)->pixmap().isNull() && !verdict(1)->pixmap().isNull() &&
              verdict(0)->accessibleName() == QLatin1String("Richteg") &&
              verdict(1)->accessibleName() == QLatin1String("Falsch");

@@ -181,8 +181,7 @@ private slots:
                 const QString name = AccessibleName(f->Answer(i));
                 QCOMPARE(name,
                          TShape::Describe(state.aSymbols[kKind][i], state.aSymbols[kColor][i]));
-                QCOMPARE(name,
-                         f->Find<TShape>(QStringLiteral("shShape%1").arg(i))->accessibleName());
+                QCOMPARE(name, AccessibleName(f->Find<TShape>(QStringLiteral("shShape%1").arg(i))));
                 QVERIFY(!names.contains(name));
                 names << name;
             }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImageReader>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -116,6 +117,43 @@ private slots:
         QCOMPARE(old.readAll(), QByteArray("old sheet"));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("sheet.pdf")});
+    }
+
+    // Printing goes through the printing module, loaded on first use; a printer set to write a
+    // PDF file stands in for a real one.
+    void worksheetPrintsThroughThePrintingModule() {
+        const QString path = f->workDir.Path() + QStringLiteral("/printed.pdf");
+        int result = -1;
+        QString documentName;
+        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+            dialog.askPrinter = [&](QPrinter& printer) {
+                documentName = printer.docName();
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(path);
+                return true;
+            };
+            dialog.findChild<QPushButton*>(QStringLiteral("btPrint"))->click();
+            result = dialog.result();
+        });
+        f->Item("mGameWorksheet")->trigger();
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(documentName, QStringLiteral("Vexorad: Aarbechtsblat"));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(f->shown.empty());
+    }
+
+    void cancelledPrinterDialogKeepsTheWorksheetDialogOpen() {
+        int result = -1;
+        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+            dialog.askPrinter = [](QPrinter&) { return false; };
+            dialog.findChild<QPushButton*>(QStringLiteral("btPrint"))->click();
+            result = dialog.result();
+        });
+        f->Item("mGameWorksheet")->trigger();
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(f->shown.empty());
     }
 
     void bothOptionsOffWarnsAndRepairs() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,12 @@
 #include "gui/widgets/string_grid.h"
 #include "gui/window/raetsel.h"
 #include "support/play_fixture.h"
+
+// What a screen reader hears as the name of `object`.
+inline QString AccessibleName(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
 
 struct TShownBox {
     QMessageBox::Icon icon;

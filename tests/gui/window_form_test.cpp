@@ -204,7 +204,7 @@ private slots:
         };
         QCOMPARE(titles(bar->actions()), QStringList({"Rätsel", "Astellungen", "Hëllef"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
-                 QStringList({"Nei", "Aarbechtsblat…", "Rätsel vum Blat…", "Verloossen"}));
+                 QStringList({"Nei", "Aarbechtsblat…", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
                  QStringList({"Schwieregkeet", "Zueleformen", "Sprooch", "", "Ganzen Ecran"}));
         QStringList languages;  // each in its own name, in the order of the build's list
@@ -245,7 +245,7 @@ private slots:
             QVERIFY(f->Score(r).isEmpty());
             QVERIFY(f->Answer(r)->text().isEmpty());
         }
-        QCOMPARE(f->Cell(0, 0)->accessibleName(), QStringLiteral("Rechteck, wäiss"));
+        QCOMPARE(AccessibleName(f->Cell(0, 0)), QStringLiteral("Rechteck, wäiss"));
         QCOMPARE(f->MainButton()->text(), QStringLiteral("Start"));
         QVERIFY(!f->SolutionButton()->isEnabled());
         QCOMPARE(f->window->State().iLevelChosen, 1);
@@ -288,7 +288,9 @@ private slots:
         TShape shape;
         shape.SetKind(stCircle);
         shape.SetColor(clBlue);
-        QCOMPARE(shape.accessibleName(), QStringLiteral("Krees, blo"));
+        QCOMPARE(AccessibleName(&shape), QStringLiteral("Krees, blo"));
+        shape.SetKind(stStar);  // heard as it is now, not as it was made
+        QCOMPARE(AccessibleName(&shape), QStringLiteral("Stär, blo"));
         QCOMPARE(TShape::ToQColor(0x00FFFF), QColor(255, 255, 0));
         QCOMPARE(TShape::Describe(stStar, clYellow), QStringLiteral("Stär, giel"));
     }

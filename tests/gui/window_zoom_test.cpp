@@ -40,8 +40,8 @@ private slots:
         const auto scaled = [zoom](int v) { return qRound(v * zoom); };
         for (auto [name, r] : stored.asKeyValueRange()) {
             const QRect now = f->Find(name)->geometry();
-            if (qobject_cast<QLabel*>(f->Find(name)) &&
-                f->Find(name)->property("autoSize").toBool()) {
+            const auto* label = qobject_cast<QLabel*>(f->Find(name));
+            if (label && !label->text().isEmpty()) {
                 // Labels may grow by a pixel where the rounded font is wider.
                 QCOMPARE(now.topLeft(), QPoint(scaled(r.x()), scaled(r.y())));
                 QVERIFY(now.width() >= scaled(r.width()) && now.width() <= scaled(r.width()) + 2);
