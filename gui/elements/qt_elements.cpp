@@ -121,6 +121,9 @@ void TGridElement::SetCell(int column, int row, const std::string& text) {
 void TButtonElement::SetCaption(const std::string& caption) {
     caption_ = caption;
     Retranslate();
+    if (observer_) {
+        observer_(caption_);
+    }
 }
 
 std::string TButtonElement::Caption() const {

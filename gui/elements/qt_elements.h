@@ -120,10 +120,15 @@ public:
     void SetEnabled(bool enabled) override;
     // Shows the caption again in the language spoken now.
     void Retranslate();
+    // Called with each caption set, after the button shows it.
+    void SetCaptionObserver(std::function<void(const std::string&)> observer) {
+        observer_ = std::move(observer);
+    }
 
 private:
     QPushButton* button_;
     std::string caption_;
+    std::function<void(const std::string&)> observer_;
 };
 
 // A checkable menu item; performing it triggers the action as a menu choice does.

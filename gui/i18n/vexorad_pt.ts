@@ -583,6 +583,54 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     </message>
 </context>
 <context>
+    <name>TSheetRiddleDialog</name>
+    <message>
+        <source>Rätsel vum Blat</source>
+        <extracomment>The title of the dialog that opens one riddle of a printed worksheet in the game.</extracomment>
+        <translation>Enigma da ficha</translation>
+    </message>
+    <message>
+        <source>Code vum Blat:</source>
+        <extracomment>Read by children of 6 to 12: the code printed at the foot of their worksheet.</extracomment>
+        <translation>Código da ficha:</translation>
+    </message>
+    <message>
+        <source>Nummer vum Rätsel:</source>
+        <extracomment>Read by children of 6 to 12: the number of the riddle on the worksheet (&quot;Rätsel 3&quot;).</extracomment>
+        <translation>Número do enigma:</translation>
+    </message>
+    <message>
+        <source>Dat ass kee Code vun engem Blat. De Code steet ënnen op all Säit vum Blat, z. B. V1-3K7Q-9M2P-X4HA.</source>
+        <extracomment>Read by children of 6 to 12 who typed the code of their worksheet: it is not shaped like one. Keep the example as it is.</extracomment>
+        <translation>Isso não é o código de uma ficha. O código está no fundo de cada página da ficha, por exemplo V1-3K7Q-9M2P-X4HA.</translation>
+    </message>
+    <message>
+        <source>Dëse Code ass vun enger anerer Versioun vu Vexorad (Versioun %1); dëse Vexorad kennt nëmmen d&apos;Versioun %2.</source>
+        <extracomment>The code comes from another version of the game, which makes other riddles.</extracomment>
+        <translation>Este código é de outra versão do Vexorad (versão %1); este Vexorad só conhece a versão %2.</translation>
+    </message>
+    <message>
+        <source>„%1“ gëtt et an kengem Code: do gëtt et keng 0, O, 1, I oder L.</source>
+        <extracomment>A character that no code has; the codes leave out 0, O, 1, I and L, which children mix up.</extracomment>
+        <translation>«%1» não existe em nenhum código: não há 0, O, 1, I nem L.</translation>
+    </message>
+    <message>
+        <source>An dësem Code ass en Tippfeeler. Vergläich en nach eng Kéier mam Blat.</source>
+        <extracomment>The code&apos;s check character does not match: a character was typed wrong.</extracomment>
+        <translation>Há um erro de escrita neste código. Compara-o mais uma vez com a ficha.</translation>
+    </message>
+    <message>
+        <source>Dëse Code gehéiert zu kengem Blat, dat dëse Vexorad maache kann.</source>
+        <extracomment>The code checks, but names no sheet this game can make.</extracomment>
+        <translation>Este código não pertence a nenhuma ficha que este Vexorad possa fazer.</translation>
+    </message>
+    <message>
+        <source>Dëst Blat huet d&apos;Rätselen 1 bis %1.</source>
+        <extracomment>Read by children of 6 to 12: the riddle number they chose is not on their sheet.</extracomment>
+        <translation>Esta ficha tem os enigmas 1 a %1.</translation>
+    </message>
+</context>
+<context>
     <name>TStringGrid</name>
     <message>
         <source>Auswertung</source>
@@ -839,6 +887,10 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>Ganzen Ecran</source>
         <extracomment>The settings menu&apos;s item that shows the game on the whole screen, for a projector in a classroom.</extracomment>
         <translation>Ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Rätsel vum Blat…</source>
+        <translation>Enigma da ficha…</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@
 #include "gui/help/how_to_play.h"
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
+#include "gui/sheet_riddle/sheet_riddle.h"
+#include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/form_geometry.h"
 #include "gui/window/form_look.h"
@@ -114,6 +116,7 @@ void TfRaetsel::ConnectCommands() {
     const std::pair<QAction*, void (TfRaetsel::*)()> items[] = {
         {ui_->mGameNew, &TfRaetsel::mGameNewClick},
         {ui_->mGameWorksheet, &TfRaetsel::mGameWorksheetClick},
+        {ui_->mGameSheetRiddle, &TfRaetsel::mGameSheetRiddleClick},
         {ui_->mGameExit, &TfRaetsel::mGameExitClick},
         {ui_->mSettingsLevel1, &TfRaetsel::mSettingsLevel1Click},
         {ui_->mSettingsLevel2, &TfRaetsel::mSettingsLevel2Click},
@@ -143,6 +146,13 @@ void TfRaetsel::ConnectCommands() {
 void TfRaetsel::FormCreate() {
     elements_.emplace(*this, boxes_);
     game_.emplace(elements_->Tables(), *random_);
+    sheetRiddle_ = std::make_unique<TSheetRiddle>(
+        *game_, TSheetRiddle::TMarks{{LevelItem(1), LevelItem(2), LevelItem(3), LevelItem(4)},
+                                     ui_->mSettingsShapesShapes,
+                                     ui_->mSettingsShapesColors});
+    elements_->MainButton().SetCaptionObserver([this](const std::string&) {
+        ui_->mGameSheetRiddle->setEnabled(game_->MainButtonGenerates());
+    });
 
     for (TPictureElement& picture : elements_->Pictures()) {
         picture.Clear();
@@ -156,6 +166,10 @@ void TfRaetsel::FormCreate() {
 
 void TfRaetsel::btQuestionClick() {
     const std::string caption = elements_->MainButton().Caption();
+    // The next riddle is the game's own again.
+    if (game_->MainButtonGenerates()) {
+        sheetRiddle_->Close();
+    }
     game_->PressMainButton();
     if (pressObserver_) {
         pressObserver_(caption == riddle::kCaptionStart || caption == riddle::kCaptionNext
@@ -173,6 +187,7 @@ void TfRaetsel::btShowClick() {
 }
 
 void TfRaetsel::mGameNewClick() {
+    sheetRiddle_->Close();
     game_->NewGame();
 }
 
@@ -189,6 +204,17 @@ void TfRaetsel::mGameWorksheetClick() {
     }
 }
 
+void TfRaetsel::mGameSheetRiddleClick() {
+    if (!game_->MainButtonGenerates()) {
+        return;
+    }
+    TSheetRiddleDialog dialog(this);
+    const int result = sheetRiddleExec_ ? sheetRiddleExec_(dialog) : dialog.exec();
+    if (result == QDialog::Accepted) {
+        sheetRiddle_->Open(dialog.Sheet(), dialog.Number());
+    }
+}
+
 void TfRaetsel::mGameExitClick() {
     close();
 }
@@ -197,7 +223,9 @@ QAction* TfRaetsel::LevelItem(int level) const {
     return FormElement<QAction>(*this, LevelItemName(level));
 }
 
+// A choice in the menu while a sheet's riddle is open acts on the menu's own marks.
 void TfRaetsel::ChooseLevel(int level) {
+    sheetRiddle_->Close();
     for (const riddle::TLevel& item : riddle::kLevels) {
         LevelItem(item.number)->setChecked(item.number == level);
     }
@@ -205,10 +233,12 @@ void TfRaetsel::ChooseLevel(int level) {
 }
 
 void TfRaetsel::mSettingsShapesShapesClick() {
+    sheetRiddle_->Close();
     ui_->mSettingsShapesShapes->setChecked(!ui_->mSettingsShapesShapes->isChecked());
 }
 
 void TfRaetsel::mSettingsShapesColorsClick() {
+    sheetRiddle_->Close();
     ui_->mSettingsShapesColors->setChecked(!ui_->mSettingsShapesColors->isChecked());
 }
 

@@ -17,6 +17,8 @@
 class TFullScreen;
 class THowToPlay;
 class TMenuMnemonics;
+class TSheetRiddle;
+class TSheetRiddleDialog;
 class TWorksheetDialog;
 
 namespace Ui {
@@ -40,6 +42,10 @@ public:
     void SetWorksheetExec(std::function<void(TWorksheetDialog&)> exec) {
         worksheetExec_ = std::move(exec);
     }
+    // Runs the dialog of a sheet's riddle modally and returns its result; tests answer it.
+    void SetSheetRiddleExec(std::function<int(TSheetRiddleDialog&)> exec) {
+        sheetRiddleExec_ = std::move(exec);
+    }
 
     // What a press of the main button did, for features beside the game that follow riddles.
     enum class TPress { Generated, Evaluated };
@@ -58,6 +64,10 @@ public:
     void mGameNewClick();
     // Not a command of the original game: opens the worksheet dialog.
     void mGameWorksheetClick();
+    // Not a command of the original game: asks for a sheet's code and a riddle number and puts
+    // that riddle on the board as the game's next riddle. Enabled only while the main button
+    // would make a new riddle ("Start" or "Weider").
+    void mGameSheetRiddleClick();
     void mGameExitClick();
     void mSettingsLevel1Click() { ChooseLevel(1); }
     void mSettingsLevel2Click() { ChooseLevel(2); }
@@ -107,6 +117,8 @@ private:
     std::optional<riddle::TGame> game_;
     std::function<void(TWorksheetDialog&)> worksheetExec_;
     std::function<void(TPress)> pressObserver_;
+    std::function<int(TSheetRiddleDialog&)> sheetRiddleExec_;
+    std::unique_ptr<TSheetRiddle> sheetRiddle_;
     TMenuMnemonics* mnemonics_ = nullptr;
     THowToPlay* howToPlay_ = nullptr;
     // Whether the player was told that a choice cannot be remembered: told once per run.

@@ -1,7 +1,7 @@
 // Drawing the fill patterns.
 #include "gui/worksheet/fill_patterns.h"
 
-#include <cmath>
+#include <QPolygonF>
 
 namespace {
 
@@ -52,17 +52,19 @@ void DrawFillPattern(QPainter& painter, TFillPattern pattern, const QPainterPath
         }
         case TFillPattern::Dots: {
             const double pitch = kDotPitchMm * perMm;
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ink);
-            const double radius = kDotMm * perMm / 2;
+            // Round points of a wide pen: a few bytes each in the PDF, where a circle takes four
+            // curves.
+            painter.setPen(QPen(ink, kDotMm * perMm, Qt::SolidLine, Qt::RoundCap));
+            QPolygonF dots;
             int row = 0;
             // Every other row shifted by half a pitch: the dots read as a texture, not as lines.
             for (double y = r.top() + pitch / 2; y < r.bottom(); y += pitch, ++row) {
                 for (double x = r.left() + (row % 2 ? pitch : pitch / 2); x < r.right();
                      x += pitch) {
-                    painter.drawEllipse(QPointF(x, y), radius, radius);
+                    dots << QPointF(x, y);
                 }
             }
+            painter.drawPoints(dots);
             break;
         }
         case TFillPattern::None:

@@ -4,25 +4,13 @@
 #include <QtTest>
 
 #include "gui/worksheet/sheet_code.h"
+#include "support/sheet_fixture.h"
 
 Q_DECLARE_METATYPE(TSheetCodeProblem)
-Q_DECLARE_METATYPE(TWorksheetOptions)
+
+using vexorad::testing::Sheet;
 
 namespace {
-
-TWorksheetOptions Sheet(int level, bool shapes, bool colors, int count, int perPage, bool key,
-                        bool grey, std::uint32_t seed) {
-    TWorksheetOptions options;
-    options.level = level;
-    options.shapes = shapes;
-    options.colors = colors;
-    options.count = count;
-    options.perPage = perPage;
-    options.key = key;
-    options.grey = grey;
-    options.seed = seed;
-    return options;
-}
 
 bool Same(const TWorksheetOptions& a, const TWorksheetOptions& b) {
     return a.level == b.level && a.shapes == b.shapes && a.colors == b.colors &&
@@ -46,11 +34,11 @@ private slots:
     void everySheetComesBack_data() {
         QTest::addColumn<TWorksheetOptions>("sheet");
         QTest::newRow("the dialog's start") << TWorksheetOptions();
-        QTest::newRow("smallest of all") << Sheet(1, true, false, 1, 2, false, false, 0);
-        QTest::newRow("largest of all") << Sheet(4, true, true, 24, 6, true, true, 0xFFFFFFFFu);
-        QTest::newRow("colours only, grey") << Sheet(2, false, true, 13, 3, true, true, 123456789);
-        QTest::newRow("shapes only, no key") << Sheet(3, true, false, 7, 5, false, false, 42);
-        QTest::newRow("a seed of one bit") << Sheet(4, false, true, 24, 4, true, false, 1u << 31);
+        QTest::newRow("smallest of all") << Sheet(1, true, false, 1, 0, 2, false, false);
+        QTest::newRow("largest of all") << Sheet(4, true, true, 24, 0xFFFFFFFFu, 6, true, true);
+        QTest::newRow("colours only, grey") << Sheet(2, false, true, 13, 123456789, 3, true, true);
+        QTest::newRow("shapes only, no key") << Sheet(3, true, false, 7, 42, 5, false, false);
+        QTest::newRow("a seed of one bit") << Sheet(4, false, true, 24, 1u << 31, 4, true, false);
     }
     void everySheetComesBack() {
         QFETCH(TWorksheetOptions, sheet);
@@ -72,7 +60,7 @@ private slots:
 
     // Sheets that differ in one setting have different codes.
     void everySettingChangesTheCode() {
-        const TWorksheetOptions base = Sheet(2, true, true, 8, 4, true, false, 1000);
+        const TWorksheetOptions base = Sheet(2, true, true, 8, 1000, 4, true, false);
         QStringList codes{SheetCode(base)};
         const auto add = [&](auto change) {
             TWorksheetOptions other = base;
@@ -96,7 +84,7 @@ private slots:
         const QString alphabet =
             QString::fromLatin1(kSheetCodeAlphabet.data(), qsizetype(kSheetCodeAlphabet.size()));
         for (const std::uint32_t seed : {0u, 77u, 4000000000u}) {
-            const QString code = SheetCode(Sheet(3, true, true, 24, 4, true, false, seed));
+            const QString code = SheetCode(Sheet(3, true, true, 24, seed, 4, true, false));
             QString body = code.mid(3);
             body.remove(QLatin1Char('-'));
             for (int at = 0; at < 12; ++at) {
@@ -143,11 +131,11 @@ private slots:
                                         << TSheetCodeProblem::Character << 1;
         }
         // Codes that check but name no sheet: no riddle can be made of them.
-        QTest::newRow("25 riddles") << SheetCode(Sheet(1, true, true, 25, 4, true, false, 1))
+        QTest::newRow("25 riddles") << SheetCode(Sheet(1, true, true, 25, 1, 4, true, false))
                                     << TSheetCodeProblem::Settings << 1;
-        QTest::newRow("7 a page") << SheetCode(Sheet(1, true, true, 8, 7, true, false, 1))
+        QTest::newRow("7 a page") << SheetCode(Sheet(1, true, true, 8, 1, 7, true, false))
                                   << TSheetCodeProblem::Settings << 1;
-        QTest::newRow("no look at all") << SheetCode(Sheet(1, false, false, 8, 4, true, false, 1))
+        QTest::newRow("no look at all") << SheetCode(Sheet(1, false, false, 8, 1, 4, true, false))
                                         << TSheetCodeProblem::Settings << 1;
     }
     void refused() {

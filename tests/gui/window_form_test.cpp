@@ -204,7 +204,7 @@ private slots:
         };
         QCOMPARE(titles(bar->actions()), QStringList({"Rätsel", "Astellungen", "Hëllef"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
-                 QStringList({"Nei", "Aarbechtsblat…", "Verloossen"}));
+                 QStringList({"Nei", "Aarbechtsblat…", "Rätsel vum Blat…", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
                  QStringList({"Schwieregkeet", "Zueleformen", "Sprooch", "", "Ganzen Ecran"}));
         QStringList languages;  // each in its own name, in the order of the build's list
