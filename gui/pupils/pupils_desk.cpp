@@ -126,6 +126,7 @@ TPupilsDesk::TPupilsDesk(TfRaetsel& window, QString path)
     window.menuBar()->setCornerWidget(proposalButton_, Qt::TopRightCorner);
     connect(proposalButton_, &QPushButton::clicked, this, [this] { AcceptProposal(); });
 
+    SetSheetCode([this] { return window_.SheetRiddle(); });
     window.SetPressObserver([desk = QPointer<TPupilsDesk>(this)](TfRaetsel::TPress press) {
         if (desk) {
             desk->Pressed(press);

@@ -1,6 +1,7 @@
 // Opening a sheet's riddle in the game.
 #include "gui/sheet_riddle/sheet_riddle.h"
 
+#include "gui/worksheet/sheet_code.h"
 #include "riddle/levels.h"
 #include "riddle/riddle_series.h"
 
@@ -24,6 +25,12 @@ void TSheetRiddle::Open(const TWorksheetOptions& sheet, int number) {
     riddle::TRiddleSeries series(sheet.level, sheet.shapes, sheet.colors, sheet.seed);
     series.Skip(number - 1);
     series.NextOnto(game_);
+    opened_ = TOpened{sheet, number};
+}
+
+QString TSheetRiddle::Opened() const {
+    return opened_ ? QStringLiteral("%1:%2").arg(SheetCode(opened_->sheet)).arg(opened_->number)
+                   : QString();
 }
 
 void TSheetRiddle::Close() {
@@ -37,4 +44,5 @@ void TSheetRiddle::Close() {
     marks_.colors->setChecked(own_->colors);
     game_.State().iLevel = own_->level;
     own_.reset();
+    opened_.reset();
 }

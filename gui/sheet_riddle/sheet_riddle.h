@@ -31,6 +31,8 @@ public:
     // when no riddle of a sheet is open.
     void Close();
     bool IsOpen() const { return own_.has_value(); }
+    // The open riddle's sheet code and number, as "V1-227Y-DBJF-G9QB:5"; empty when none is open.
+    QString Opened() const;
 
 private:
     struct TOwn {
@@ -39,8 +41,13 @@ private:
         bool colors;
         int level;
     };
+    struct TOpened {
+        TWorksheetOptions sheet;
+        int number;
+    };
 
     riddle::TGame& game_;
     TMarks marks_;
     std::optional<TOwn> own_;
+    std::optional<TOpened> opened_;
 };

@@ -212,7 +212,14 @@ void TfRaetsel::mGameSheetRiddleClick() {
     const int result = sheetRiddleExec_ ? sheetRiddleExec_(dialog) : dialog.exec();
     if (result == QDialog::Accepted) {
         sheetRiddle_->Open(dialog.Sheet(), dialog.Number());
+        if (pressObserver_) {
+            pressObserver_(TPress::Generated);
+        }
     }
+}
+
+QString TfRaetsel::SheetRiddle() const {
+    return sheetRiddle_ ? sheetRiddle_->Opened() : QString();
 }
 
 void TfRaetsel::mGameExitClick() {

@@ -50,10 +50,14 @@ public:
     // What a press of the main button did, for features beside the game that follow riddles.
     enum class TPress { Generated, Evaluated };
     // `observer` hears each press that ran to its end, after the board shows its result; a
-    // press that failed (an error box) is not heard.
+    // press that failed (an error box) is not heard. A riddle of a sheet put on the board by
+    // "Rätsel vum Blat…" is heard as Generated too.
     void SetPressObserver(std::function<void(TPress)> observer) {
         pressObserver_ = std::move(observer);
     }
+    // While the riddle on the board came from a worksheet: its sheet's code and its number, as
+    // "V1-227Y-DBJF-G9QB:5"; otherwise empty.
+    QString SheetRiddle() const;
 
     // The riddle on the board as a line of JSON (riddle::RiddleJson), for features that keep it.
     std::string BoardJson() const;

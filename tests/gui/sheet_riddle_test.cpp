@@ -226,6 +226,26 @@ private slots:
         QCOMPARE(Marks(), marks);
     }
 
+    // What follows riddles beside the game (the class book) hears a sheet's riddle as a new
+    // riddle and can tell which sheet and number it is, until the game's own riddle follows.
+    void followersHearWhichSheetsRiddleItIs() {
+        QStringList heard;
+        f->window->SetPressObserver([&](TfRaetsel::TPress press) {
+            heard << (press == TfRaetsel::TPress::Generated ? QStringLiteral("new ")
+                                                            : QStringLiteral("marked ")) +
+                         f->window->SheetRiddle();
+        });
+        const QString code = SheetCode(Sheet(3, true, true, 10, 77));
+        QVERIFY(f->window->SheetRiddle().isEmpty());
+        QCOMPARE(OpenSheetRiddle(code, 4), int(QDialog::Accepted));
+        f->Press();
+        f->Press();
+        QCOMPARE(heard, QStringList({QStringLiteral("new ") + code + QStringLiteral(":4"),
+                                     QStringLiteral("marked ") + code + QStringLiteral(":4"),
+                                     QStringLiteral("new ")}));
+        QVERIFY(f->window->SheetRiddle().isEmpty());
+    }
+
     // A choice in the menu while a sheet's riddle is open is a choice of the menu's own settings.
     void aMenuChoiceActsOnTheMenusOwnSettings() {
         QCOMPARE(OpenSheetRiddle(SheetCode(Sheet(4, false, true, 3, 8)), 2),
