@@ -6,13 +6,13 @@
 // worksheet is printed, to a PDF file, through the installed printing module.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
-#include <QElapsedTimer>
 #include <cstdio>
 
 #include "gui/pupils/pupils_loader.h"
