@@ -52,6 +52,13 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     Q_ASSERT_X(FormHasBoardGeometry(*ui_->centralwidget), "TfRaetsel",
                "the form's board differs from form_geometry.h");
     ApplyLayout();
+    // Where the stored layout fits the screen, the elements take the form's fonts now; elsewhere
+    // FitToScreen gives them once, at the zoom the window starts with, so that no face is loaded
+    // at a size never shown.
+    if (zoom_.FitsItsScreen()) {
+        ApplyFonts(this, form::kBaseFontPixels);
+        GrowLabels(ui_->centralwidget);
+    }
     zoom_.StoreLayout();
     zoom_.SetScaleOthers([this](double factor) {
         if (elements_) {
@@ -75,10 +82,8 @@ void TfRaetsel::ApplyLayout() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    ApplyFonts(this, form::kBaseFontPixels);
     AddLanguageItems();
     SetTextsOfCode();
-    GrowLabels(ui_->centralwidget);
     ShapeScoreGrid(ui_->sgEval);
     const auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
     for (QLineEdit* edit : {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR}) {

@@ -100,13 +100,14 @@ double TWindowZoom::LargestZoom() const {
                     double(area.height() - menu) / client_.height());
 }
 
-void TWindowZoom::FitToScreen() {
+bool TWindowZoom::FitsItsScreen() const {
     const QScreen* where = window_.screen();
-    if (!where) {
-        return;
-    }
-    const QRect needed(window_.pos(), window_.size() + FrameAllowance());
-    if (where->availableGeometry().contains(needed)) {
+    return !where || where->availableGeometry().contains(
+                         QRect(window_.pos(), window_.size() + FrameAllowance()));
+}
+
+void TWindowZoom::FitToScreen() {
+    if (FitsItsScreen()) {
         return;
     }
     // However small the screen, or large its scale factor: the whole window on it.

@@ -35,7 +35,11 @@ public:
     // The largest zoom at which the window fits the available area of its screen.
     double LargestZoom() const;
 
-    // Shrinks the window, once, where its stored layout does not fit its screen.
+    // Whether the window, at its size now and with its frame, lies inside its screen's available
+    // area; true without a screen.
+    bool FitsItsScreen() const;
+    // Shrinks the window, once, where its stored layout does not fit its screen; the fonts and
+    // labels then take the zoom it starts with.
     void FitToScreen();
     // Adds the window's zoom commands: acZoomIn, acZoomOut and acZoomReset.
     void AddCommands();
