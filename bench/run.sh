@@ -28,5 +28,8 @@ echo
 echo "== hostile verdict pictures"
 "$bin/vexorad-hostile-pictures" 2>/dev/null
 echo
+echo "== reading aloud"
+"$bin/vexorad-speech-latency" 15 2>/dev/null || echo "speech latency: no speech (see tools/install-deps.sh test)"
+echo
 echo "== soak"
 "$bin/vexorad-soak" 100000 2>/dev/null || echo "soak: memory grew by 1 MiB or more"

@@ -11,6 +11,9 @@ install(TARGETS vexorad vexorad-riddles vexorad-worksheet vexorad-class RUNTIME 
 # the programs on Windows.
 install(TARGETS vexorad-print LIBRARY DESTINATION
         $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_MODULE_DIR}>)
+# The speech module, loaded when reading aloud is first used, likewise.
+install(TARGETS vexorad-speech LIBRARY DESTINATION
+        $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_MODULE_DIR}>)
 
 if(WIN32)
     install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -24,7 +27,7 @@ if(CMAKE_OBJCOPY)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_PROGRAM_DIR}/\${program}\")
         endforeach()
-        foreach(module vexorad-pupils vexorad-print)
+        foreach(module vexorad-pupils vexorad-print vexorad-speech)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_MODULE_DIR}/\${module}.so\")
         endforeach()")
@@ -91,7 +94,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Libraries come from dpkg-shlibdeps; the platform plugin is loaded at run time, so no
 # binary names it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Qt's own catalogues translate the buttons of its dialogs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-inconsolata, qt6-translations-l10n")
+# Qt's own catalogues translate the buttons of its dialogs; reading aloud ("Virliesen") speaks
+# through Qt's speech-dispatcher engine with espeak-ng voices, also loaded at run time.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-inconsolata, qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

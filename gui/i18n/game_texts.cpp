@@ -12,10 +12,7 @@ QString Translated(const char* text) {
 }  // namespace
 
 QString GameQuestion() {
-    //: The game's question, in the window's headline, the About box and on worksheets: which
-    //: digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.
-    return Translated(QT_TRANSLATE_NOOP(
-        "TfRaetsel", "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?"));
+    return Translated(kGameQuestionText);
 }
 
 QString GameHeadline() {

@@ -465,6 +465,29 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
 </context>
 <context>
+    <name>TReading</name>
+    <message>
+        <source>Virliesen geet net: op dësem Computer ass keng Sproochausgab (speech-dispatcher) installéiert.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot; and a line of the help, read by teachers and parents: the speech output is missing from the computer.</extracomment>
+        <translation>Reading aloud is not possible: no speech output (speech-dispatcher) is installed on this computer.</translation>
+    </message>
+    <message>
+        <source>Virliesen geet net: d&apos;Sproochausgab (speech-dispatcher) äntwert net.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot;: the speech output does not answer.</extracomment>
+        <translation>Reading aloud is not possible: the speech output (speech-dispatcher) does not answer.</translation>
+    </message>
+    <message>
+        <source>Virliesen geet net: d&apos;Sproochausgab huet keng Stëmm fir %1.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot;: the speech output has no voice for the language chosen; %1 is the language&apos;s own name, e.g. &quot;Lëtzebuergesch&quot;.</extracomment>
+        <translation>Reading aloud is not possible: the speech output has no voice for %1.</translation>
+    </message>
+    <message>
+        <source>Virliesen</source>
+        <extracomment>A setting in the menu &quot;Astellungen&quot;, read by teachers and parents: the game reads each riddle, the verdicts and the solution aloud to children of 6 to 12.</extracomment>
+        <translation>Read aloud</translation>
+    </message>
+</context>
+<context>
     <name>TReportDialog</name>
     <message>
         <source>Klassebuch</source>
@@ -628,6 +651,91 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <source>Dëst Blat huet d&apos;Rätselen 1 bis %1.</source>
         <extracomment>Read by children of 6 to 12: the riddle number they chose is not on their sheet.</extracomment>
         <translation>This sheet has riddles 1 to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeech</name>
+    <message>
+        <source>Rechtecker</source>
+        <extracomment>Spoken to children of 6 to 12 when a riddle is read aloud: &quot;2 Rechtecker&quot;. The plural of the shape name &quot;Rechteck&quot;; every shape name below is the plural of the screen&apos;s name.</extracomment>
+        <translation>rectangles</translation>
+    </message>
+    <message>
+        <source>Quadrater</source>
+        <translation>squares</translation>
+    </message>
+    <message>
+        <source>ofgerënnt Rechtecker</source>
+        <translation>rounded rectangles</translation>
+    </message>
+    <message>
+        <source>ofgerënnt Quadrater</source>
+        <translation>rounded squares</translation>
+    </message>
+    <message>
+        <source>Ellipsen</source>
+        <translation>ellipses</translation>
+    </message>
+    <message>
+        <source>Kreesser</source>
+        <translation>circles</translation>
+    </message>
+    <message>
+        <source>quadratesch Rhombussen</source>
+        <translation>square diamonds</translation>
+    </message>
+    <message>
+        <source>Rhombussen</source>
+        <translation>diamonds</translation>
+    </message>
+    <message>
+        <source>Dräiecker</source>
+        <translation>triangles</translation>
+    </message>
+    <message>
+        <source>Dräiecker no lénks</source>
+        <translation>triangles pointing left</translation>
+    </message>
+    <message>
+        <source>Dräiecker no riets</source>
+        <translation>triangles pointing right</translation>
+    </message>
+    <message>
+        <source>Dräiecker no ënnen</source>
+        <translation>triangles pointing down</translation>
+    </message>
+    <message>
+        <source>Stären</source>
+        <translation>stars</translation>
+    </message>
+    <message>
+        <source>Stären no ënnen</source>
+        <translation>stars pointing down</translation>
+    </message>
+    <message>
+        <source>%1 Mol %2</source>
+        <extracomment>Spoken to children of 6 to 12: a colour counted when only the colours tell the shapes apart, e.g. &quot;2 Mol blo&quot; (two times blue). %1 is the count as digits.</extracomment>
+        <translation>%1 times %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>Spoken to children of 6 to 12 between the shapes of a row: &quot;Dräieck plus Stär&quot;.</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>%1 ass gläich %2.</source>
+        <extracomment>Spoken to children of 6 to 12: a row of the riddle and its sum, &quot;Dräieck plus Stär ass gläich 12.&quot; %2 is the sum as digits, which the speech engine says as a number.</extracomment>
+        <translation>%1 equals %2.</translation>
+    </message>
+    <message>
+        <source>%1 ass gläich wéi vill?</source>
+        <extracomment>Spoken to children of 6 to 12: the question row, whose sum they are to find, &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
+        <translation>%1 equals how much?</translation>
+    </message>
+    <message>
+        <source>%1 ass %2.</source>
+        <extracomment>Spoken to children of 6 to 12 with the solution: &quot;Dräieck ass 3.&quot; %2 is the digit.</extracomment>
+        <translation>%1 is %2.</translation>
     </message>
 </context>
 <context>

@@ -274,7 +274,7 @@
     <message>
         <source>F11: ganzen Ecran; Esc: nees d&apos;Fënster</source>
         <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
-        <translation>F11 : plein écran ; Échap : retour à la fenêtre</translation>
+        <translation>F11&#xa0;: plein écran&#x202f;; Échap&#xa0;: retour à la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -465,6 +465,29 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
 </context>
 <context>
+    <name>TReading</name>
+    <message>
+        <source>Virliesen geet net: op dësem Computer ass keng Sproochausgab (speech-dispatcher) installéiert.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot; and a line of the help, read by teachers and parents: the speech output is missing from the computer.</extracomment>
+        <translation>La lecture à voix haute est impossible : aucune synthèse vocale (speech-dispatcher) n’est installée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Virliesen geet net: d&apos;Sproochausgab (speech-dispatcher) äntwert net.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot;: the speech output does not answer.</extracomment>
+        <translation>La lecture à voix haute est impossible : la synthèse vocale (speech-dispatcher) ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Virliesen geet net: d&apos;Sproochausgab huet keng Stëmm fir %1.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot;: the speech output has no voice for the language chosen; %1 is the language&apos;s own name, e.g. &quot;Lëtzebuergesch&quot;.</extracomment>
+        <translation>La lecture à voix haute est impossible : la synthèse vocale n’a pas de voix pour %1.</translation>
+    </message>
+    <message>
+        <source>Virliesen</source>
+        <extracomment>A setting in the menu &quot;Astellungen&quot;, read by teachers and parents: the game reads each riddle, the verdicts and the solution aloud to children of 6 to 12.</extracomment>
+        <translation>Lire à voix haute</translation>
+    </message>
+</context>
+<context>
     <name>TReportDialog</name>
     <message>
         <source>Klassebuch</source>
@@ -572,7 +595,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Systemfeeler: %1</source>
         <extracomment>%1 is the system&apos;s own description of the error, often in English.</extracomment>
-        <translation>Erreur du système : %1</translation>
+        <translation>Erreur du système&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +654,91 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
 </context>
 <context>
+    <name>TSpeech</name>
+    <message>
+        <source>Rechtecker</source>
+        <extracomment>Spoken to children of 6 to 12 when a riddle is read aloud: &quot;2 Rechtecker&quot;. The plural of the shape name &quot;Rechteck&quot;; every shape name below is the plural of the screen&apos;s name.</extracomment>
+        <translation>rectangles</translation>
+    </message>
+    <message>
+        <source>Quadrater</source>
+        <translation>carrés</translation>
+    </message>
+    <message>
+        <source>ofgerënnt Rechtecker</source>
+        <translation>rectangles arrondis</translation>
+    </message>
+    <message>
+        <source>ofgerënnt Quadrater</source>
+        <translation>carrés arrondis</translation>
+    </message>
+    <message>
+        <source>Ellipsen</source>
+        <translation>ellipses</translation>
+    </message>
+    <message>
+        <source>Kreesser</source>
+        <translation>cercles</translation>
+    </message>
+    <message>
+        <source>quadratesch Rhombussen</source>
+        <translation>losanges carrés</translation>
+    </message>
+    <message>
+        <source>Rhombussen</source>
+        <translation>losanges</translation>
+    </message>
+    <message>
+        <source>Dräiecker</source>
+        <translation>triangles</translation>
+    </message>
+    <message>
+        <source>Dräiecker no lénks</source>
+        <translation>triangles vers la gauche</translation>
+    </message>
+    <message>
+        <source>Dräiecker no riets</source>
+        <translation>triangles vers la droite</translation>
+    </message>
+    <message>
+        <source>Dräiecker no ënnen</source>
+        <translation>triangles vers le bas</translation>
+    </message>
+    <message>
+        <source>Stären</source>
+        <translation>étoiles</translation>
+    </message>
+    <message>
+        <source>Stären no ënnen</source>
+        <translation>étoiles vers le bas</translation>
+    </message>
+    <message>
+        <source>%1 Mol %2</source>
+        <extracomment>Spoken to children of 6 to 12: a colour counted when only the colours tell the shapes apart, e.g. &quot;2 Mol blo&quot; (two times blue). %1 is the count as digits.</extracomment>
+        <translation>%1 fois %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>Spoken to children of 6 to 12 between the shapes of a row: &quot;Dräieck plus Stär&quot;.</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>%1 ass gläich %2.</source>
+        <extracomment>Spoken to children of 6 to 12: a row of the riddle and its sum, &quot;Dräieck plus Stär ass gläich 12.&quot; %2 is the sum as digits, which the speech engine says as a number.</extracomment>
+        <translation>%1 égale %2.</translation>
+    </message>
+    <message>
+        <source>%1 ass gläich wéi vill?</source>
+        <extracomment>Spoken to children of 6 to 12: the question row, whose sum they are to find, &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
+        <translation>%1 égale combien ?</translation>
+    </message>
+    <message>
+        <source>%1 ass %2.</source>
+        <extracomment>Spoken to children of 6 to 12 with the solution: &quot;Dräieck ass 3.&quot; %2 is the digit.</extracomment>
+        <translation>%1 vaut %2.</translation>
+    </message>
+</context>
+<context>
     <name>TStringGrid</name>
     <message>
         <source>Auswertung</source>
@@ -642,17 +750,17 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <name>TWorksheet</name>
     <message>
         <source>Stuf %1: %2</source>
-        <translation>Niveau %1 : %2</translation>
+        <translation>Niveau %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Numm:</source>
         <extracomment>On a worksheet, before the line where a child of 6 to 12 writes their name.</extracomment>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Datum:</source>
         <extracomment>On a worksheet, before the line for the date.</extracomment>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Rätsel %1</source>
@@ -710,15 +818,15 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>Schwieregkeet:</source>
-        <translation>Difficulté :</translation>
+        <translation>Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>Zuel vun de Rätselen:</source>
-        <translation>Nombre d’énigmes :</translation>
+        <translation>Nombre d’énigmes&#xa0;:</translation>
     </message>
     <message>
         <source>Zueleformen:</source>
-        <translation>Symboles :</translation>
+        <translation>Symboles&#xa0;:</translation>
     </message>
     <message>
         <source>Drécken…</source>
@@ -742,7 +850,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>D&apos;Blat konnt net gespäichert ginn:</source>
-        <translation>La fiche n’a pas pu être enregistrée :</translation>
+        <translation>La fiche n’a pas pu être enregistrée&#xa0;:</translation>
     </message>
     <message>
         <source>D&apos;Blat konnt net gedréckt ginn.</source>
@@ -755,7 +863,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
-        <translation>Sans formes différentes, les symboles ne se distinguent que par leur couleur : imprimez la fiche avec une imprimante couleur ou choisissez « noir et blanc ».</translation>
+        <translation>Sans formes différentes, les symboles ne se distinguent que par leur couleur&#xa0;: imprimez la fiche avec une imprimante couleur ou choisissez «&#xa0;noir et blanc&#xa0;».</translation>
     </message>
     <message>
         <source>Rätselen op enger Säit:</source>
@@ -768,7 +876,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Vexorad Léisung:</source>
         <extracomment>Label above the answer fields, where the player types a digit for each shape: your answer. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Ta réponse :</translation>
+        <translation>Ta réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Resultat</source>
@@ -780,7 +888,7 @@ The accessible name of the answer field for the sum of the last row, read by a s
     <message>
         <source>Auswertung:</source>
         <extracomment>Heading above the score table of this game. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Bilan :</translation>
+        <translation>Bilan&#xa0;:</translation>
     </message>
     <message>
         <source>Rätselfroen</source>
@@ -862,12 +970,12 @@ The accessible name of the answer field for the sum of the last row, read by a s
     <message>
         <source>Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?</source>
         <extracomment>The game&apos;s question, in the window&apos;s headline, the About box and on worksheets: which digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.</extracomment>
-        <translation>Quels chiffres se cachent derrière les différentes formes ?</translation>
+        <translation>Quels chiffres se cachent derrière les différentes formes&#x202f;?</translation>
     </message>
     <message>
         <source>Iwwer &quot;Vexorad&quot;</source>
         <extracomment>Title of the About box; Vexorad is the game&apos;s name and stays as it is.</extracomment>
-        <translation>À propos de « Vexorad »</translation>
+        <translation>À propos de «&#xa0;Vexorad&#xa0;»</translation>
     </message>
     <message>
         <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
@@ -1025,8 +1133,8 @@ The accessible name of the answer field for the sum of the last row, read by a s
         <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
  Op &quot;verschidde Formen&quot; gesat.</source>
         <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
-        <translation>Aucun réglage n’a été choisi pour les symboles !<byte value="xd"/>
-Le jeu prend « formes différentes ».</translation>
+        <translation>Aucun réglage n’a été choisi pour les symboles&#x202f;!<byte value="xd"/>
+Le jeu prend «&#xa0;formes différentes&#xa0;».</translation>
     </message>
 </context>
 </TS>

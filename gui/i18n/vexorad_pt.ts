@@ -465,6 +465,29 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     </message>
 </context>
 <context>
+    <name>TReading</name>
+    <message>
+        <source>Virliesen geet net: op dësem Computer ass keng Sproochausgab (speech-dispatcher) installéiert.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot; and a line of the help, read by teachers and parents: the speech output is missing from the computer.</extracomment>
+        <translation>Não é possível ler em voz alta: este computador não tem nenhuma saída de voz (speech-dispatcher) instalada.</translation>
+    </message>
+    <message>
+        <source>Virliesen geet net: d&apos;Sproochausgab (speech-dispatcher) äntwert net.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot;: the speech output does not answer.</extracomment>
+        <translation>Não é possível ler em voz alta: a saída de voz (speech-dispatcher) não responde.</translation>
+    </message>
+    <message>
+        <source>Virliesen geet net: d&apos;Sproochausgab huet keng Stëmm fir %1.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot;: the speech output has no voice for the language chosen; %1 is the language&apos;s own name, e.g. &quot;Lëtzebuergesch&quot;.</extracomment>
+        <translation>Não é possível ler em voz alta: a saída de voz não tem nenhuma voz para %1.</translation>
+    </message>
+    <message>
+        <source>Virliesen</source>
+        <extracomment>A setting in the menu &quot;Astellungen&quot;, read by teachers and parents: the game reads each riddle, the verdicts and the solution aloud to children of 6 to 12.</extracomment>
+        <translation>Ler em voz alta</translation>
+    </message>
+</context>
+<context>
     <name>TReportDialog</name>
     <message>
         <source>Klassebuch</source>
@@ -628,6 +651,91 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>Dëst Blat huet d&apos;Rätselen 1 bis %1.</source>
         <extracomment>Read by children of 6 to 12: the riddle number they chose is not on their sheet.</extracomment>
         <translation>Esta ficha tem os enigmas 1 a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeech</name>
+    <message>
+        <source>Rechtecker</source>
+        <extracomment>Spoken to children of 6 to 12 when a riddle is read aloud: &quot;2 Rechtecker&quot;. The plural of the shape name &quot;Rechteck&quot;; every shape name below is the plural of the screen&apos;s name.</extracomment>
+        <translation>retângulos</translation>
+    </message>
+    <message>
+        <source>Quadrater</source>
+        <translation>quadrados</translation>
+    </message>
+    <message>
+        <source>ofgerënnt Rechtecker</source>
+        <translation>retângulos arredondados</translation>
+    </message>
+    <message>
+        <source>ofgerënnt Quadrater</source>
+        <translation>quadrados arredondados</translation>
+    </message>
+    <message>
+        <source>Ellipsen</source>
+        <translation>elipses</translation>
+    </message>
+    <message>
+        <source>Kreesser</source>
+        <translation>círculos</translation>
+    </message>
+    <message>
+        <source>quadratesch Rhombussen</source>
+        <translation>losangos quadrados</translation>
+    </message>
+    <message>
+        <source>Rhombussen</source>
+        <translation>losangos</translation>
+    </message>
+    <message>
+        <source>Dräiecker</source>
+        <translation>triângulos</translation>
+    </message>
+    <message>
+        <source>Dräiecker no lénks</source>
+        <translation>triângulos para a esquerda</translation>
+    </message>
+    <message>
+        <source>Dräiecker no riets</source>
+        <translation>triângulos para a direita</translation>
+    </message>
+    <message>
+        <source>Dräiecker no ënnen</source>
+        <translation>triângulos para baixo</translation>
+    </message>
+    <message>
+        <source>Stären</source>
+        <translation>estrelas</translation>
+    </message>
+    <message>
+        <source>Stären no ënnen</source>
+        <translation>estrelas para baixo</translation>
+    </message>
+    <message>
+        <source>%1 Mol %2</source>
+        <extracomment>Spoken to children of 6 to 12: a colour counted when only the colours tell the shapes apart, e.g. &quot;2 Mol blo&quot; (two times blue). %1 is the count as digits.</extracomment>
+        <translation>%1 vezes %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>Spoken to children of 6 to 12 between the shapes of a row: &quot;Dräieck plus Stär&quot;.</extracomment>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>%1 ass gläich %2.</source>
+        <extracomment>Spoken to children of 6 to 12: a row of the riddle and its sum, &quot;Dräieck plus Stär ass gläich 12.&quot; %2 is the sum as digits, which the speech engine says as a number.</extracomment>
+        <translation>%1 é igual a %2.</translation>
+    </message>
+    <message>
+        <source>%1 ass gläich wéi vill?</source>
+        <extracomment>Spoken to children of 6 to 12: the question row, whose sum they are to find, &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
+        <translation>%1 é igual a quanto?</translation>
+    </message>
+    <message>
+        <source>%1 ass %2.</source>
+        <extracomment>Spoken to children of 6 to 12 with the solution: &quot;Dräieck ass 3.&quot; %2 is the digit.</extracomment>
+        <translation>%1 vale %2.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "gui/i18n/languages.h"
 #include "gui/sheet_riddle/sheet_riddle.h"
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
+#include "gui/speech/reading.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/form_geometry.h"
 #include "gui/window/form_look.h"
@@ -71,6 +72,7 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     zoom_.AddCommands();
     fullScreen_ = new TFullScreen(*this, zoom_, QSize(form::kClientWidth, form::kClientHeight),
                                   ui_->mSettingsFullScreen);
+    AddReading();
     FormCreate();
     zoom_.FitToScreen();
     AddKeyboardAndNames();
@@ -176,10 +178,22 @@ void TfRaetsel::btQuestionClick() {
         sheetRiddle_->Close();
     }
     game_->PressMainButton();
+    const bool generated = caption == riddle::kCaptionStart || caption == riddle::kCaptionNext;
     if (pressObserver_) {
-        pressObserver_(caption == riddle::kCaptionStart || caption == riddle::kCaptionNext
-                           ? TPress::Generated
-                           : TPress::Evaluated);
+        pressObserver_(generated ? TPress::Generated : TPress::Evaluated);
+    }
+    if (!reading_->On()) {
+        return;
+    }
+    const riddle::TElements& tables = elements_->Tables();
+    if (generated) {
+        reading_->RiddleShown(SpokenBoard(State(), tables.aCells), State().iAsked == 1);
+    } else {
+        std::array<std::string, 4> answers;
+        for (int i = 0; i < 4; ++i) {
+            answers[i] = tables.aAnswers[i]->Text();
+        }
+        reading_->Evaluated(SpokenBoard(State(), tables.aCells), RightAnswers(State(), answers));
     }
 }
 
@@ -189,11 +203,30 @@ std::string TfRaetsel::BoardJson() const {
 
 void TfRaetsel::btShowClick() {
     game_->ShowSolution();
+    if (reading_->On()) {
+        reading_->SolutionShown(SpokenBoard(State(), elements_->Tables().aCells), State().iResult);
+    }
 }
 
 void TfRaetsel::mGameNewClick() {
     sheetRiddle_->Close();
     game_->NewGame();
+    reading_->Silence();
+}
+
+void TfRaetsel::AddReading() {
+    // Beside the language: it is one more choice of how the game talks to the child.
+    const QList<QAction*> settings = ui_->mSettings->actions();
+    const qsizetype language = settings.indexOf(ui_->mSettingsLanguage->menuAction());
+    reading_ = std::make_unique<TReading>(ui_->mSettings, settings.value(language + 1), this);
+    connect(reading_.get(), &TReading::ReadAgain, this, [this] {
+        const riddle::TElements& tables = elements_->Tables();
+        if (tables.btQuestion->Caption() != riddle::kCaptionStart) {
+            reading_->RiddleShown(SpokenBoard(State(), tables.aCells), false);
+        }
+    });
+    connect(reading_.get(), &TReading::NotRemembered, this,
+            [this](const QString& why) { TellUnremembered(why); });
 }
 
 void TfRaetsel::mGameWorksheetClick() {
@@ -289,7 +322,11 @@ void TfRaetsel::AddLanguageItems() {
 
 void TfRaetsel::ChooseLanguage(const QString& code) {
     SwitchLanguage(code);
-    if (const std::optional<QString> why = SaveLanguage(code); why && !toldUnremembered_) {
+    TellUnremembered(SaveLanguage(code));
+}
+
+void TfRaetsel::TellUnremembered(const std::optional<QString>& why) {
+    if (why && !toldUnremembered_) {
         toldUnremembered_ = true;
         //: Said once when the language chosen cannot be kept for the next start; read by
         //: children of 6 to 12. %1 says why.

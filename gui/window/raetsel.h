@@ -19,6 +19,7 @@ class THowToPlay;
 class TMenuMnemonics;
 class TSheetRiddle;
 class TSheetRiddleDialog;
+class TReading;
 class TWorksheetDialog;
 
 namespace Ui {
@@ -38,6 +39,8 @@ public:
     riddle::TGameState& State() { return game_->State(); }
     TMessageBoxes& MessageBoxes() { return boxes_; }
     TErrorHandler& ErrorHandler() { return errors_; }
+    // Reading aloud ("Virliesen"): the setting, and what each command has read.
+    TReading& Reading() { return *reading_; }
     // Runs the worksheet dialog modally; tests answer it instead of a player.
     void SetWorksheetExec(std::function<void(TWorksheetDialog&)> exec) {
         worksheetExec_ = std::move(exec);
@@ -106,10 +109,13 @@ private:
     QAction* LevelItem(int level) const;
     void AddLanguageItems();
     void ChooseLanguage(const QString& code);
+    // Tells the player, once per run, why a choice cannot be remembered, if it cannot.
+    void TellUnremembered(const std::optional<QString>& why);
     void SetTextsOfCode();
     void Retranslate();
     // Enter on the buttons, Alt+letter for the menus, the answer fields' names, the first focus.
     void AddKeyboardAndNames();
+    void AddReading();
 
     std::unique_ptr<Ui::TfRaetsel> ui_;
     TMessageBoxes boxes_;
@@ -125,6 +131,7 @@ private:
     std::unique_ptr<TSheetRiddle> sheetRiddle_;
     TMenuMnemonics* mnemonics_ = nullptr;
     THowToPlay* howToPlay_ = nullptr;
+    std::unique_ptr<TReading> reading_;
     // Whether the player was told that a choice cannot be remembered: told once per run.
     bool toldUnremembered_ = false;
     TFullScreen* fullScreen_ = nullptr;

@@ -1,9 +1,7 @@
 // Finding and loading the printing module.
 #include "gui/worksheet/worksheet_printing.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "gui/window/modules.h"
 
 namespace {
 
@@ -13,22 +11,12 @@ struct TModule {
     TGreyEntry* grey = nullptr;
 };
 
-// The module is installed with the game's other modules, and in the build tree it lies beside
-// the programs. Once loaded it stays for the rest of the run: the entry points live in it.
 const TModule& Module() {
     static const TModule module = [] {
-        const QDir programs(QCoreApplication::applicationDirPath());
-        for (const QString& folder :
-             {programs.filePath(QStringLiteral(VEXORAD_MODULE_FROM_PROGRAM)), programs.path()}) {
-            QLibrary library(QDir(folder).filePath(QStringLiteral("vexorad-print")));
-            TModule found;
-            found.print = reinterpret_cast<TPrintEntry*>(library.resolve(kPrintEntryName));
-            found.grey = reinterpret_cast<TGreyEntry*>(library.resolve(kGreyEntryName));
-            if (found.print && found.grey) {
-                return found;
-            }
-        }
-        return TModule();
+        TModule found;
+        found.print = reinterpret_cast<TPrintEntry*>(ModuleEntry("vexorad-print", kPrintEntryName));
+        found.grey = reinterpret_cast<TGreyEntry*>(ModuleEntry("vexorad-print", kGreyEntryName));
+        return found.print && found.grey ? found : TModule();
     }();
     return module;
 }

@@ -55,6 +55,8 @@ mv "$root"/share/vexorad/*.png "$scratch/moved/"
 (cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" error) \
     || fail "no pictures anywhere: not the error box of old"
 mv "$scratch"/moved/*.png "$root/share/vexorad/"
+find "$root" -name 'vexorad-speech.so' -path '*/vexorad/modules/*' | grep -q . \
+    || fail "the speech module is not installed"
 # Printing loads the installed printing module.
 find "$root" -name 'vexorad-print.so' -path '*/vexorad/modules/*' | grep -q . \
     || fail "the printing module is not installed"
@@ -101,6 +103,7 @@ for f in "${expected[@]}"; do
     grep -q "\./usr/$f\$" <<<"$contents" || fail "package lacks $f"
 done
 grep -q '/vexorad/modules/vexorad-print\.so$' <<<"$contents" || fail "package lacks the printing module"
+grep -q '/vexorad/modules/vexorad-speech\.so$' <<<"$contents" || fail "package lacks the speech module"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"

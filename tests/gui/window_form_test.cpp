@@ -206,7 +206,8 @@ private slots:
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
                  QStringList({"Nei", "Aarbechtsblat…", "Rätsel vum Blat…", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
-                 QStringList({"Schwieregkeet", "Zueleformen", "Sprooch", "", "Ganzen Ecran"}));
+                 QStringList({"Schwieregkeet", "Zueleformen", "Sprooch", "Virliesen", "",
+                              "Ganzen Ecran"}));
         QStringList languages;  // each in its own name, in the order of the build's list
         for (const TLanguage& language : kLanguages) {
             languages << QString::fromUtf8(language.name);

@@ -1,0 +1,44 @@
+// ISpeechEngine: Qt TextToSpeech behind a plain interface. Qt's speech library is not needed to
+// start the game, so the engine sits in a module of its own (vexorad-speech), loaded the first
+// time reading aloud is used; tests and benchmarks link the same code.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+// Lives and is called on one thread, whose event loop delivers the engine's own events.
+class ISpeechEngine {
+public:
+    virtual ~ISpeechEngine() = default;
+    // Whether speech-dispatcher answered when the engine was made.
+    virtual bool Started() const = 0;
+    // Whether the engine has a voice for `language`, a code of the game's languages.
+    virtual bool HasVoice(const QString& language) const = 0;
+    // Speaks `text` in the voice of `language` (which must have one), cutting short what is
+    // being said.
+    virtual void Say(const QString& language, const QString& text) = 0;
+    virtual void Stop() = 0;
+};
+
+// Where engines come from.
+struct TSpeechEngines {
+    // Whether the Qt TextToSpeech engine `name` is installed; starts nothing.
+    std::function<bool(const QString& name)> installed;
+    // Makes engine `name`; `speaking` hears when it starts and stops speaking. Null when there is
+    // no such engine.
+    std::function<std::unique_ptr<ISpeechEngine>(const QString& name,
+                                                 std::function<void(bool)> speaking)>
+        make;
+};
+
+// Through the module vexorad-speech; without it no engine is installed.
+TSpeechEngines ModuleSpeechEngines();
+// Linked into the program (library vexorad_speech_engine).
+TSpeechEngines LinkedSpeechEngines();
+
+// The module's entry points.
+using TEngineInstalledEntry = bool(const QString& name);
+using TMakeEngineEntry = ISpeechEngine*(const QString& name, std::function<void(bool)> speaking);
+inline constexpr const char* kEngineInstalledEntryName = "vexorad_speech_engine_installed";
+inline constexpr const char* kMakeEngineEntryName = "vexorad_make_speech_engine";
