@@ -359,7 +359,8 @@ QImage VerdictsPicture(qreal ratio) {
 
 }  // namespace
 
-THowToPlay::THowToPlay(QWidget* parent) : QDialog(parent), page_(new QTextBrowser) {
+THowToPlay::THowToPlay(QWidget* parent)
+    : QDialog(parent), page_(new QTextBrowser), read_(new QPushButton) {
     setObjectName(QStringLiteral("dlgHowToPlay"));
     // A window of its own inherits no font: the page reads in the game's base font.
     if (parent) {
@@ -371,7 +372,15 @@ THowToPlay::THowToPlay(QWidget* parent) : QDialog(parent), page_(new QTextBrowse
     auto* close = new QPushButton;
     close->setObjectName(QStringLiteral("btHowToPlayClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    read_->setObjectName(QStringLiteral("btHowToPlayRead"));
+    read_->hide();
+    connect(read_, &QPushButton::clicked, this, [this] {
+        if (readAloud_) {
+            readAloud_(Text());
+        }
+    });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(read_);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -470,6 +479,11 @@ void THowToPlay::Build() {
     if (inList) {
         html += QStringLiteral("</ul>");
     }
+    if (!readingNote_.isEmpty()) {
+        html += QStringLiteral("<p>%1</p>").arg(readingNote_.toHtmlEscaped());
+    }
+    // The same words as the setting's.
+    read_->setText(QCoreApplication::translate("TReading", "Virliesen"));
     // Kept as written: HTML would fold French's narrow no-break spaces into plain ones.
     page_->setHtml(QStringLiteral("<body style=\"white-space: pre-wrap\">%1</body>").arg(html));
 }
@@ -480,6 +494,15 @@ QString THowToPlay::Text() const {
         ->toRawText()
         .remove(QChar::ObjectReplacementCharacter)
         .replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+void THowToPlay::SetReading(const QString& note, std::function<void(const QString& text)> read) {
+    readAloud_ = std::move(read);
+    read_->setVisible(bool(readAloud_));
+    if (note != readingNote_) {
+        readingNote_ = note;
+        Build();
+    }
 }
 
 QStringList THowToPlay::SourceTexts() {

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
+class QPushButton;
 class QTextBrowser;
 
 class THowToPlay : public QDialog {
@@ -19,6 +21,10 @@ public:
     // The page's Luxembourgish source texts, as the catalogues hold them.
     static QStringList SourceTexts();
 
+    // Reading aloud: `note`, when not empty, ends the page, saying why the game cannot read
+    // aloud; while `read` is set, a button "Virliesen" gives it the page to read to the child.
+    void SetReading(const QString& note, std::function<void(const QString& text)> read);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -26,4 +32,7 @@ private:
     void Build();
 
     QTextBrowser* page_;
+    QPushButton* read_;
+    QString readingNote_;
+    std::function<void(const QString& text)> readAloud_;
 };

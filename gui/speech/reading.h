@@ -47,6 +47,9 @@ public:
     void TextShown(const QString& text);
     // Falls silent, as on a new game.
     void Silence();
+    // Asks the speaker whether the language spoken now can be read, unless that is known; the
+    // engine is started for it only while reading aloud is chosen.
+    void CheckSupport();
 
 signals:
     // Ctrl+R: the window answers with RiddleShown for the riddle on the board, if there is one.
@@ -60,9 +63,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Asks the speaker whether the language spoken now can be read, unless that is known; the
-    // engine is started for it only while reading aloud is chosen.
-    void CheckSupport();
     ISpeaker& Speaker();
     const TPhrasebook& Words();
     void Say(const QString& text);

@@ -214,6 +214,19 @@ void TfRaetsel::mGameNewClick() {
     reading_->Silence();
 }
 
+void TfRaetsel::ShowReadingOnHowToPlay() {
+    if (!howToPlay_) {
+        return;
+    }
+    reading_->CheckSupport();
+    TReading* reading = reading_.get();
+    howToPlay_->SetReading(reading->Unavailable(),
+                           reading->On()
+                               ? std::function<void(const QString&)>(
+                                     [reading](const QString& text) { reading->TextShown(text); })
+                               : nullptr);
+}
+
 void TfRaetsel::AddReading() {
     // Beside the language: it is one more choice of how the game talks to the child.
     const QList<QAction*> settings = ui_->mSettings->actions();
@@ -225,6 +238,8 @@ void TfRaetsel::AddReading() {
             reading_->RiddleShown(SpokenBoard(State(), tables.aCells), false);
         }
     });
+    connect(reading_.get(), &TReading::AvailabilityChanged, this,
+            &TfRaetsel::ShowReadingOnHowToPlay);
     connect(reading_.get(), &TReading::NotRemembered, this,
             [this](const QString& why) { TellUnremembered(why); });
 }
@@ -296,6 +311,7 @@ void TfRaetsel::mHelpHowToPlayClick() {
     if (!howToPlay_) {
         howToPlay_ = new THowToPlay(this);
     }
+    ShowReadingOnHowToPlay();
     howToPlay_->show();
     howToPlay_->raise();
     howToPlay_->activateWindow();

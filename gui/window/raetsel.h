@@ -116,6 +116,8 @@ private:
     // Enter on the buttons, Alt+letter for the menus, the answer fields' names, the first focus.
     void AddKeyboardAndNames();
     void AddReading();
+    // The how-to-play page says why the game cannot read aloud, or offers to read it.
+    void ShowReadingOnHowToPlay();
 
     std::unique_ptr<Ui::TfRaetsel> ui_;
     TMessageBoxes boxes_;

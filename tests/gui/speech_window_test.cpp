@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "gui/help/how_to_play.h"
 #include "gui/i18n/languages.h"
 #include "gui/speech/qt_speaker.h"
 #include "gui/speech/reading.h"
@@ -249,6 +250,33 @@ private slots:
         QVERIFY(f->window->Reading().Unavailable().isEmpty());
         QCOMPARE(Item()->toolTip(), Item()->text());  // no reason of its own
         SwitchLanguage(QStringLiteral("lb"));
+    }
+
+    // The how-to-play page: unchanged while reading is off, read on request while it is on, and
+    // saying why where it cannot be had.
+    void theHowToPlayPageIsReadOnRequest() {
+        f->Item("mHelpHowToPlay")->trigger();
+        auto* page = f->Find<THowToPlay>(QStringLiteral("dlgHowToPlay"));
+        auto* read = f->Find<QPushButton>(QStringLiteral("btHowToPlayRead"));
+        QVERIFY(!read->isVisibleTo(page));
+        const QString plain = page->Text();
+
+        TurnOn();
+        QVERIFY(read->isVisibleTo(page));
+        QCOMPARE(read->text(), QStringLiteral("Virliesen"));
+        QTest::mouseClick(read, Qt::LeftButton);
+        QCOMPARE(Said(), plain);
+        QCOMPARE(page->Text(), plain);
+        Item()->trigger();
+        QVERIFY(!read->isVisibleTo(page));
+    }
+    void theHowToPlayPageSaysWhyReadingCannotBeHad() {
+        log.problems.insert(QStringLiteral("lb"), TSpeechProblem::NoVoice);
+        Item()->trigger();
+        f->Item("mHelpHowToPlay")->trigger();
+        auto* page = f->Find<THowToPlay>(QStringLiteral("dlgHowToPlay"));
+        QVERIFY(page->Text().endsWith(f->window->Reading().Unavailable()));
+        QVERIFY(!f->Find<QPushButton>(QStringLiteral("btHowToPlayRead"))->isVisibleTo(page));
     }
 
     // The real speaker, with the speech-dispatcher engine missing or not answering: the item is
