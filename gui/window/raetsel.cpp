@@ -268,6 +268,10 @@ void TfRaetsel::mGameSheetRiddleClick() {
         if (pressObserver_) {
             pressObserver_(TPress::Generated);
         }
+        if (reading_->On()) {
+            reading_->RiddleShown(SpokenBoard(State(), elements_->Tables().aCells),
+                                  State().iAsked == 1);
+        }
     }
 }
 

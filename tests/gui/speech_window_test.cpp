@@ -2,13 +2,16 @@
 // silence while reading is off, the setting kept, and the item disabled where nothing can speak.
 #include <QMenu>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QtTest>
 
 #include "gui/help/how_to_play.h"
 #include "gui/i18n/languages.h"
+#include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/speech/qt_speaker.h"
 #include "gui/speech/reading.h"
+#include "gui/worksheet/sheet_code.h"
 #include "support/scripted_random.h"
 #include "window_fixture.h"
 
@@ -163,6 +166,31 @@ private slots:
         random.Append(kLevel1Riddle);
         f->Press();
         QVERIFY(Said().startsWith(QString::fromUtf8(kQuestion)));
+    }
+
+    // A worksheet's riddle put on the board is a new riddle too.
+    void aSheetRiddleIsRead() {
+        TurnOn();
+        TWorksheetOptions sheet;
+        sheet.level = 2;
+        sheet.seed = 4711;
+        f->window->SetSheetRiddleExec([&sheet](TSheetRiddleDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"))->setText(SheetCode(sheet));
+            dialog.findChild<QSpinBox*>(QStringLiteral("seSheetRiddle"))->setValue(2);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btOpenSheetRiddle")),
+                              Qt::LeftButton);
+            return dialog.result();
+        });
+        f->Item("mGameSheetRiddle")->trigger();
+        QCOMPARE(f->MainButton()->text(), QString::fromUtf8("Änwert"));
+        QCOMPARE(log.said.size(), 1);
+        QVERIFY(Said().startsWith(QString::fromUtf8(kQuestion)));
+        for (int row = 0; row < 3; ++row) {
+            const QString sum = f->Find<QLineEdit>(QStringLiteral("edResult%1").arg(row))->text();
+            QVERIFY2(Said().contains(QString::fromUtf8(" ass gläich %1.").arg(sum)),
+                     qPrintable(Said()));
+        }
+        QVERIFY(Said().endsWith(QString::fromUtf8("ass gläich wéi vill?")));
     }
 
     void aFailedEvaluationSaysNothing() {
