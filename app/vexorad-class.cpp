@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -117,12 +116,10 @@ int main(int argc, char** argv) {
             return result.refused.empty() && std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
         }
         case TCommand::Csv: {
-            QSaveFile file(command.path);
-            const QByteArray csv =
-                ReportCsv(store, BuildReport(store, QDateTime::currentMSecsSinceEpoch()));
-            if (!file.open(QIODevice::WriteOnly) || file.write(csv) < 0 || !file.commit()) {
-                return Fail(
-                    QStringLiteral("cannot write %1: %2").arg(command.path, file.errorString()));
+            QString error;
+            if (!WriteReportCsv(store, BuildReport(store, QDateTime::currentMSecsSinceEpoch()),
+                                command.path, &error)) {
+                return Fail(QStringLiteral("cannot write %1: %2").arg(command.path, error));
             }
             return EXIT_SUCCESS;
         }

@@ -9,11 +9,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <QUuid>
 #include <cmath>
 
+#include "gui/pupils/export_file.h"
 #include "gui/pupils/record_store.h"
 #include "riddle/levels.h"
 
@@ -238,15 +238,7 @@ QByteArray ClassFileBytes(TRecordStore& store) {
 }
 
 bool WriteClassFile(TRecordStore& store, const QString& path, QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ClassFileBytes(store)) < 0 ||
-        !file.commit()) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
-    }
-    return true;
+    return WriteExportFile(path, ClassFileBytes(store), error);
 }
 
 TClassFileResult ParseClassFile(const QByteArray& bytes) {

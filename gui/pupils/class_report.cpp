@@ -2,6 +2,7 @@
 #include "gui/pupils/class_report.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,12 +10,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 #include <map>
 #include <memory>
 
+#include "gui/pupils/export_file.h"
 #include "gui/pupils/progress_chart.h"
 #include "gui/pupils/record_store.h"
 #include "riddle/game_state.h"
@@ -317,15 +318,11 @@ qreal DrawTable(QPdfWriter& pdf, QPainter& painter, qreal y, const std::vector<q
 
 bool WriteReportPdf(TRecordStore& store, const TClassReport& report, const QString& path,
                     QString* error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
-    }
+    // Drawn into memory first: the file at `path` is replaced only by a whole report.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&bytes);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(72);
         pdf.setTitle(QCoreApplication::translate("TClassReport", "Klassebuch"));
@@ -383,11 +380,10 @@ bool WriteReportPdf(TRecordStore& store, const TClassReport& report, const QStri
             ++onPage;
         }
     }
-    if (!file.commit()) {
-        if (error) {
-            *error = file.errorString();
-        }
-        return false;
-    }
-    return true;
+    return WriteExportFile(path, bytes.data(), error);
+}
+
+bool WriteReportCsv(TRecordStore& store, const TClassReport& report, const QString& path,
+                    QString* error) {
+    return WriteExportFile(path, ReportCsv(store, report), error);
 }

@@ -69,10 +69,14 @@ QStringList SymbolTableRow(const TSymbolMistakes& symbol);
 // A symbol's look in words ("Krees, rout"), in the language spoken now.
 QString SymbolLookName(int kind, int color);
 
+// Writes ReportCsv to `path`, whole or not at all; false with `error` set when it cannot.
+bool WriteReportCsv(TRecordStore& store, const TClassReport& report, const QString& path,
+                    QString* error);
+
 // One CSV field as RFC 4180 writes it.
 QByteArray CsvField(const QString& text);
 
-// The report as PDF with vector text and charts; false with `error` set when it cannot be
-// written. Needs a QApplication (the charts are Qt Charts).
+// The report as PDF with vector text and charts, written whole or not at all; false with
+// `error` set when it cannot be written. Needs a QApplication (the charts are Qt Charts).
 bool WriteReportPdf(TRecordStore& store, const TClassReport& report, const QString& path,
                     QString* error);

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -129,10 +128,9 @@ void TReportDialog::SaveCsv() {
     if (path.isEmpty()) {
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ReportCsv(store_, report_)) < 0 ||
-        !file.commit()) {
-        desk_.Tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(file.errorString()), true);
+    QString error;
+    if (!WriteReportCsv(store_, report_, path, &error)) {
+        desk_.Tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
     }
 }
 

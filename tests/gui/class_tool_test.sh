@@ -43,4 +43,69 @@ on teacher "$tool" report --pdf "$work/class.pdf" || fail "pdf"
 pdftotext "$work/class.pdf" - | grep -q Klassebuch || fail "the PDF says nothing"
 on teacher "$tool" report --pdf "$work/no/such/folder/class.pdf" 2>/dev/null
 [ $? -eq 1 ] || fail "an unwritable output must give status 1"
+# Only a regular file is replaced (a FIFO of our own stands for a device here: a tool that
+# replaced it would replace /dev/full run by root).
+mkfifo "$work/fifo"
+for call in "export" "report --csv" "report --pdf"; do
+    # shellcheck disable=SC2086
+    on teacher "$tool" $call "$work/fifo" 2>/dev/null
+    [ $? -eq 1 ] || fail "$call into a FIFO must give status 1"
+    [ -p "$work/fifo" ] || fail "$call replaced the FIFO"
+done
+
+# A full disk: a small file system, mounted in a namespace of our own where that is allowed,
+# filled to leave from 32 KiB down to nothing free, with earlier exports in it. Each export
+# either writes a whole file, or fails with status 1, says why, and leaves the earlier one.
+on teacher "$tool" export "$work/whole.vexorad-class" || fail "export for comparison"
+on teacher "$tool" report --csv "$work/whole.csv" || fail "csv for comparison"
+namespace=(unshare --mount)
+[ "$(id -u)" -eq 0 ] || namespace+=(--map-root-user)
+mkdir "$work/small"
+sweep=$(XDG_DATA_HOME=$work/teacher "${namespace[@]}" bash -c '
+    tool=$1 small=$2 work=$3
+    for filler in $(seq 0 4 32); do
+        mount -t tmpfs -o size=32k tmpfs "$small" || exit 0
+        for name in class.vexorad-class class.csv class.pdf; do
+            printf "old export" >"$small/$name"
+        done
+        [ "$filler" -eq 0 ] || head -c "${filler}k" /dev/zero >"$small/filler" 2>/dev/null
+        for call in "export class.vexorad-class whole.vexorad-class" \
+                    "report --csv class.csv whole.csv" "report --pdf class.pdf -"; do
+            set -- $call
+            if [ "$1" = export ]; then args=(export "$small/$2") whole=$3
+            else args=(report "$2" "$small/$3") whole=$4; fi
+            out=${args[-1]}
+            "$tool" "${args[@]}" >"$work/sweep.out" 2>"$work/sweep.err"
+            status=$?
+            if [ "$status" -eq 0 ]; then
+                if [ "$whole" = - ]; then
+                    pdfinfo "$out" >/dev/null 2>&1 && result=whole || result=broken
+                else
+                    cmp -s "$out" "$work/$whole" && result=whole || result=broken
+                fi
+            else
+                [ "$(cat "$out")" = "old export" ] && result=kept || result=lost
+                grep -q "No space left on device" "$work/sweep.err" || result="$result-unexplained"
+            fi
+            left=$(ls -A "$small" | grep -v -x -e class.vexorad-class -e class.csv -e class.pdf \
+                   -e filler | tr "\n" " ")
+            echo "$filler $(basename "$out") $status $result $left"
+        done
+        umount "$small"
+    done' sweep "$tool" "$work/small" "$work" 2>/dev/null)
+if [ -n "$sweep" ]; then
+    while read -r filler name status result left; do
+        case "$status $result" in
+            "0 whole" | "1 kept") ;;
+            *) fail "full disk, ${filler} KiB filled, $name: status $status, $result" ;;
+        esac
+        [ -z "$left" ] || fail "full disk, ${filler} KiB filled, $name: left $left"
+    done <<<"$sweep"
+    for name in class.vexorad-class class.csv class.pdf; do
+        grep -q " $name 0 whole" <<<"$sweep" || fail "full disk: $name never fitted"
+        grep -q " $name 1 kept" <<<"$sweep" || fail "full disk: $name never met a full disk"
+    done
+else
+    echo "full disk: not checked, no file system can be mounted here"
+fi
 echo "vexorad-class: all checks passed"

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QUuid>
 #include <csignal>
+#include <cstring>
 
 #include "gui/pupils/class_file.h"
 #include "gui/pupils/class_report.h"
@@ -50,6 +51,25 @@ QByteArray Sealed(const QByteArray& body, int version = kClassFileVersion) {
            QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "\nsha256 " +
            QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\n" + body;
 }
+
+// While it lives, no file of this process may grow past `bytes`: a full disk, as a writer
+// sees it (the write fails with EFBIG rather than the signal ending the test).
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
 
 }  // namespace
 
@@ -603,17 +623,13 @@ private slots:
         f.OpenDesk(folder.Path());
         f.desk->OpenStore();
         f.PlayRight();
-        // The file system refuses to let any file grow: a full disk, as SQLite sees it.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit none = before;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-        for (int i = 0; i < 40; ++i) {
-            f.PlayRight();
+        {
+            // The file system refuses to let any file grow: a full disk, as SQLite sees it.
+            const TFileSizeLimit none(0);
+            for (int i = 0; i < 40; ++i) {
+                f.PlayRight();
+            }
         }
-        setrlimit(RLIMIT_FSIZE, &before);
         QCOMPARE(f.shown.size(), std::size_t(1));
         QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
         QCOMPARE(f.window->State().iCorrect, 41);
@@ -928,6 +944,52 @@ private slots:
         f.pins = {"9999"};
         f.Item("mGameClassBook")->trigger();
         QCOMPARE(opened, 0);
+    }
+
+    // A teacher's export that cannot be written whole (the stick is full: no file may grow past
+    // a few bytes) says so once, and the export of last week stays as it was.
+    void anExportThatCannotBeWrittenKeepsTheOldFile() {
+        TClassBookFolder folder;
+        SetPin("1234");
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        f.desk->ChoosePupil(*f.desk->Store().AddPupil("Lena"));
+        for (int i = 0; i < 3; ++i) {
+            f.PlayRight();
+        }
+        TClassBookFolder out;
+        const QStringList names{"/class.csv", "/class.pdf", "/class.vexorad-class"};
+        for (const QString& name : names) {
+            Write(out.Dir() + name, "old export");
+        }
+        f.desk->Ask().saveFile = [&](const QString&, const QString& filter) {
+            return out.Dir() + (filter.contains("csv")   ? names[0]
+                                : filter.contains("pdf") ? names[1]
+                                                         : names[2]);
+        };
+        f.dialog = [&](QDialog& dialog) {
+            {
+                const TFileSizeLimit small(64);
+                for (const char* button : {"btCsv", "btPdf", "btExport"}) {
+                    QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+                }
+            }
+            dialog.reject();
+        };
+        f.shown.clear();
+        f.pins = {"1234"};
+        f.Item("mGameClassBook")->trigger();
+        QCOMPARE(f.shown.size(), std::size_t(3));
+        for (const TShownBox& box : f.shown) {
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QVERIFY2(box.text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                     qPrintable(box.text));
+        }
+        for (const QString& name : names) {
+            QCOMPARE(Bytes(out.Dir() + name), QByteArray("old export"));
+        }
+        QCOMPARE(QDir(out.Dir()).entryList(QDir::Files | QDir::Hidden).size(), names.size());
     }
 
     void deletedForGoodLeavesNothingInTheFile() {
