@@ -205,10 +205,15 @@ bool TRecordStore::Exec(QSqlQuery& query) {
 TRecordStore::TState TRecordStore::Open() {
     Close();
     error_.clear();
-    const QFileInfo file(path_);
-    if (!QDir().mkpath(file.absolutePath())) {
-        return Fail(TState::Unavailable,
-                    QStringLiteral("cannot create the folder %1").arg(file.absolutePath()));
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        // Children's names and work: a folder made for them is for this user alone (SQLite
+        // gives its files the usual mode), as on a computer shared by several accounts.
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    if (!QFileInfo(folder).isDir()) {
+        return Fail(TState::Unavailable, QStringLiteral("cannot create the folder %1").arg(folder));
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);

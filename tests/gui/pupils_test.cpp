@@ -1,6 +1,7 @@
 // Pupils and the class book on a real SQLite file: the store and its faults, class files, the
 // report and its exports, and the desk driven through the real window.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,6 +248,28 @@ private slots:
         Write(folder.Dir() + "/not-a-folder", "x");
         TRecordStore store(folder.Dir() + "/not-a-folder/records.sqlite");
         QCOMPARE(store.Open(), TRecordStore::TState::Unavailable);
+    }
+
+    // Children's names and work: on a computer shared by several accounts, the folder the
+    // class book makes is readable by its user alone, whatever the usual file creation mask.
+    void theFolderMadeForTheClassBookIsTheUsersAlone() {
+        TClassBookFolder folder;
+        const mode_t mask = umask(022);
+        TRecordStore store(folder.Dir() + "/share/vexorad/records.sqlite");
+        const TRecordStore::TState state = store.Open();
+        umask(mask);
+        QCOMPARE(state, TRecordStore::TState::Open);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(folder.Dir() + "/share/vexorad") & others,
+                 QFile::Permissions());
+        // A folder that was there already keeps what its owner gave it.
+        TClassBookFolder shared;
+        QVERIFY(QFile::setPermissions(
+            shared.Dir(), QFile::permissions(shared.Dir()) | QFile::ReadGroup | QFile::ExeGroup));
+        TRecordStore other(shared.Path());
+        QCOMPARE(other.Open(), TRecordStore::TState::Open);
+        QVERIFY(QFile::permissions(shared.Dir()) & QFile::ReadGroup);
     }
 
     void withoutAClassListTheGameStartsAsBefore() {
@@ -701,6 +724,25 @@ private slots:
         }
     }
 
+    // Quotes and SQL in a name are a name like any other: they travel as written.
+    void aNameWithQuotesTravelsAsWritten() {
+        const QString name = QStringLiteral("O'Neil \"Bo\"'); DROP TABLE pupils;--");
+        TClassBookFolder a, teacher;
+        {
+            TRecordStore store(a.Path());
+            store.Open();
+            store.Record(vexorad::testing::Record(store, *store.AddPupil(name), 0));
+            QVERIFY(WriteClassFile(store, a.Dir() + "/a.vexorad-class", nullptr));
+        }
+        TRecordStore store(teacher.Path());
+        store.Open();
+        const TImportResult result = ImportClassFolder(store, a.Dir());
+        QVERIFY(result.refused.empty() && !result.failed);
+        QCOMPARE(store.Pupils().size(), std::size_t(1));
+        QCOMPARE(store.Pupils()[0].name, name);
+        QCOMPARE(Count(store, "records"), 1);
+    }
+
     void hostileClassFilesAreRefusedWhole_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("error");
@@ -726,6 +768,12 @@ private slots:
         QByteArray control = body;
         control.replace("\"Lena\"", "\"Le\\u001bna\"");
         QTest::newRow("control character in a name") << Sealed(control) << bad;
+        // Characters that print nothing yet reorder or break what follows in the report.
+        for (const char* hidden : {"\\u0000", "\\u202e", "\\u2028", "\\u0085"}) {
+            QByteArray name = body;
+            name.replace("\"Lena\"", "\"Le" + QByteArray(hidden) + "na\"");
+            QTest::newRow(hidden) << Sealed(name) << bad;
+        }
         QByteArray flood = body;
         const qsizetype start = flood.indexOf("\"records\":[") + 11;
         const qsizetype end = flood.indexOf("]]", start) + 1;
