@@ -13,10 +13,11 @@ trap 'rm -rf "$scratch"' EXIT
 prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
 DESTDIR="$scratch/root" cmake --install "$build" >/dev/null
 root="$scratch/root$prefix"
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 id=org.vexorad.Vexorad
 expected=(
     games/vexorad games/vexorad-riddles games/vexorad-worksheet games/vexorad-class
-    "$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")/vexorad/modules/vexorad-pupils.so"
+    "$libdir/vexorad/modules/vexorad-pupils.so"
     share/vexorad/correct.png share/vexorad/false.png
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
     share/man/man6/vexorad.6.gz share/man/man6/vexorad-riddles.6.gz
@@ -50,6 +51,26 @@ rm -rf "$odd"
 XDG_DATA_HOME="$scratch/data" "$root/games/vexorad-class" report --csv "$scratch/class.csv" \
     || fail "the installed vexorad-class cannot read the class book"
 [ "$(grep -c '^record,' "$scratch/class.csv")" = 1 ] || fail "the riddle played was not recorded"
+# Without its module, or with one that cannot be loaded (cut short, of another machine), the
+# game plays on: no box, and at most one line on stderr.
+module="$root/$libdir/vexorad/modules/vexorad-pupils.so"
+mv "$module" "$scratch/module.so"
+# Cut inside the header's page, and inside the code.
+for broken in missing empty cut-4k cut-100k garbage; do
+    case $broken in
+        empty) : >"$module" ;;
+        cut-*) head -c $((${broken//[!0-9]/} * 1024)) "$scratch/module.so" >"$module" ;;
+        garbage) head -c 65536 /dev/urandom >"$module" ;;
+    esac
+    (cd "$scratch/empty" && XDG_DATA_HOME="$scratch/data" QT_QPA_PLATFORM=offscreen \
+        "$root/games/$(basename "$check")" no-pupils 2>"$scratch/err") \
+        || fail "module $broken: the game did not play on: $(cat "$scratch/err")"
+    notes=$(grep -c '^vexorad:' "$scratch/err" || true)
+    [ "$notes" -eq "$([ $broken = missing ] && echo 0 || echo 1)" ] \
+        || fail "module $broken: $notes notes: $(cat "$scratch/err")"
+    rm -f "$module"
+done
+mv "$scratch/module.so" "$module"
 mkdir "$scratch/moved"
 mv "$root"/share/vexorad/*.png "$scratch/moved/"
 (cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" error) \

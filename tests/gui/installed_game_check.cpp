@@ -2,7 +2,8 @@
 // plays one riddle in the real window (one answer right, three wrong) and checks the verdicts.
 // "pictures": both pictures must show, with no error; "error": the pictures are gone, and the
 // error box must say so exactly as the game always has. "pupils": the pupils' module loads from
-// the install tree after the first frame, adds its menu item and records the riddle. "print": a
+// the install tree after the first frame, adds its menu item and records the riddle;
+// "no-pupils": with the module missing or broken, the game plays as "pictures". "print": a
 // worksheet is printed, to a PDF file, through the installed printing module.
 #include <QAction>
 #include <QApplication>
@@ -30,15 +31,18 @@ int main(int argc, char** argv) {
         return int(QMessageBox::Ok);
     });
     window.ErrorHandler().SetAbort([] {});
-    if (mode == QLatin1String("pupils")) {
+    // "no-pupils": the module is missing or broken; the game must play on as ever.
+    const bool broken = mode == QLatin1String("no-pupils");
+    if (mode == QLatin1String("pupils") || broken) {
         LoadPupilsAfterFirstFrame(window);
     }
     window.show();
-    if (mode == QLatin1String("pupils")) {
+    if (mode == QLatin1String("pupils") || broken) {
         QElapsedTimer waited;
         waited.start();
+        // A broken module is given a second to show what it would do.
         while (!window.findChild<QObject*>(QStringLiteral("pupilsDesk")) &&
-               waited.elapsed() < 20000) {
+               waited.elapsed() < (broken ? 1000 : 20000)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
         // The desk opens its file once the window has painted again.
@@ -69,8 +73,11 @@ int main(int argc, char** argv) {
         window.findChild<QAction*>(QStringLiteral("mGameWorksheet"))->trigger();
         QFile pdf(path);
         ok = pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-" && boxes.isEmpty();
-    } else if (mode == QLatin1String("pictures")) {
-        ok = boxes.isEmpty() && !verdict(0)->pixmap().isNull() && !verdict(1)->pixmap().isNull() &&
+    } else if (mode == QLatin1String("pictures") || broken) {
+        ok = boxes.isEmpty() && !window.findChild<QObject*>(QStringLiteral("pupilsDesk")) &&
+             !window.findChild<QAction*>(QStringLiteral("mSettingsPlayer")) &&
+             window.State().iAsked == 1 && !verdict(0)->pixmap().isNull() &&
+             !verdict(1)->pixmap().isNull() &&
              verdict(0)->accessibleName() == QLatin1String("Richteg") &&
              verdict(1)->accessibleName() == QLatin1String("Falsch");
     } else if (mode == QLatin1String("pupils")) {
