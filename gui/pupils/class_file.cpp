@@ -339,12 +339,20 @@ TImportResult ImportClassFolder(TRecordStore& store, const QString& folder) {
     int added = 0;
     const bool merged = store.InTransaction([&] {
         for (const TClassFile& file : files) {
+            // A pupil the teacher deleted for good here stays deleted, records and all, though
+            // another computer's file still holds them.
+            QSet<QString> deleted;
             for (const TPupil& pupil : file.pupils) {
-                if (!store.MergePupil(pupil)) {
+                if (store.IsDeletedForGood(pupil.id)) {
+                    deleted.insert(pupil.id);
+                } else if (!store.MergePupil(pupil)) {
                     return false;
                 }
             }
             for (const TRiddleRecord& record : file.records) {
+                if (deleted.contains(record.pupil)) {
+                    continue;
+                }
                 const std::optional<bool> fresh = store.MergeRecord(record);
                 if (!fresh) {
                     return false;

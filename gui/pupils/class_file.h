@@ -68,7 +68,7 @@ struct TImportResult {
 
 // Merges every class file in `folder` (those named *.vexorad-class) into `store` in one
 // transaction. A file that is refused adds nothing; when the database fails, nothing at all
-// is imported.
+// is imported. A pupil deleted for good here is not brought back, nor their records.
 TImportResult ImportClassFolder(TRecordStore& store, const QString& folder);
 
 // A pupil's name as kept: trimmed, 1 to 60 characters, none of them a control character.

@@ -2,6 +2,7 @@
 #include "gui/pupils/record_store.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -77,6 +78,14 @@ constexpr const char* kRecordColumns =
 
 QString NewId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// The meta key that marks a pupil deleted for good: a hash, so that the file keeps nothing
+// by which the pupil could be named, while a class file that holds them is still told.
+QString DeletedKey(const QString& id) {
+    return QStringLiteral("deleted/") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(id.toLatin1(), QCryptographicHash::Sha256).toHex());
 }
 
 QVariant Nullable(const QString& text) {
@@ -507,9 +516,16 @@ bool TRecordStore::DeletePupilForGood(const QString& id) {
     q.addBindValue(id);
     // The records follow through their foreign key. secure_delete overwrites what is freed, and
     // VACUUM rebuilds the file without the freed pages; the WAL is checkpointed and emptied.
-    return Exec(QStringLiteral("PRAGMA secure_delete=ON")) && Exec(q) && q.numRowsAffected() == 1 &&
+    return Exec(QStringLiteral("PRAGMA secure_delete=ON")) && InTransaction([&] {
+               return Exec(q) && q.numRowsAffected() == 1 &&
+                      SetMeta(DeletedKey(id), QString::number(QDateTime::currentMSecsSinceEpoch()));
+           }) &&
            Exec(QStringLiteral("VACUUM")) &&
            Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+bool TRecordStore::IsDeletedForGood(const QString& id) {
+    return state_ == TState::Open && Meta(DeletedKey(id)).has_value();
 }
 
 std::vector<bool> TRecordStore::RecentResults(const QString& pupil, int level, int count) {

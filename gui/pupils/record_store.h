@@ -72,8 +72,11 @@ public:
     bool SetAdaptive(const QString& id, bool adaptive);
     bool SetLockedLevel(const QString& id, std::optional<int> level);
     // Deletes a pupil and every record of theirs for good: the freed pages are wiped from the
-    // file (VACUUM), so nothing of them can be read back from it.
+    // file (VACUUM), so nothing of them can be read back from it. What stays is a hash of the
+    // id, by which a class file that still holds them does not bring them back.
     bool DeletePupilForGood(const QString& id);
+    // Whether the pupil `id` was deleted for good here.
+    bool IsDeletedForGood(const QString& id);
 
     // Whether each of the pupil's last `count` riddles at `level` was fully right, newest first.
     // An empty `pupil` means the guest.

@@ -1040,6 +1040,30 @@ private slots:
         QCOMPARE(QDir(out.Dir()).entryList(QDir::Files | QDir::Hidden).size(), names.size());
     }
 
+    // Deleted for good on the teacher's computer, at the parents' request: the next import of
+    // the share, whose class files still hold the pupil, does not bring them back.
+    void aPupilDeletedForGoodStaysDeletedOnImport() {
+        TClassBookFolder teacher, share;
+        TRecordStore store(teacher.Path());
+        store.Open();
+        // Lena and Tom have played here; the share holds this computer's own class file.
+        std::array<QString, 2> pupils{*store.AddPupil("Lena"), *store.AddPupil("Tom")};
+        for (int i = 0; i < 6; ++i) {
+            store.Record(vexorad::testing::Record(store, pupils[std::size_t(i % 2)], i));
+        }
+        QVERIFY(WriteClassFile(store, share.Dir() + "/mine.vexorad-class", nullptr));
+        const QString lena = pupils[0];
+        QVERIFY(store.DeletePupilForGood(lena));
+        const TImportResult again = ImportClassFolder(store, share.Dir());
+        QVERIFY(!again.failed && again.refused.empty());
+        QCOMPARE(again.newRecords, 0);
+        QVERIFY(!store.Pupil(lena));
+        QCOMPARE(Count(store, "pupils"), 1);
+        QCOMPARE(Count(store, "records"), 3);
+        // Nothing by which she could be named stays in the file.
+        QVERIFY(!Bytes(teacher.Path()).contains(lena.toLatin1()));
+    }
+
     void deletedForGoodLeavesNothingInTheFile() {
         TClassBookFolder folder;
         TRecordStore store(folder.Path());
