@@ -19,11 +19,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vexorad-riddles --level L --count N [--seed S] [--no-shapes] [--no-colors]\n"
+    "                       [--explain]\n"
     "       vexorad-riddles --help | --version\n"
     "Prints N riddles of level L (%d to %d) as JSON lines. The same seed S (0 to 4294967295)\n"
     "gives the same riddles; without one the riddles are seeded from the clock.\n"
     "  --no-shapes   the three symbols do not differ in shape\n"
-    "  --no-colors   the three symbols do not differ in colour\n";
+    "  --no-colors   the three symbols do not differ in colour\n"
+    "  --explain     add each riddle's working, step by step, as \"steps\"\n";
 
 struct TOptions {
     int level = 0;
@@ -31,6 +33,7 @@ struct TOptions {
     std::optional<std::uint32_t> seed;
     bool shapes = true;
     bool colors = true;
+    bool explain = false;
 };
 
 void PrintUsage(std::FILE* out) {
@@ -38,11 +41,15 @@ void PrintUsage(std::FILE* out) {
 }
 
 TParse ParseArguments(int argc, char** argv, TOptions& options) {
-    static const option longOptions[] = {
-        {"level", required_argument, nullptr, 'l'}, {"count", required_argument, nullptr, 'c'},
-        {"seed", required_argument, nullptr, 's'},  {"no-shapes", no_argument, nullptr, 'S'},
-        {"no-colors", no_argument, nullptr, 'C'},   {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0}};
+    static const option longOptions[] = {{"level", required_argument, nullptr, 'l'},
+                                         {"count", required_argument, nullptr, 'c'},
+                                         {"seed", required_argument, nullptr, 's'},
+                                         {"no-shapes", no_argument, nullptr, 'S'},
+                                         {"no-colors", no_argument, nullptr, 'C'},
+                                         {"help", no_argument, nullptr, 'h'},
+                                         {"version", no_argument, nullptr, 'V'},
+                                         {"explain", no_argument, nullptr, 'E'},
+                                         {nullptr, 0, nullptr, 0}};
     opterr = 0;  // the usage says what is wrong
     for (int option = 0; (option = getopt_long(argc, argv, "h", longOptions, nullptr)) != -1;) {
         std::optional<long long> number;
@@ -64,6 +71,9 @@ TParse ParseArguments(int argc, char** argv, TOptions& options) {
                 continue;
             case 'C':
                 options.colors = false;
+                continue;
+            case 'E':
+                options.explain = true;
                 continue;
             case 'h':
                 return TParse::Help;
@@ -104,7 +114,9 @@ int main(int argc, char** argv) {
                                  options.seed.value_or(riddle::TickCountSeed()), &dialogs);
     std::string out;
     for (long long n = 0; n < options.count; ++n) {
-        out = riddle::RiddleJson(series.Next());
+        const riddle::TShownRiddle shown = series.Next();
+        out = options.explain ? riddle::RiddleJson(shown, riddle::Explain(riddle::BoardOf(shown)))
+                              : riddle::RiddleJson(shown);
         out += '\n';
         // Stop at the first write that fails: a full disk, or a reader that has gone.
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {

@@ -1,11 +1,15 @@
 // Throughput of the riddle logic against in-memory elements: generation per level (with the
-// check for exactly one answer), evaluation and score formatting.
+// check for exactly one answer), the working of a riddle, evaluation and score formatting.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "riddle/evaluation.h"
+#include "riddle/explanation.h"
 #include "riddle/game.h"
 #include "riddle/levels.h"
 #include "riddle/memory_elements.h"
+#include "riddle/riddle_series.h"
 
 namespace {
 
@@ -24,6 +28,49 @@ void BM_Generate(benchmark::State& bench) {
         benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Generate)->DenseRange(riddle::kFirstLevel, riddle::kLastLevel)->ArgName("level");
+
+// Boards of generated riddles of `level`; with `tried`, only those whose working tries digits.
+std::vector<riddle::TBoard> Boards(int level, bool tried) {
+    riddle::TRiddleSeries series(level, true, true, 4711);
+    std::vector<riddle::TBoard> boards;
+    while (boards.size() < 1024) {
+        const riddle::TBoard board = riddle::BoardOf(series.Next());
+        bool tries = false;
+        for (const riddle::TStep& step : riddle::Explain(board).steps) {
+            tries = tries || step.kind == riddle::TStepKind::Try;
+        }
+        if (tries || !tried) {
+            boards.push_back(board);
+        }
+    }
+    return boards;
+}
+
+// One riddle's whole working; the median of the repetitions is the figure to report.
+void ExplainBoards(benchmark::State& bench, const std::vector<riddle::TBoard>& boards) {
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(riddle::Explain(boards[next]));
+        next = (next + 1) % boards.size();
+    }
+    bench.counters["chains/s"] =
+        benchmark::Counter(static_cast<double>(bench.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_Explain(benchmark::State& bench) {
+    ExplainBoards(bench, Boards(static_cast<int>(bench.range(0)), false));
+}
+BENCHMARK(BM_Explain)
+    ->DenseRange(riddle::kFirstLevel, riddle::kLastLevel)
+    ->ArgName("level")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The level-4 riddles whose working tries digits: the longest chains there are.
+void BM_ExplainTried(benchmark::State& bench) {
+    ExplainBoards(bench, Boards(riddle::kLastLevel, true));
+}
+BENCHMARK(BM_ExplainTried)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_Evaluate(benchmark::State& bench) {
     riddle::TMemoryElements memory;

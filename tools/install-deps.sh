@@ -15,7 +15,7 @@ play=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
       speech-dispatcher-espeak-ng espeak-ng)
 test=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libfuzzer-14-dev
       desktop-file-utils appstream dpkg-dev file lintian man-db gzip poppler-utils
-      pulseaudio pulseaudio-utils sox)
+      pulseaudio pulseaudio-utils sox jq)
 bench=(libbenchmark-dev valgrind dbus time xvfb xauth)
 
 case "$profile" in

@@ -48,6 +48,38 @@ done
 "$tool" --level 1 --count 1 --no-shapes --no-colors 2>&1 >/dev/null | od -An -c | grep -q '\\r' \
     && fail "the warning holds a carriage return"
 
+# --explain adds the working; every step's arithmetic is checked here against the riddle's own
+# cells, sums and digits, and the last step adds up the question row.
+check_steps='
+def coef($c; $rows): if ($rows | length) == 1 then $c[$rows[0]]
+                     else [range(3) as $s | $c[$rows[1]][$s] - $c[$rows[0]][$s]] end;
+def total($sums; $rows): if ($rows | length) == 1 then $sums[$rows[0]]
+                         else $sums[$rows[1]] - $sums[$rows[0]] end;
+all(.[]; . as $r
+  | [range(3) as $row | [range(3) as $s | [$r.cells[$row][] | select(. == $s)] | length]] as $c
+  | ($r.steps[-1] | .kind == "question" and .value == $r.result
+       and .counts == [range(3) as $s | [$r.cells[3][] | select(. == $s)] | length])
+    and all($r.steps[] | select(.kind == "one-kind" or .kind == "put-in" or .kind == "compare");
+          coef($c; .rows) as $k
+          | .count == $k[.symbol] and .count * .digit == .rest and .digit == $r.digits[.symbol]
+            and .rest == total($r.sums; .rows)
+                         - ([range(3) as $t | select($t != .symbol) | $k[$t] * $r.digits[$t]] | add))
+    and all($r.steps[] | select(.kind == "try");
+          .digits == $r.digits and ([.cases[] | select(.fails == null)] | length) == 1)
+    and all($r.steps[]; .kind == "one-kind" or .kind == "put-in" or .kind == "compare"
+                        or .kind == "try" or .kind == "question"))'
+for level in 1 2 3 4; do
+    out=$("$tool" --level "$level" --count 500 --seed 11 --explain) || fail "--explain level $level exited $?"
+    [ "$(printf '%s\n' "$out" | wc -l)" -eq 500 ] || fail "--explain level $level: not 500 lines"
+    printf '%s\n' "$out" | jq -e -s "$check_steps" >/dev/null \
+        || fail "--explain level $level: a step does not add up"
+    # The riddles are the same as without --explain; only the steps are added.
+    [ "$(printf '%s\n' "$out" | sed 's/,"steps":.*}$/}/')" = "$("$tool" --level "$level" --count 500 --seed 11)" ] \
+        || fail "--explain level $level changes the riddles"
+done
+"$tool" --level 4 --count 500 --seed 11 --explain | grep -q '"kind":"try"' || fail "no level-4 riddle tried"
+"$tool" --level 2 --count 5 --seed 11 | grep -q steps && fail "steps without --explain"
+
 # An output that cannot be written stops the tool at once, with a reason and status 1.
 err=$(timeout 20 "$tool" --level 2 --count 100000000 2>&1 >/dev/full)
 status=$?
