@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vexorad-worksheet --level L --count N [--seed S] [--per-page P] [--no-shapes]\n"
-    "                         [--no-colors] [--grey] [--no-key] [--lang CODE] --output FILE.pdf\n"
+    "                         [--no-colors] [--grey] [--no-key | --working] [--lang CODE]\n"
+    "                         --output FILE.pdf\n"
     "       vexorad-worksheet --code CODE [--lang CODE] --output FILE.pdf\n"
     "       vexorad-worksheet --help | --version\n"
     "Writes N riddles (1 to %d) of level L (%d to %d) as a PDF worksheet, P to a page (%d to %d,\n"
@@ -27,7 +28,8 @@ constexpr const char* kUsage =
     "(0 to 4294967295) gives the same sheet, whose riddles are those vexorad-riddles prints for\n"
     "it; without one, a seed is drawn and printed on every page. --no-shapes and --no-colors may\n"
     "not both be given. --grey gives each colour a fill pattern too, for printers without\n"
-    "colour. The sheet is in Luxembourgish, or with --lang CODE in that language: %s.\n"
+    "colour. --working writes each riddle's working, step by step, under its line in the key.\n"
+    "The sheet is in Luxembourgish, or with --lang CODE in that language: %s.\n"
     "Every page shows the sheet's code; --code makes that sheet again.\n";
 
 void PrintUsage(std::FILE* out) {

@@ -53,12 +53,13 @@ TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& 
     const QCommandLineOption noShapes(QStringLiteral("no-shapes"));
     const QCommandLineOption noColors(QStringLiteral("no-colors"));
     const QCommandLineOption noKey(QStringLiteral("no-key"));
+    const QCommandLineOption working(QStringLiteral("working"));
     const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
     const QCommandLineOption sheetCode(QStringLiteral("code"), {}, QStringLiteral("CODE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({level, count, seed, perPage, out, noShapes, noColors, noKey, grey, lang,
-                       sheetCode, help, version});
+    parser.addOptions({level, count, seed, perPage, out, noShapes, noColors, noKey, working, grey,
+                       lang, sheetCode, help, version});
     if (!parser.parse(arguments)) {
         return TParse::Bad;
     }
@@ -80,6 +81,7 @@ TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& 
     options.shapes = !parser.isSet(noShapes);
     options.colors = !parser.isSet(noColors);
     options.key = !parser.isSet(noKey);
+    options.working = parser.isSet(working);
     output = parser.value(out);
     language = parser.isSet(lang) ? parser.value(lang) : QString::fromLatin1(kSourceLanguage);
     if (!IsLanguage(language)) {
@@ -90,7 +92,7 @@ TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& 
     if (parser.isSet(sheetCode)) {
         // The code is the whole sheet: nothing may add to it or take from it.
         for (const auto* option :
-             {&level, &count, &seed, &perPage, &noShapes, &noColors, &noKey, &grey}) {
+             {&level, &count, &seed, &perPage, &noShapes, &noColors, &noKey, &working, &grey}) {
             if (parser.isSet(*option)) {
                 return TParse::Bad;
             }
@@ -108,7 +110,8 @@ TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& 
         return TParse::Run;
     }
     if (!levelValue || !countValue || !seedValue || !perPageValue || output.isEmpty() ||
-        !parser.positionalArguments().isEmpty() || (!options.shapes && !options.colors)) {
+        !parser.positionalArguments().isEmpty() || (!options.shapes && !options.colors) ||
+        (options.working && !options.key)) {
         return TParse::Bad;
     }
     options.level = int(*levelValue);

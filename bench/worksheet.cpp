@@ -1,7 +1,7 @@
 // vexorad-worksheet-bench: the time to write a worksheet of 24 riddles with its key as PDF, with
 // the game's own drawing code, in colour and in black and white (whose fill patterns add many
-// small vectors), and its size; and how fast sheet codes are written and read. Target: under
-// 150 ms a sheet.
+// small vectors), and with the working under the key, and its size; and how fast sheet codes are
+// written and read. Target: under 150 ms a sheet.
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
     if (!Measure("colour", options, path)) {
         return 1;
     }
+    options.working = true;
+    if (!Measure("colour, with the working under the key", options, path)) {
+        return 1;
+    }
+    options.working = false;
     options.perPage = kMostRiddlesPerPage;
     if (!Measure("colour", options, path)) {
         return 1;

@@ -747,6 +747,172 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
 </context>
 <context>
+    <name>TTeaching</name>
+    <message>
+        <source>Du weess schonn: %1.</source>
+        <extracomment>Above a hint: the digits found so far (%1, as &quot;Krees = 5, Stär = 3&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>You already know: %1.</translation>
+    </message>
+    <message>
+        <source>d&apos;Resultat</source>
+        <extracomment>Names the answer of the question row in &quot;your answer for %1 was wrong&quot;.</extracomment>
+        <translation>the result</translation>
+    </message>
+    <message>
+        <source>← Hei war deng Äntwert fir %1 falsch.</source>
+        <extracomment>Marks the step of &quot;Firwat?&quot; where the child&apos;s answer was wrong; %1 names the symbols (or &quot;d&apos;Resultat&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>← Your answer for %1 was wrong here.</translation>
+    </message>
+    <message>
+        <source>Tipp · Tipps fir dëst Rätsel: %1</source>
+        <extracomment>The hint panel&apos;s heading: how many hints (%1) this riddle has had. Read by children of 6 to 12.</extracomment>
+        <translation>Hint · Hints for this riddle: %1</translation>
+    </message>
+    <message>
+        <source>Firwat? Sou fënnt een d&apos;Léisung · Tipps fir dëst Rätsel: %1</source>
+        <extracomment>The heading of &quot;Firwat?&quot;, the whole working of a riddle; %1 counts the hints it had. Read by children of 6 to 12.</extracomment>
+        <translation>Why? This is how to find the answer · Hints for this riddle: %1</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <extracomment>The help menu&apos;s item that gives the next hint for the riddle on the board (key F2). Read by children of 6 to 12.</extracomment>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Firwat?</source>
+        <extracomment>The help menu&apos;s item that explains the whole riddle once it is marked. Read by children of 6 to 12.</extracomment>
+        <translation>Why?</translation>
+    </message>
+</context>
+<context>
+    <name>TWorking</name>
+    <message>
+        <source> an </source>
+        <extracomment>Joins the last two items of a list, as in &quot;Krees = 5 an Stär = 3&quot;. Read by children of 6 to 12.</extracomment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A division as children of 6 to 12 write it at school: %1 divided by %2.</extracomment>
+        <translation>%1 ÷ %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A symbol named by its shape (%1) and its colour (%2), as in &quot;Dräieck (rout)&quot;. Children of 6 to 12 read it inside sums: &quot;Dräieck (rout) + Krees (blo) = 9&quot;, so the colour is best left uninflected.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>d&apos;Rei mam ?</source>
+        <extracomment>The fourth row of the board, whose sum is &quot;?&quot;. Read by children of 6 to 12.</extracomment>
+        <translation>the row with the ?</translation>
+    </message>
+    <message>
+        <source>Rei %1</source>
+        <extracomment>An equation row of the board, counted from 1 at the top. Read by children of 6 to 12.</extracomment>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <extracomment>The difference of two rows: the second row named (%1) less the first (%2), as in &quot;Rei 3 minus Rei 1&quot;. Read by children of 6 to 12.</extracomment>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>Kuck d&apos;%1: do ass just ee Symbol, %2.</source>
+        <extracomment>A hint: where to start and why. %1 is a row (&quot;Rei 2&quot;), %2 a symbol&apos;s name. Read by children of 6 to 12.</extracomment>
+        <translation>Look at %1: it shows only one symbol, %2.</translation>
+    </message>
+    <message>
+        <source>Kuck d&apos;%1: %2 kenns du schonn. Da bleift just nach %3.</source>
+        <extracomment>A hint. %1 is a row, %2 the symbols in it whose digits are known, %3 the one symbol left. Read by children of 6 to 12.</extracomment>
+        <translation>Look at %1: you already know %2. Then only %3 is left.</translation>
+    </message>
+    <message>
+        <source>Vergläich d&apos;%1 mat der %2: si ënnerscheede sech just duerch %3.</source>
+        <extracomment>A hint. %1 and %2 are rows, %3 the one symbol they differ in. Read by children of 6 to 12.</extracomment>
+        <translation>Compare %1 with %2: they differ only in %3.</translation>
+    </message>
+    <message>
+        <source>Vergläich d&apos;%1 mat der %2: ausser %4 ënnerscheede si sech just duerch %3.</source>
+        <extracomment>A hint. %1 and %2 are rows, %3 the one unknown symbol they differ in, %4 the known digits they also differ in (&quot;Krees = 2&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>Compare %1 with %2: apart from %4, they differ only in %3.</translation>
+    </message>
+    <message>
+        <source>Hei hëlleft just Probéieren: probéier fir %1 d&apos;Ziffere vun 1 bis %2. All dräi Ziffere sinn ënnerschiddlech.</source>
+        <extracomment>A hint where no row gives a digit alone. %1 is a symbol, %2 the largest digit to try. Read by children of 6 to 12.</extracomment>
+        <translation>Only trying helps here: try the digits from 1 to %2 for %1. All three digits are different.</translation>
+    </message>
+    <message>
+        <source>Méi wéi %1 geet net, soss gëtt d&apos;%2 ze grouss.</source>
+        <extracomment>Why no larger digit is tried: %1 is that largest digit, %2 the row that would add up to more than its sum. Read by children of 6 to 12.</extracomment>
+        <translation>More than %1 is impossible, otherwise %2 gets too big.</translation>
+    </message>
+    <message>
+        <source>Elo %1: setz all d&apos;Ziffere an.</source>
+        <extracomment>The last hint: the question row. %1 is its name. Read by children of 6 to 12.</extracomment>
+        <translation>Now %1: put in all the digits.</translation>
+    </message>
+    <message>
+        <source>%1 gëtt %2 = %3</source>
+        <extracomment>In one case of trying: %1 is a row (or two rows&apos; difference), %2 what is left of it (&quot;Krees + Krees&quot;), %3 its value. Read by children of 6 to 12.</extracomment>
+        <translation>%1 gives %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 = %2, also %3.</source>
+        <extracomment>A step&apos;s result: %1 is the row&apos;s shapes added up, %2 its sum, %3 the symbol with its digit worked out (&quot;Dräieck = 12 : 3 = 4&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>%1 = %2, so %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 − %4 = %5</source>
+        <extracomment>A comparison of two rows: %1 is &quot;Rei 3 minus Rei 1&quot;, %2 the shapes that differ, %3 and %4 the two sums, %5 their difference. Read by children of 6 to 12.</extracomment>
+        <translation>%1: %2 = %3 − %4 = %5</translation>
+    </message>
+    <message>
+        <source>%1, also %2.</source>
+        <extracomment>%1 is an equation, %2 the symbol with its digit worked out.</extracomment>
+        <translation>%1, so %2.</translation>
+    </message>
+    <message>
+        <source>%1 an %2, also %3 = %4</source>
+        <extracomment>Known digits put into an equation (%1): %2 are the known digits (&quot;Dräieck = 4&quot;), %3 the shapes left and %4 their value, %5 the symbol with its digit worked out. Read by children of 6 to 12.</extracomment>
+        <translation>%1 and %2, so %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1: dat geet mat kenger Ziffer vun 1 bis 9</source>
+        <extracomment>A case that fails: %1 says what a row gives; no digit from 1 to 9 fits it. Read by children of 6 to 12.</extracomment>
+        <translation>%1: no digit from 1 to 9 does that</translation>
+    </message>
+    <message>
+        <source>%1, mee %2 huet schonn %3</source>
+        <extracomment>A case that fails: %1 says what a row gives, but that digit (%3) is already another symbol&apos;s (%2). Read by children of 6 to 12.</extracomment>
+        <translation>%1, but %2 already has %3</translation>
+    </message>
+    <message>
+        <source>dann ass d&apos;%1 %2 an net %3</source>
+        <extracomment>A case that fails: then row %1 adds up to %2 instead of its sum %3. Read by children of 6 to 12.</extracomment>
+        <translation>then %1 is %2, not %3</translation>
+    </message>
+    <message>
+        <source>dat passt!</source>
+        <extracomment>The one case of trying that fits every row. Read by children of 6 to 12.</extracomment>
+        <translation>that fits!</translation>
+    </message>
+    <message>
+        <source>Also: %1.</source>
+        <extracomment>After trying: %1 lists the digits found. Read by children of 6 to 12.</extracomment>
+        <translation>So: %1.</translation>
+    </message>
+    <message>
+        <source>R%1</source>
+        <extracomment>A row in a worksheet key&apos;s short working, as in &quot;R2: 3 × Stär = 12&quot;. Read by teachers and children of 6 to 12.</extracomment>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <source>%1 probéiert (%2): %3</source>
+        <extracomment>The short form of trying digits: %1 the symbol, %2 the digits tried (&quot;1–4&quot;), %3 what fits. Read by teachers and children of 6 to 12.</extracomment>
+        <translation>tried %1 (%2): %3</translation>
+    </message>
+</context>
+<context>
     <name>TWorksheet</name>
     <message>
         <source>Stuf %1: %2</source>
@@ -869,6 +1035,11 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <source>Rätselen op enger Säit:</source>
         <extracomment>A worksheet option, read by teachers: how many riddles one printed page holds.</extracomment>
         <translation>Puzzles per page:</translation>
+    </message>
+    <message>
+        <source>mam Rechewee</source>
+        <extracomment>Beside the answer key&apos;s check box: under each riddle&apos;s answers, the steps that find them. Read by teachers.</extracomment>
+        <translation>with working</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,7 @@ void TFullScreen::Enter() {
         return;
     }
     windowed_ = window_.geometry();
+    roomBelowWindowed_ = zoom_.RoomBelow();
     active_ = true;
     item_->setChecked(true);
     leave_->setEnabled(true);
@@ -83,7 +84,8 @@ void TFullScreen::Leave() {
     ScaleMenus(window_, 1.0);
     window_.showNormal();
     zoom_.SetZoom(zoom_.Zoom());
-    window_.setGeometry(windowed_);
+    // The hint panel below the board may have come or gone meanwhile; the window takes it in.
+    window_.setGeometry(windowed_.adjusted(0, 0, 0, zoom_.RoomBelow() - roomBelowWindowed_));
 }
 
 void TFullScreen::Fit() {
@@ -97,8 +99,9 @@ void TFullScreen::Fit() {
     for (int round = 0; round < 4; ++round) {
         zoom_.ScaleElements(factor);
         const int menu = window_.menuBar()->sizeHint().height();
-        const double fits = std::min(double(room.width()) / client_.width(),
-                                     double(room.height() - menu) / client_.height());
+        const double fits =
+            std::min(double(room.width()) / client_.width(),
+                     double(room.height() - menu - zoom_.RoomBelow()) / client_.height());
         if (qFuzzyCompare(fits, factor)) {
             break;
         }
@@ -108,7 +111,8 @@ void TFullScreen::Fit() {
     ScaleMenus(window_, factor);
     factor_ = factor;
     const int menu = window_.menuBar()->sizeHint().height();
-    const QSize content(qRound(client_.width() * factor), qRound(client_.height() * factor) + menu);
+    const QSize content(qRound(client_.width() * factor),
+                        qRound(client_.height() * factor) + menu + zoom_.RoomBelow());
     const int left = std::max(0, (room.width() - content.width()) / 2);
     const int top = std::max(0, (room.height() - content.height()) / 2);
     // What the margins leave free is painted in the window's face colour.

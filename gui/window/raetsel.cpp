@@ -19,6 +19,7 @@
 #include "gui/sheet_riddle/sheet_riddle.h"
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/speech/reading.h"
+#include "gui/teaching/teaching.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/form_geometry.h"
 #include "gui/window/form_look.h"
@@ -67,13 +68,18 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
                 picture.SetZoom(factor);
             }
         }
+        if (teaching_) {
+            teaching_->SetZoom(factor);
+        }
     });
+    zoom_.SetRoomBelow([this] { return teaching_ ? teaching_->PanelHeight() : 0; });
     ConnectCommands();
     zoom_.AddCommands();
     fullScreen_ = new TFullScreen(*this, zoom_, QSize(form::kClientWidth, form::kClientHeight),
                                   ui_->mSettingsFullScreen);
     AddReading();
     FormCreate();
+    AddTeaching();
     zoom_.FitToScreen();
     AddKeyboardAndNames();
 }
@@ -169,6 +175,32 @@ void TfRaetsel::FormCreate() {
     }
     State().iLevelChosen = 1;
     ui_->mGameNew->trigger();
+}
+
+void TfRaetsel::AddTeaching() {
+    const riddle::TElements& tables = elements_->Tables();
+    TTeachingParts parts;
+    parts.board = ui_->centralwidget;
+    parts.client = QSize(form::kClientWidth, form::kClientHeight);
+    parts.help = ui_->mHelp;
+    parts.fontPixels = form::kBaseFontPixels;
+    parts.mainButton = ui_->btQuestion;
+    parts.solutionButton = ui_->btShow;
+    parts.newGame = ui_->mGameNew;
+    parts.caption = tables.btQuestion;
+    parts.state = &State();
+    parts.cells = tables.aCells;
+    for (int i = 0; i < 4; ++i) {
+        parts.answers[i] = tables.aAnswers[i];
+    }
+    teaching_ = new TTeaching(parts, this);
+    connect(teaching_, &TTeaching::HeightChanged, this, [this] {
+        if (fullScreen_->Active()) {
+            fullScreen_->Fit();
+        } else {
+            zoom_.SetZoom(zoom_.Zoom());
+        }
+    });
 }
 
 void TfRaetsel::btQuestionClick() {
@@ -385,6 +417,9 @@ void TfRaetsel::Retranslate() {
         picture.Retranslate();
     }
     SetTextsOfCode();
+    if (teaching_) {
+        teaching_->Retranslate();
+    }
     mnemonics_->Refresh();
     // A longer text must not be clipped: labels grow again from their stored places.
     if (fullScreen_->Active()) {

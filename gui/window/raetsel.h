@@ -20,6 +20,7 @@ class TMenuMnemonics;
 class TSheetRiddle;
 class TSheetRiddleDialog;
 class TReading;
+class TTeaching;
 class TWorksheetDialog;
 
 namespace Ui {
@@ -118,6 +119,8 @@ private:
     void AddReading();
     // The how-to-play page says why the game cannot read aloud, or offers to read it.
     void ShowReadingOnHowToPlay();
+    // Not part of the original game: hints and "Firwat?" in the help menu, and their panel.
+    void AddTeaching();
 
     std::unique_ptr<Ui::TfRaetsel> ui_;
     TMessageBoxes boxes_;
@@ -137,4 +140,5 @@ private:
     // Whether the player was told that a choice cannot be remembered: told once per run.
     bool toldUnremembered_ = false;
     TFullScreen* fullScreen_ = nullptr;
+    TTeaching* teaching_ = nullptr;
 };

@@ -44,8 +44,9 @@ void TWindowZoom::StoreLayout() {
 void TWindowZoom::SetZoom(double factor) {
     zoom_ = factor;
     ScaleElements(factor);
-    window_.resize(qRound(client_.width() * factor),
-                   qRound(client_.height() * factor) + window_.menuBar()->sizeHint().height());
+    window_.resize(
+        qRound(client_.width() * factor),
+        qRound(client_.height() * factor) + window_.menuBar()->sizeHint().height() + RoomBelow());
     // Keep the window inside its screen's available area.
     if (const QScreen* where = window_.screen()) {
         const QRect area = where->availableGeometry();

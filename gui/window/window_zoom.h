@@ -22,6 +22,10 @@ public:
     void StoreLayout();
     // What the form does not hold but must scale too, such as the verdict pictures.
     void SetScaleOthers(std::function<void(double)> scale) { scaleOthers_ = std::move(scale); }
+    // The room, in pixels at the zoom in force, that something beside the form (the hint panel)
+    // takes below the client area; the window grows by it.
+    void SetRoomBelow(std::function<int()> height) { roomBelow_ = std::move(height); }
+    int RoomBelow() const { return roomBelow_ ? roomBelow_() : 0; }
 
     // The whole window at `factor` times its stored layout, kept inside its screen's available
     // area. 1 is the stored layout.
@@ -56,6 +60,7 @@ private:
     QMainWindow& window_;
     QSize client_;
     std::function<void(double)> scaleOthers_;
+    std::function<int()> roomBelow_;
     std::vector<TStoredPlace> stored_;
     double zoom_ = 1.0;
     double startZoom_ = 1.0;

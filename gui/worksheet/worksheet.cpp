@@ -16,6 +16,7 @@
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
 #include "gui/pictures/system_file.h"
+#include "gui/teaching/working_text.h"
 #include "gui/widgets/shape.h"
 #include "gui/window/form_geometry.h"
 #include "gui/worksheet/fill_patterns.h"
@@ -40,6 +41,9 @@ constexpr double kFooterGap = 2;
 constexpr double kColumnGap = 6;
 constexpr double kRowGap = 4;
 constexpr double kKeyLineHeight = 9;
+// The working under a key line: a line per step, four steps at most.
+constexpr double kWorkingLineHeight = 4.5;
+constexpr int kWorkingLines = 4;
 
 // A riddle's block: its number, the board, and the answers beside or below it.
 constexpr double kTitleHeight = 7;
@@ -171,9 +175,14 @@ TRiddlePlace PlaceRiddle(int riddle, QPointF cell, const TBlockPlan& plan) {
     return place;
 }
 
-int KeyRiddlesPerPage(QSizeF page) {
+// The height of one riddle's entry in the key, with its working below it or without.
+double KeyEntryHeight(bool working) {
+    return kKeyLineHeight + (working ? kWorkingLines * kWorkingLineHeight + 1 : 0);
+}
+
+int KeyRiddlesPerPage(QSizeF page, bool working) {
     const double height = FooterTop(page) - kFooterGap - PageContentTop() - kKeyHeaderHeight;
-    return std::max(1, int(height / kKeyLineHeight));
+    return std::max(1, int(height / KeyEntryHeight(working)));
 }
 
 // Paints in millimetres on a device that counts pixels.
@@ -341,11 +350,6 @@ void DrawRiddle(TSheetPainter& p, const TRiddlePlace& place, const riddle::TShow
     }
 }
 
-// The height of one riddle's entry in the key.
-double KeyEntryHeight() {
-    return kKeyLineHeight;
-}
-
 // One riddle's entry in the key: its number, the digit behind each legend shape, the result.
 void DrawKeyEntry(TSheetPainter& p, double left, double top, int number,
                   const riddle::TShownRiddle& riddle) {
@@ -361,6 +365,16 @@ void DrawKeyEntry(TSheetPainter& p, double left, double top, int number,
     }
     p.Text(x + 4, top, 60, 7, Qt::AlignLeft | Qt::AlignVCenter,
            TWorksheet::tr("Resultat = %1").arg(riddle.result));
+}
+
+// The riddle's working under its key line, in short form.
+void DrawWorking(TSheetPainter& p, double left, double top, double width,
+                 const riddle::TShownRiddle& riddle) {
+    p.Font(8.5);
+    for (const QString& line : ShortWorking(riddle)) {
+        p.Text(left, top, width, kWorkingLineHeight, Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += kWorkingLineHeight;
+    }
 }
 
 void DrawFooter(TSheetPainter& p, double left, double top, double width,
@@ -410,7 +424,7 @@ std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF
         pages.push_back(page);
     }
     if (options.key) {
-        const int perKeyPage = KeyRiddlesPerPage(pageMm);
+        const int perKeyPage = KeyRiddlesPerPage(pageMm, options.working);
         for (int first = 0; first < options.count; first += perKeyPage) {
             TSheetPage page;
             page.firstKeyRiddle = first;
@@ -453,7 +467,11 @@ bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options)
             double top = PageContentTop() + kKeyHeaderHeight;
             for (int i = page.firstKeyRiddle; i < page.firstKeyRiddle + page.keyRiddles; ++i) {
                 DrawKeyEntry(p, kFilingMargin, top, i + 1, riddles[std::size_t(i)]);
-                top += KeyEntryHeight();
+                if (options.working) {
+                    DrawWorking(p, kFilingMargin + 16, top + kKeyLineHeight, width - 16,
+                                riddles[std::size_t(i)]);
+                }
+                top += KeyEntryHeight(options.working);
             }
         }
         DrawFooter(p, kFilingMargin, FooterTop(pageMm), width, options, int(n) + 1,

@@ -31,6 +31,8 @@ struct TWorksheetOptions {
     // For a printer without colour: each of a riddle's colours also gets a fill pattern of its
     // own, named in the riddle's legend.
     bool grey = false;
+    // Under each riddle's line in the key, its working in short form (see ShortWorking).
+    bool working = false;
 };
 
 // The sheet's riddles: riddle k is riddle k of vexorad-riddles run with the same level, options

@@ -68,6 +68,13 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     key_ = new QCheckBox(tr("mat de Léisungen"));
     key_->setObjectName(QStringLiteral("cbKey"));
     key_->setChecked(options.key);
+    //: Beside the answer key's check box: under each riddle's answers, the steps that find them.
+    //: Read by teachers.
+    working_ = new QCheckBox(tr("mam Rechewee"));
+    working_->setObjectName(QStringLiteral("cbWorking"));
+    working_->setChecked(options.working);
+    working_->setEnabled(options.key);
+    connect(key_, &QCheckBox::toggled, working_, &QCheckBox::setEnabled);
     colorNote_ = new QLabel(
         tr("Ouni verschidde Formen ënnerscheede sech d'Zeechen nëmmen duerch d'Faarf: dréckt "
            "d'Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“."));
@@ -83,6 +90,7 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     form->addRow(QString(), colors_);
     form->addRow(QString(), grey_);
     form->addRow(QString(), key_);
+    form->addRow(QString(), working_);
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* print = buttons->addButton(tr("Drécken…"), QDialogButtonBox::ActionRole);
@@ -121,6 +129,7 @@ TWorksheetOptions TWorksheetDialog::Options() const {
     options.colors = colors_->isChecked();
     options.key = key_->isChecked();
     options.grey = grey_->isChecked();
+    options.working = options.key && working_->isChecked();
     return options;
 }
 

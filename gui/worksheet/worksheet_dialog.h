@@ -53,5 +53,6 @@ private:
     QCheckBox* colors_;
     QCheckBox* grey_;
     QCheckBox* key_;
+    QCheckBox* working_;
     QLabel* colorNote_;
 };

@@ -1,11 +1,12 @@
 // The game in every language of the build's list: every text of the window and of the worksheet
-// dialog translated and unclipped, a whole riddle played, a switch in the middle of one, and the
-// choice kept for the next start.
+// dialog translated and unclipped, the hints and "Firwat?" too, a whole riddle played, a switch
+// in the middle of one, and the choice kept for the next start.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,10 +17,13 @@
 #include <set>
 
 #include "gui/i18n/languages.h"
+#include "gui/teaching/working_text.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/startup.h"
 #include "gui/worksheet/worksheet_dialog.h"
+#include "riddle/explanation.h"
+#include "riddle/riddle_series.h"
 #include "riddle/texts.h"
 #include "window_fixture.h"
 
@@ -260,6 +264,93 @@ private slots:
         pt.Answer(0)->setText(QStringLiteral("x"));
         pt.Press();
         QCOMPARE(pt.shown.back().buttonTexts, QStringList({"OK", "Cancelar"}));
+    }
+
+    // The hints and "Firwat?" speak the language chosen: every sentence of the working differs
+    // from the Luxembourgish one, the menu items are translated, and the panel's text fits it.
+    void hintsAndWhyTranslatedAndFit_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("level");
+        for (const TLanguage& language : kLanguages) {
+            for (const int level : {1, 3, 4}) {
+                QTest::addRow("%s, level %d", language.code, level)
+                    << QString::fromLatin1(language.code) << level;
+            }
+        }
+    }
+    void hintsAndWhyTranslatedAndFit() {
+        QFETCH(QString, code);
+        QFETCH(int, level);
+        // A level-4 riddle that tries digits, so that every kind of sentence comes up.
+        const auto tries = [level](std::uint32_t seed) {
+            riddle::TRiddleSeries series(level, true, true, seed);
+            for (const riddle::TStep& step :
+                 riddle::Explain(riddle::BoardOf(series.Next())).steps) {
+                if (step.kind == riddle::TStepKind::Try) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        std::uint32_t seed = 1;
+        while (level == 4 && !tries(seed)) {
+            ++seed;
+        }
+        riddle::TRiddleSeries series(level, true, true, seed);
+        const riddle::TShownRiddle riddle = series.Next();
+        const riddle::TExplanation e = riddle::Explain(riddle::BoardOf(riddle));
+        QStringList source;
+        const TWorkingText lb(e, riddle.symbols);
+        for (int step = 0; step < int(e.steps.size()); ++step) {
+            source << lb.Lead(step);
+        }
+
+        riddle::TStdRandomSource random(seed);
+        f.reset();
+        Choose(code);
+        f.emplace();
+        f->Open(&random);
+        f->Item(vexorad::testing::LevelItemName(level).toLatin1().constData())->trigger();
+        f->Item("mGameNew")->trigger();
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        f->Press();
+        const TWorkingText text(e, riddle.symbols);
+        auto* panel = f->Find<QFrame>(QStringLiteral("frTeaching"));
+        auto* header = f->Find<QLabel>(QStringLiteral("laTeachingHeader"));
+        auto* body = f->Find<QLabel>(QStringLiteral("laTeachingText"));
+        const auto fits = [&] {
+            QVERIFY2(header->sizeHint().width() <= header->width(), qPrintable(header->text()));
+            QVERIFY(body->minimumSizeHint().width() <= body->width());
+            QVERIFY(f->window->centralWidget()->rect().contains(panel->geometry()));
+        };
+        for (int step = 0; step < int(e.steps.size()); ++step) {
+            if (code != QString::fromLatin1(kSourceLanguage)) {
+                QVERIFY2(text.Lead(step) != source[step], qPrintable(text.Lead(step)));
+            }
+            f->Item("mHelpHint")->trigger();
+            QVERIFY(body->text().contains(text.Lead(step)));
+            fits();
+            f->Item("mHelpHint")->trigger();
+            QVERIFY(body->text().contains(text.Result(step)));
+            fits();
+        }
+        QVERIFY(!f->Item("mHelpHint")->isEnabled());
+        f->Press();  // nothing typed: every answer wrong
+        f->Item("mHelpWhy")->trigger();
+        QCOMPARE(body->text().count(QStringLiteral("✗ ")),
+                 qsizetype(std::set<int>{riddle::StepFinding(e, 0), riddle::StepFinding(e, 1),
+                                         riddle::StepFinding(e, 2),
+                                         riddle::StepFinding(e, riddle::kQuestionRow)}
+                               .size()));
+        fits();
+        if (code != QString::fromLatin1(kSourceLanguage)) {
+            const std::set<QString> changed = ChangedSources(code);
+            for (const char* item : {"mHelpHint", "mHelpWhy"}) {
+                QVERIFY(!changed.count(f->Item(item)->text()));
+            }
+            QVERIFY(!header->text().contains(QStringLiteral("fir dëst")));
+        }
     }
 
     void switchingMidRiddleKeepsBoardAnswersAndScore() {

@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettingsShapes"))->actions()),
                  QStringList({"verschidde Formen", "verschidde Faarwen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mHelp"))->actions()),
-                 QStringList({"Wéi spillt een?", "Iwwer"}));
+                 QStringList({"Tipp", "Firwat?", "", "Wéi spillt een?", "Iwwer"}));
         const struct {
             const char* name;
             bool checked;

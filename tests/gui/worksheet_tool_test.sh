@@ -43,6 +43,44 @@ for args in "--level 1 --count 5 --seed 7" "--level 3 --count 24 --seed 4242 --p
     [ "$(pdfimages -list "$pdf" | wc -l)" -eq 2 ] || fail "$args: the sheet holds raster images"
 done
 
+# With --working, each key line is followed by its riddle's steps in short form: one line per
+# step of vexorad-riddles --explain, naming the same rows and ending in the digit it finds (for
+# trying, the last digit it lists; for the question row, the result).
+expected_working() {
+    jq -r 'input_line_number as $n | .steps[]
+           | if .kind == "try" then "\($n) try \(.digits[2])"
+             elif .kind == "question" then "\($n) ? \(.value)"
+             elif (.rows | length) == 1 then "\($n) R\(.rows[0] + 1) \(.digit)"
+             else "\($n) R\(.rows[1] + 1) − R\(.rows[0] + 1) \(.digit)" end'
+}
+shown_working() {
+    awk '/Léisungen/ { key = 1; next }
+         key && /^ *[0-9]+\. / { n = $1 + 0; next }
+         key && n && /= [0-9]+ *$/ {
+             line = $0; sub(/^ +/, "", line); sub(/ +$/, "", line)
+             last = line; sub(/.* /, "", last)
+             if (line ~ /^\?/) kind = "?"
+             else if (line ~ /probéiert/) kind = "try"
+             else { kind = line; sub(/:.*/, "", kind) }
+             print n, kind, last }'
+}
+for args in "--level 1 --count 3 --seed 5" "--level 3 --count 7 --seed 8" \
+            "--level 4 --count 24 --seed 11" "--level 4 --count 5 --seed 2 --no-colors"; do
+    "$sheet" $args --working --output "$work/w.pdf" >/dev/null 2>&1 || fail "$args --working: exited $?"
+    json=$("$riddles" $args --explain)
+    text=$(pdftotext -layout "$work/w.pdf" -) || fail "$args --working: pdftotext"
+    [ "$(shown_working <<<"$text")" = "$(expected_working <<<"$json")" ] \
+        || fail "$args --working: the working is not that of vexorad-riddles --explain"
+    [ "$(shown_key <<<"$text")" = "$(expected_key <<<"$json")" ] \
+        || fail "$args --working: the key is not that of vexorad-riddles"
+done
+"$sheet" --level 4 --count 24 --seed 11 --output "$work/k.pdf" >/dev/null 2>&1
+pdftotext "$work/k.pdf" - | grep -q 'probéiert\|^R[0-9]' && fail "working without --working"
+pages=$(pdfinfo "$work/w.pdf" | sed -n 's/^Pages: *//p')
+[ "$pages" -eq 3 ] || fail "5 riddles with working: $pages pages, not 3"
+"$sheet" --level 4 --count 24 --seed 11 --working --output "$work/w.pdf" \
+    | grep -q ' 24 riddles, 9 pages,' || fail "24 riddles with working: not 9 pages"
+
 # Pages: the riddles shared evenly over the fewest pages of at most P (4 unless given), each
 # page with the headline, the name line and the instruction, then the key on a page of its own.
 # A case is: count, riddles a page or "-", key or "no", then the riddles on each page.
@@ -194,7 +232,8 @@ for args in "" "--level 5 --count 3 $out" "--level 1 --count 0 $out" "--level 1 
             "--level 1 --count 3 --lang $out" "--level 1 --count 3 --lang LB $out" \
             "--level 1 --count 3 --per-page 1 $out" "--level 1 --count 3 --per-page 7 $out" \
             "--level 1 --count 3 --per-page x $out" "--level 1 --count 3 --seed -0 $out" \
-            "--level 1 --count +3 $out" "--level 1 --count 0x3 $out"; do
+            "--level 1 --count +3 $out" "--level 1 --count 0x3 $out" \
+            "--level 1 --count 3 --no-key --working $out"; do
     "$sheet" $args >/dev/null 2>"$work/err"
     status=$?
     [ "$status" -eq 2 ] || fail "'$args' exited $status, not 2"

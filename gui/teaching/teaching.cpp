@@ -1,0 +1,386 @@
+// The hint panel, the row outline and the two items of the help menu.
+#include "gui/teaching/teaching.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "gui/teaching/working_text.h"
+#include "gui/window/form_geometry.h"
+#include "riddle/evaluation.h"
+#include "riddle/riddle_series.h"
+#include "riddle/texts.h"
+
+namespace {
+
+// The board's rows as the form has them: a row ends with its sum field.
+constexpr int kRowEnd = form::kSumLeft + form::kSumWidth;
+// The outline runs in the 15 pixels between rows, clear of the shapes and the sum.
+constexpr int kOutlineMargin = 5;
+constexpr int kOutlinePen = 3;
+// The panel shows this many lines of text at most, and scrolls beyond.
+constexpr int kPanelLines = 9;
+constexpr int kPanelGap = 8;
+
+QRect Scaled(const QRect& r, double zoom) {
+    return QRect(qRound(r.x() * zoom), qRound(r.y() * zoom), qRound(r.width() * zoom),
+                 qRound(r.height() * zoom));
+}
+
+}  // namespace
+
+TRowOutline::TRowOutline(QWidget* board) : QWidget(board) {
+    setObjectName(QStringLiteral("wgRowOutline"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void TRowOutline::SetRows(const std::vector<int>& rows) {
+    rows_ = rows;
+    QStringList names;
+    for (const int row : rows_) {
+        names << TWorkingText::RowName(row);
+    }
+    setAccessibleName(names.join(QStringLiteral(", ")));
+    setVisible(!rows_.empty());
+    raise();
+    update();
+}
+
+void TRowOutline::SetZoom(double zoom, QSize client) {
+    zoom_ = zoom;
+    setGeometry(Scaled(QRect(QPoint(0, 0), client), zoom));
+    update();
+}
+
+QRect TRowOutline::RowRect(int row) const {
+    const int top = form::RowTop(row) - kOutlineMargin;
+    const int left = kOutlineMargin - 2;
+    const QRect stored(left, top, kRowEnd + kOutlineMargin - 1 - left,
+                       form::kShapeSide + 2 * kOutlineMargin);
+    return Scaled(stored, zoom_);
+}
+
+void TRowOutline::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double pen = std::max(1.0, kOutlinePen * zoom_);
+    // Dashed as well as dark, so that it stands apart from the shapes' own black outline.
+    QPen outline(QColor(0x20, 0x20, 0x90), pen, Qt::DashLine);
+    painter.setPen(outline);
+    painter.setBrush(Qt::NoBrush);
+    for (const int row : rows_) {
+        painter.drawRoundedRect(QRectF(RowRect(row)).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2),
+                                6 * zoom_, 6 * zoom_);
+    }
+}
+
+TTeaching::TTeaching(const TTeachingParts& parts, QObject* parent)
+    : QObject(parent), parts_(parts) {
+    hint_ = new QAction(this);
+    hint_->setObjectName(QStringLiteral("mHelpHint"));
+    hint_->setShortcut(QKeySequence(Qt::Key_F2));
+    why_ = new QAction(this);
+    why_->setObjectName(QStringLiteral("mHelpWhy"));
+    QAction* first = parts_.help->actions().value(0);
+    parts_.help->insertAction(first, hint_);
+    parts_.help->insertAction(first, why_);
+    parts_.help->insertSeparator(first);
+    connect(hint_, &QAction::triggered, this, &TTeaching::Hint);
+    connect(why_, &QAction::triggered, this, &TTeaching::Why);
+    // The window's own handlers are connected first, so these run once they are done.
+    connect(parts_.mainButton, &QPushButton::clicked, this, &TTeaching::Sync);
+    connect(parts_.solutionButton, &QPushButton::clicked, this, &TTeaching::Sync);
+    connect(parts_.newGame, &QAction::triggered, this, &TTeaching::Sync);
+    connect(parts_.help, &QMenu::aboutToShow, this, &TTeaching::Sync);
+
+    panel_ = new QFrame(parts_.board);
+    panel_->setObjectName(QStringLiteral("frTeaching"));
+    panel_->setFrameShape(QFrame::StyledPanel);
+    header_ = new QLabel(panel_);
+    header_->setObjectName(QStringLiteral("laTeachingHeader"));
+    body_ = new QLabel;
+    body_->setObjectName(QStringLiteral("laTeachingText"));
+    body_->setWordWrap(true);
+    body_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    body_->setTextFormat(Qt::PlainText);
+    // A screen reader reaches the text with the keyboard, and can read it line by line.
+    body_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    body_->setFocusPolicy(Qt::TabFocus);
+    scroll_ = new QScrollArea(panel_);
+    scroll_->setObjectName(QStringLiteral("saTeaching"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(body_);
+    auto* layout = new QVBoxLayout(panel_);
+    layout->addWidget(header_);
+    layout->addWidget(scroll_, 1);
+    panel_->hide();
+    outline_ = new TRowOutline(parts_.board);
+
+    Retranslate();
+    SetZoom(1.0);
+    Sync();
+}
+
+TTeaching::~TTeaching() = default;
+
+int TTeaching::HintsAvailable() const {
+    return explanation_.complete ? 2 * static_cast<int>(explanation_.steps.size()) : 0;
+}
+
+void TTeaching::Sync() {
+    const std::string caption = parts_.caption->Caption();
+    const bool awaited = caption == riddle::kCaptionEvaluate;
+    const bool marked = caption == riddle::kCaptionNext;
+    if (awaited && (lastCaption_ != caption || parts_.state->iAsked != asked_)) {
+        NewRiddle();
+    } else if (!awaited && !marked && mode_ != TMode::Hidden) {
+        Reset();
+    }
+    if (marked && !marked_) {
+        RecordWrongAnswers();
+    }
+    lastCaption_ = caption;
+    asked_ = parts_.state->iAsked;
+    UpdateActions();
+}
+
+void TTeaching::NewRiddle() {
+    shown_ = riddle::ShownRiddle(*parts_.state, parts_.cells);
+    explanation_ = riddle::Explain(riddle::BoardOf(shown_));
+    text_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols);
+    hints_ = 0;
+    marked_ = false;
+    wrong_ = {};
+    mode_ = TMode::Hidden;
+    Render();
+}
+
+void TTeaching::Reset() {
+    explanation_ = riddle::TExplanation();
+    text_.reset();
+    hints_ = 0;
+    marked_ = false;
+    mode_ = TMode::Hidden;
+    Render();
+}
+
+// Read as the evaluation read them, right after it: the solution overwrites the fields later.
+void TTeaching::RecordWrongAnswers() {
+    marked_ = true;
+    for (int i = 0; i < 4; ++i) {
+        int answer = -1;
+        try {
+            answer = riddle::AnswerValue(parts_.answers[i]->Text());
+        } catch (const std::exception&) {
+            answer = -1;
+        }
+        const int expected = i < 3 ? shown_.symbols[riddle::kDigit][i]
+                                   : riddle::QuestionRowValue(parts_.state->aValues);
+        wrong_[i] = answer != expected;
+    }
+}
+
+void TTeaching::UpdateActions() {
+    const std::string caption = parts_.caption->Caption();
+    hint_->setEnabled(caption == riddle::kCaptionEvaluate && hints_ < HintsAvailable());
+    why_->setEnabled(caption == riddle::kCaptionNext && explanation_.complete);
+}
+
+void TTeaching::Hint() {
+    Sync();
+    if (!hint_->isEnabled()) {
+        return;
+    }
+    ++hints_;
+    mode_ = TMode::Hints;
+    Render();
+    UpdateActions();
+}
+
+void TTeaching::Why() {
+    Sync();
+    if (!why_->isEnabled()) {
+        return;
+    }
+    mode_ = TMode::Why;
+    Render();
+}
+
+QString TTeaching::HintText() const {
+    const int step = (hints_ - 1) / 2;
+    const riddle::TStep& current = explanation_.steps[static_cast<std::size_t>(step)];
+    QStringList lines;
+    if (const QString known = text_->Known(current.known); !known.isEmpty()) {
+        //: Above a hint: the digits found so far (%1, as "Krees = 5, Stär = 3"). Read by
+        //: children of 6 to 12.
+        lines << tr("Du weess schonn: %1.").arg(known);
+    }
+    lines << text_->Lead(step);
+    if (hints_ % 2 == 0) {
+        lines << text_->Result(step);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::vector<int> TTeaching::WrongSteps() const {
+    std::vector<int> steps;
+    for (int i = 0; i < 4; ++i) {
+        if (wrong_[i]) {
+            const int step = riddle::StepFinding(explanation_, i < 3 ? i : riddle::kQuestionRow);
+            if (step >= 0 && std::find(steps.begin(), steps.end(), step) == steps.end()) {
+                steps.push_back(step);
+            }
+        }
+    }
+    return steps;
+}
+
+QString TTeaching::WhyText() const {
+    const std::vector<int> wrong = WrongSteps();
+    QStringList paragraphs;
+    for (int step = 0; step < static_cast<int>(explanation_.steps.size()); ++step) {
+        const bool marked = std::find(wrong.begin(), wrong.end(), step) != wrong.end();
+        QString paragraph = QStringLiteral("%1. ").arg(step + 1) + text_->Lead(step) +
+                            QLatin1Char('\n') + text_->Result(step);
+        if (marked) {
+            QStringList whose;
+            for (int i = 0; i < 4; ++i) {
+                const int found =
+                    riddle::StepFinding(explanation_, i < 3 ? i : riddle::kQuestionRow);
+                if (wrong_[i] && found == step) {
+                    //: Names the answer of the question row in "your answer for %1 was wrong".
+                    whose << (i < 3 ? text_->Name(i) : tr("d'Resultat"));
+                }
+            }
+            // Marked in words and with a cross, never by colour alone.
+            //: Marks the step of "Firwat?" where the child's answer was wrong; %1 names the
+            //: symbols (or "d'Resultat"). Read by children of 6 to 12.
+            paragraph =
+                QStringLiteral("✗ ") + paragraph + QLatin1Char('\n') +
+                tr("← Hei war deng Äntwert fir %1 falsch.").arg(whose.join(QStringLiteral(", ")));
+        }
+        paragraphs << paragraph;
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+void TTeaching::Render() {
+    std::vector<int> rows;
+    switch (mode_) {
+        case TMode::Hidden:
+            header_->clear();
+            body_->clear();
+            break;
+        case TMode::Hints:
+            //: The hint panel's heading: how many hints (%1) this riddle has had. Read by
+            //: children of 6 to 12.
+            header_->setText(tr("Tipp · Tipps fir dëst Rätsel: %1").arg(hints_));
+            body_->setText(HintText());
+            rows = riddle::RowsOf(explanation_.steps[static_cast<std::size_t>((hints_ - 1) / 2)]);
+            break;
+        case TMode::Why:
+            //: The heading of "Firwat?", the whole working of a riddle; %1 counts the hints it
+            //: had. Read by children of 6 to 12.
+            header_->setText(
+                tr("Firwat? Sou fënnt een d'Léisung · Tipps fir dëst Rätsel: %1").arg(hints_));
+            body_->setText(WhyText());
+            for (const int step : WrongSteps()) {
+                for (const int row :
+                     riddle::RowsOf(explanation_.steps[static_cast<std::size_t>(step)])) {
+                    if (std::find(rows.begin(), rows.end(), row) == rows.end()) {
+                        rows.push_back(row);
+                    }
+                }
+            }
+            std::sort(rows.begin(), rows.end());
+            break;
+    }
+    panel_->setAccessibleName(header_->text());
+    panel_->setAccessibleDescription(body_->text());
+    outline_->SetRows(rows);
+    panel_->setVisible(mode_ != TMode::Hidden);
+    scroll_->verticalScrollBar()->setValue(0);
+    if (mode_ != TMode::Hidden) {
+        QAccessibleEvent changed(body_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    SetZoom(zoom_);
+    const int height = PanelHeight();
+    if (height != height_) {
+        height_ = height;
+        emit HeightChanged();
+    }
+}
+
+int TTeaching::BodyHeight() const {
+    const QMargins margins = panel_->layout()->contentsMargins();
+    const int width = panel_->width() - 2 * panel_->frameWidth() - margins.left() - margins.right();
+    if (body_->text().isEmpty()) {
+        return 0;
+    }
+    // A few pixels to spare: a rounded font height must not bring the scroll bar in.
+    const int wanted = body_->heightForWidth(std::max(1, width)) + 4;
+    const int most = body_->fontMetrics().lineSpacing() * kPanelLines;
+    if (wanted <= most) {
+        return wanted;
+    }
+    // Scrolled: the text wraps in the room the scroll bar leaves.
+    return most;
+}
+
+int TTeaching::PanelHeight() const {
+    if (mode_ == TMode::Hidden) {
+        return 0;
+    }
+    const QMargins margins = panel_->layout()->contentsMargins();
+    return margins.top() + margins.bottom() + header_->sizeHint().height() +
+           panel_->layout()->spacing() + BodyHeight() + 2 * panel_->frameWidth() +
+           qRound(kPanelGap * zoom_);
+}
+
+void TTeaching::SetZoom(double zoom) {
+    zoom_ = zoom;
+    QFont font = parts_.board->font();
+    font.setPixelSize(qRound(parts_.fontPixels * zoom));
+    body_->setFont(font);
+    font.setBold(true);
+    header_->setFont(font);
+    const int gap = qRound(kPanelGap * zoom);
+    panel_->layout()->setContentsMargins(gap, gap / 2, gap, gap / 2);
+    panel_->layout()->setSpacing(gap / 2);
+    const int width = qRound(parts_.client.width() * zoom) - 2 * gap;
+    if (mode_ == TMode::Hidden) {
+        // Hidden, it takes no room below the board, where the window ends.
+        panel_->setGeometry(0, 0, width, 1);
+    } else {
+        panel_->setGeometry(gap, qRound(parts_.client.height() * zoom), width, 1);
+        panel_->resize(width, PanelHeight() - gap);
+    }
+    outline_->SetZoom(zoom, parts_.client);
+}
+
+void TTeaching::Retranslate() {
+    //: The help menu's item that gives the next hint for the riddle on the board (key F2).
+    //: Read by children of 6 to 12.
+    hint_->setText(tr("Tipp"));
+    //: The help menu's item that explains the whole riddle once it is marked. Read by children
+    //: of 6 to 12.
+    why_->setText(tr("Firwat?"));
+    if (text_) {
+        text_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols);
+    }
+    outline_->SetRows(outline_->Rows());
+    Render();
+}

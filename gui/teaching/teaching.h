@@ -1,0 +1,131 @@
+// Graded hints and "Firwat?": the working of the riddle on the board, shown step by step in a
+// panel below the board while the player works, and whole once the answers are marked. Beside
+// the game: until the player asks for it, nothing of the window changes.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "riddle/elements.h"
+#include "riddle/explanation.h"
+#include "riddle/game_state.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class TWorkingText;
+
+// Outlines equation rows (and the question row) of the board, over it, without taking a click or
+// the focus from anything under it.
+class TRowOutline : public QWidget {
+    Q_OBJECT
+public:
+    explicit TRowOutline(QWidget* board);
+
+    // Rows 0 to 3; an empty list outlines nothing and hides the outline.
+    void SetRows(const std::vector<int>& rows);
+    const std::vector<int>& Rows() const { return rows_; }
+    void SetZoom(double zoom, QSize client);
+    // Where the outline of `row` runs, in the board's coordinates: just outside its shapes and
+    // its sum.
+    QRect RowRect(int row) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<int> rows_;
+    double zoom_ = 1.0;
+};
+
+// What the teaching needs of the window; everything must outlive it.
+struct TTeachingParts {
+    QWidget* board = nullptr;  // the client area; the panel goes below its stored layout
+    QSize client;              // the client area's size in the stored layout
+    QMenu* help = nullptr;     // "Hëllef": the two items go in first, before a separator
+    int fontPixels = 17;       // the window's base font height in the stored layout
+    // The commands after which the riddle on the board may have changed.
+    QPushButton* mainButton = nullptr;
+    QPushButton* solutionButton = nullptr;
+    QAction* newGame = nullptr;
+    // The main button's caption as the riddle logic knows it: the state of the riddle.
+    const riddle::IButton* caption = nullptr;
+    const riddle::TGameState* state = nullptr;
+    riddle::TCells cells{};
+    std::array<const riddle::IAnswerField*, 4> answers{};
+};
+
+class TTeaching : public QObject {
+    Q_OBJECT
+public:
+    TTeaching(const TTeachingParts& parts, QObject* parent = nullptr);
+    ~TTeaching() override;
+
+    // Reads the riddle's state again: a new riddle starts without hints and hides the panel; a
+    // riddle just marked keeps which answers were wrong. Runs after each command that can change
+    // the riddle.
+    void Sync();
+    // "Tipp": the next half of a step, the row to start with and why, then the step's result.
+    void Hint();
+    // "Firwat?": the whole chain, with the steps of wrongly answered symbols marked.
+    void Why();
+
+    // Places and sizes the panel and the outline at `zoom` times the stored layout.
+    void SetZoom(double zoom);
+    // The height the panel adds below the board: 0 while it is hidden.
+    int PanelHeight() const;
+    void Retranslate();
+
+    int HintsUsed() const { return hints_; }
+    // Two halves per step of the riddle's chain.
+    int HintsAvailable() const;
+    const riddle::TExplanation& Explanation() const { return explanation_; }
+    const TRowOutline& Outline() const { return *outline_; }
+
+signals:
+    // The panel appeared, changed its height or went: the window takes its new size.
+    void HeightChanged();
+
+private:
+    enum class TMode { Hidden, Hints, Why };
+
+    void NewRiddle();
+    void Reset();
+    void RecordWrongAnswers();
+    void UpdateActions();
+    void Render();
+    QString HintText() const;
+    QString WhyText() const;
+    std::vector<int> WrongSteps() const;
+    int BodyHeight() const;
+
+    TTeachingParts parts_;
+    QAction* hint_;
+    QAction* why_;
+    QFrame* panel_;
+    QLabel* header_;
+    QScrollArea* scroll_;
+    QLabel* body_;
+    TRowOutline* outline_;
+
+    riddle::TShownRiddle shown_;
+    riddle::TExplanation explanation_;
+    std::unique_ptr<TWorkingText> text_;
+    std::string lastCaption_;
+    int asked_ = -1;
+    int hints_ = 0;
+    bool marked_ = false;
+    std::array<bool, 4> wrong_{};
+    TMode mode_ = TMode::Hidden;
+    double zoom_ = 1.0;
+    int height_ = 0;
+};

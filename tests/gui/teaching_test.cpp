@@ -1,0 +1,423 @@
+// Hints and "Firwat?" in the real window: step by step up to the last, the outline on the rows a
+// step reads, the working after a wrong answer, and a game without hints left as it was.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "gui/teaching/teaching.h"
+#include "gui/teaching/working_text.h"
+#include "gui/widgets/shape.h"
+#include "gui/widgets/string_grid.h"
+#include "gui/window/form_geometry.h"
+#include "gui/worksheet/worksheet_dialog.h"
+#include "riddle/explanation.h"
+#include "riddle/levels.h"
+#include "riddle/riddle_series.h"
+#include "window_fixture.h"
+
+using namespace riddle;
+
+namespace {
+
+// The first seed whose first riddle of `level` has a chain with a step of `kind`; the window
+// seeded so shows that riddle first.
+std::uint32_t SeedWith(int level, TStepKind kind) {
+    for (std::uint32_t seed = 1;; ++seed) {
+        TRiddleSeries series(level, true, true, seed);
+        for (const TStep& step : Explain(BoardOf(series.Next())).steps) {
+            if (step.kind == kind) {
+                return seed;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+class TeachingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TWindowFixture> f;
+    std::unique_ptr<TStdRandomSource> random;
+
+    QAction* HintItem() const { return f->Item("mHelpHint"); }
+    QAction* WhyItem() const { return f->Item("mHelpWhy"); }
+    QFrame* Panel() const { return f->Find<QFrame>(QStringLiteral("frTeaching")); }
+    QString Header() const { return f->Find<QLabel>(QStringLiteral("laTeachingHeader"))->text(); }
+    QString Body() const { return f->Find<QLabel>(QStringLiteral("laTeachingText"))->text(); }
+    const TTeaching& Teaching() const { return *f->window->findChild<TTeaching*>(); }
+    const TRowOutline& Outline() const { return Teaching().Outline(); }
+
+    // A window whose first riddle is the first of vexorad-riddles --level L --seed S.
+    void Open(int level, std::uint32_t seed) {
+        // One working folder at a time: each fixture gives back the folder it found.
+        f.reset();
+        random = std::make_unique<TStdRandomSource>(seed);
+        f = std::make_unique<TWindowFixture>();
+        f->Open(random.get());
+        f->Item(vexorad::testing::LevelItemName(level).toLatin1().constData())->trigger();
+        f->Item("mGameNew")->trigger();
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+    }
+    TShownRiddle Shown() const {
+        TCells cells;
+        for (int r = 0; r < 4; ++r) {
+            for (int cell = 0; cell < 6; ++cell) {
+                cells[r][cell] = f->Find<TShape>(BoardCellName(r, cell));
+            }
+        }
+        return ShownRiddle(f->window->State(), cells);
+    }
+    void F2() const { QTest::keyClick(f->window.get(), Qt::Key_F2); }
+
+private slots:
+    void cleanup() {
+        f.reset();
+        random.reset();
+    }
+
+    // Each press of F2 gives the next half of a step: where and why, then the result, until the
+    // question row's result; then "Tipp" is disabled and F2 does nothing.
+    void hintsStepByStepUpToDisabled_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("level 1, rows of one kind") << 1 << int(TStepKind::OneKind);
+        QTest::newRow("level 2, putting in") << 2 << int(TStepKind::PutIn);
+        QTest::newRow("level 4, comparing") << 4 << int(TStepKind::Compare);
+        QTest::newRow("level 4, trying") << 4 << int(TStepKind::Try);
+    }
+    void hintsStepByStepUpToDisabled() {
+        QFETCH(int, level);
+        QFETCH(int, kind);
+        Open(level, SeedWith(level, TStepKind(kind)));
+        QVERIFY(!HintItem()->isEnabled());
+        QVERIFY(!WhyItem()->isEnabled());
+        QCOMPARE(HintItem()->shortcut(), QKeySequence(Qt::Key_F2));
+        const QSize before = f->window->size();
+        F2();  // no riddle yet
+        QVERIFY(Panel()->isHidden());
+
+        f->Press();
+        QVERIFY(HintItem()->isEnabled());
+        const TShownRiddle shown = Shown();
+        const TExplanation e = Explain(BoardOf(shown));
+        const TWorkingText text(e, shown.symbols);
+        const int presses = 2 * int(e.steps.size());
+        QCOMPARE(Teaching().HintsAvailable(), presses);
+        bool kindSeen = false;
+        for (int press = 1; press <= presses; ++press) {
+            QVERIFY(HintItem()->isEnabled());
+            F2();
+            const int step = (press - 1) / 2;
+            kindSeen = kindSeen || int(e.steps[step].kind) == kind;
+            QVERIFY(Panel()->isVisible());
+            QVERIFY2(Header().contains(QStringLiteral(": %1").arg(press)), qPrintable(Header()));
+            QVERIFY2(Body().contains(text.Lead(step)), qPrintable(Body()));
+            QCOMPARE(Body().contains(text.Result(step)), press % 2 == 0);
+            if (step > 0) {
+                QVERIFY(!Body().contains(text.Lead(step - 1)));
+            }
+            QCOMPARE(Outline().Rows(), RowsOf(e.steps[step]));
+            // Hints change nothing of the riddle.
+            QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY(f->Answer(i)->text().isEmpty());
+            }
+        }
+        QVERIFY(kindSeen);
+        QVERIFY(Body().contains(QString::number(shown.result)));
+        QVERIFY(!HintItem()->isEnabled());
+        const QString last = Body();
+        F2();
+        HintItem()->trigger();
+        QCOMPARE(Body(), last);
+        QVERIFY(Header().contains(QStringLiteral(": %1").arg(presses)));
+        QCOMPARE(f->window->State().iAsked, 1);
+
+        // The next riddle starts without hints, and the window is as before.
+        f->Press();
+        QVERIFY(!HintItem()->isEnabled());
+        QVERIFY(WhyItem()->isEnabled());
+        f->Press();
+        QVERIFY(HintItem()->isEnabled());
+        QVERIFY(Panel()->isHidden());
+        QVERIFY(Outline().isHidden());
+        QCOMPARE(Teaching().HintsUsed(), 0);
+        QCOMPARE(f->window->size(), before);
+    }
+
+    // The outline runs around the rows the step reads, shapes and sum, and clear of the others;
+    // also at another zoom.
+    void outlineOnTheRightRows_data() {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("stored layout") << 1.0;
+        QTest::newRow("zoomed in") << 1.25;
+        QTest::newRow("zoomed out") << 0.8;
+    }
+    void outlineOnTheRightRows() {
+        QFETCH(double, zoom);
+        Open(4, SeedWith(4, TStepKind::Compare));
+        f->window->SetZoom(zoom);
+        f->Press();
+        const TExplanation e = Explain(BoardOf(Shown()));
+        for (std::size_t step = 0; step < e.steps.size(); ++step) {
+            F2();
+            const std::vector<int> rows = RowsOf(e.steps[step]);
+            QCOMPARE(Outline().Rows(), rows);
+            QVERIFY(Outline().isVisible());
+            QCOMPARE(Outline().geometry(),
+                     f->window->centralWidget()->rect().intersected(Outline().geometry()));
+            for (int r = 0; r < 4; ++r) {
+                const bool outlined = std::find(rows.begin(), rows.end(), r) != rows.end();
+                std::vector<QWidget*> parts{f->Find(QStringLiteral("edResult%1").arg(r))};
+                for (int cell = 0; cell < 6; ++cell) {
+                    if (f->Find(BoardCellName(r, cell))->isVisible()) {
+                        parts.push_back(f->Find(BoardCellName(r, cell)));
+                    }
+                }
+                for (const QWidget* part : parts) {
+                    for (const int o : rows) {
+                        const QRect around = Outline().RowRect(o);
+                        if (o == r) {
+                            QVERIFY2(around.adjusted(2, 2, -2, -2).contains(part->geometry()),
+                                     qPrintable(part->objectName()));
+                        } else {
+                            QVERIFY2(!around.intersects(part->geometry()),
+                                     qPrintable(part->objectName()));
+                        }
+                    }
+                }
+                Q_UNUSED(outlined);
+            }
+            F2();
+        }
+        // The outline takes no click: the answer field under it still gets the focus.
+        QTest::mouseClick(f->Answer(0), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), f->Answer(0));
+    }
+
+    // The panel lies below the board, the answers and the score, grows the window by its own
+    // height, and scales with the zoom.
+    void panelBelowTheBoardScaledWithZoom() {
+        Open(4, SeedWith(4, TStepKind::Try));
+        f->Press();
+        const QSize before = f->window->size();
+        F2();
+        F2();
+        QCOMPARE(f->window->size(), before + QSize(0, Teaching().PanelHeight()));
+        QVERIFY(Teaching().PanelHeight() > 0);
+        const QRect client = f->window->centralWidget()->rect();
+        QVERIFY(client.contains(Panel()->geometry()));
+        for (const QWidget* child :
+             f->window->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child != Panel() && child != &Outline() && child->isVisible()) {
+                QVERIFY2(!child->geometry().intersects(Panel()->geometry()),
+                         qPrintable(child->objectName()));
+            }
+        }
+        const int text =
+            QFontInfo(f->Find<QLabel>(QStringLiteral("laTeachingText"))->font()).pixelSize();
+        f->window->SetZoom(1.25);
+        QCOMPARE(Panel()->y(), qRound(form::kClientHeight * 1.25));
+        QCOMPARE(QFontInfo(f->Find<QLabel>(QStringLiteral("laTeachingText"))->font()).pixelSize(),
+                 qRound(text * 1.25));
+        QCOMPARE(f->window->height() - f->window->centralWidget()->y(),
+                 qRound(form::kClientHeight * 1.25) + Teaching().PanelHeight());
+    }
+
+    // Full screen makes room for the panel too: the board, the score and the panel all on the
+    // screen, and back in the window the size it had with the panel.
+    void panelOnTheFullScreen() {
+        Open(4, SeedWith(4, TStepKind::Try));
+        f->Press();
+        f->Item("mSettingsFullScreen")->trigger();
+        QCoreApplication::processEvents();
+        const QRect screen = f->window->rect();
+        F2();
+        F2();
+        QCoreApplication::processEvents();
+        QVERIFY(Panel()->isVisible());
+        const QRect panel(Panel()->mapTo(f->window.get(), QPoint(0, 0)), Panel()->size());
+        QVERIFY2(screen.contains(panel), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(panel.x())
+                                                        .arg(panel.y())
+                                                        .arg(panel.width())
+                                                        .arg(panel.height())));
+        QVERIFY(f->window->centralWidget()->rect().contains(Panel()->geometry()));
+        for (const char* name : {"sgEval", "btQuestion", "shN30"}) {
+            const QWidget* element = f->Find(QString::fromLatin1(name));
+            const QRect at(element->mapTo(f->window.get(), QPoint(0, 0)), element->size());
+            QVERIFY2(screen.contains(at), name);
+            QVERIFY2(!at.intersects(panel), name);
+        }
+        f->Item("mSettingsFullScreen")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(f->window->height() - f->window->centralWidget()->y(),
+                 qRound(form::kClientHeight * f->window->Zoom()) + Teaching().PanelHeight());
+    }
+
+    // A screen reader hears the panel: its heading as its name, the hint as its text.
+    void panelIsReadable() {
+        Open(2, SeedWith(2, TStepKind::PutIn));
+        f->Press();
+        F2();
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Panel());
+        QVERIFY(panel);
+        QCOMPARE(panel->text(QAccessible::Name), Header());
+        QCOMPARE(panel->text(QAccessible::Description), Body());
+        QAccessibleInterface* body =
+            QAccessible::queryAccessibleInterface(f->Find(QStringLiteral("laTeachingText")));
+        QVERIFY(body->text(QAccessible::Name).contains(Body().section(QLatin1Char('\n'), -1)));
+        QVERIFY(!Outline().accessibleName().isEmpty());
+    }
+
+    // After a wrong answer "Firwat?" shows every step, and marks the step of the wrong symbol; it
+    // still does so once the solution has replaced the answers.
+    void whyAfterAWrongAnswer_data() {
+        QTest::addColumn<int>("wrong");
+        for (int i = 0; i < 4; ++i) {
+            QTest::newRow(i < 3 ? qPrintable(QStringLiteral("symbol %1").arg(i)) : "result") << i;
+        }
+    }
+    void whyAfterAWrongAnswer() {
+        QFETCH(int, wrong);
+        Open(3, 5);
+        f->Press();
+        QVERIFY(!WhyItem()->isEnabled());
+        const TShownRiddle shown = Shown();
+        const TExplanation e = Explain(BoardOf(shown));
+        const TWorkingText text(e, shown.symbols);
+        f->TypeRightAnswers();
+        f->Answer(wrong)->setText(QString::number(f->Answer(wrong)->text().toInt() % 9 + 1));
+        f->Press();
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Weider"));
+        QVERIFY(WhyItem()->isEnabled());
+        QVERIFY(!HintItem()->isEnabled());
+        const int marked = StepFinding(e, wrong < 3 ? wrong : kQuestionRow);
+        for (const bool solved : {false, true}) {
+            if (solved) {
+                QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
+            }
+            WhyItem()->trigger();
+            QVERIFY(Panel()->isVisible());
+            QVERIFY(Header().startsWith(QStringLiteral("Firwat?")));
+            const QStringList paragraphs = Body().split(QStringLiteral("\n\n"));
+            QCOMPARE(paragraphs.size(), qsizetype(e.steps.size()));
+            for (int step = 0; step < int(e.steps.size()); ++step) {
+                const QString& p = paragraphs[step];
+                QVERIFY(p.contains(text.Lead(step)));
+                QVERIFY(p.contains(text.Result(step)));
+                QCOMPARE(p.startsWith(QStringLiteral("✗ ")), step == marked);
+                QCOMPARE(p.contains(QStringLiteral("falsch")), step == marked);
+            }
+            const QString whose = wrong < 3 ? text.Name(wrong) : QStringLiteral("d'Resultat");
+            QVERIFY(paragraphs[marked].endsWith(QStringLiteral("fir %1 falsch.").arg(whose)));
+            QCOMPARE(Outline().Rows(), RowsOf(e.steps[marked]));
+        }
+        // The score counts the riddle wrong, as without the panel.
+        QCOMPARE(f->window->State().iCorrect, 0);
+        f->Press();
+        QVERIFY(Panel()->isHidden());
+        QVERIFY(!WhyItem()->isEnabled());
+    }
+
+    // The same riddles played with every hint and without any end in the same state, score and
+    // captions; without hints the window never changes its size.
+    void hintsChangeNothingOfTheGame() {
+        const std::uint32_t seed = 4242;
+        std::vector<QStringList> seen;
+        for (const bool hints : {false, true}) {
+            Open(3, seed);
+            const QSize size = f->window->size();
+            QStringList log;
+            for (int riddle = 0; riddle < 6; ++riddle) {
+                f->Press();
+                while (hints && HintItem()->isEnabled()) {
+                    F2();
+                }
+                if (!hints) {
+                    QCOMPARE(f->window->size(), size);
+                    QVERIFY(Panel()->isHidden());
+                    QVERIFY(Outline().isHidden());
+                }
+                f->TypeRightAnswers();
+                if (riddle % 2) {
+                    f->Answer(riddle % 4)->setText(QStringLiteral("0"));
+                }
+                f->Press();
+                if (riddle % 3 == 1 && f->SolutionButton()->isEnabled()) {
+                    QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
+                }
+                const TGameState& s = f->window->State();
+                QStringList line{f->MainButton()->text(),
+                                 QString::number(f->SolutionButton()->isEnabled()),
+                                 QString::number(s.iAsked), QString::number(s.iCorrect),
+                                 QString::number(s.iResult)};
+                for (int r = 0; r < 4; ++r) {
+                    line << f->Find<TStringGrid>(QStringLiteral("sgEval"))->Cell(1, r)
+                         << f->Answer(r)->text() << QString::number(f->HasVerdict(r));
+                    for (int v : s.aValues[r]) {
+                        line << QString::number(v);
+                    }
+                }
+                log << line.join(QLatin1Char(' '));
+                QVERIFY(f->shown.empty());
+            }
+            seen.push_back(log);
+        }
+        QCOMPARE(seen[1], seen[0]);
+    }
+
+    // The worksheet dialog's "mam Rechewee" puts each riddle's working under its key line; it
+    // goes with the key.
+    void worksheetDialogWithWorking() {
+        Open(4, 11);
+        const QString path = f->workDir.Path() + QStringLiteral("/sheet.pdf");
+        TWorksheetOptions saved;
+        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+            auto* working = dialog.findChild<QCheckBox*>(QStringLiteral("cbWorking"));
+            auto* key = dialog.findChild<QCheckBox*>(QStringLiteral("cbKey"));
+            QVERIFY(working && key);
+            QVERIFY(!working->isChecked());
+            QVERIFY(working->isEnabled());
+            working->click();
+            QVERIFY(dialog.Options().working);
+            key->click();
+            QVERIFY(!working->isEnabled());
+            QVERIFY(!dialog.Options().working);
+            key->click();
+            QVERIFY(dialog.Options().working);
+            dialog.findChild<QSpinBox*>(QStringLiteral("seCount"))->setValue(4);
+            dialog.askFileName = [&](const QString&) { return path; };
+            saved = dialog.Options();
+            dialog.findChild<QPushButton*>(QStringLiteral("btSavePdf"))->click();
+        });
+        f->Item("mGameWorksheet")->trigger();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+        const QString key = sheet.mid(sheet.indexOf(QStringLiteral("Léisungen")));
+        int at = 0;
+        for (const TShownRiddle& riddle : WorksheetRiddles(saved)) {
+            for (const QString& line : ShortWorking(riddle)) {
+                const int found = key.indexOf(line, at);
+                QVERIFY2(found >= 0, qPrintable(line));
+                at = found + int(line.size());
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TeachingTest)
+#include "teaching_test.moc"
