@@ -74,7 +74,9 @@ for args in "--level 1 --count 3 --seed 5" "--level 3 --count 7 --seed 8" \
     [ "$(shown_key <<<"$text")" = "$(expected_key <<<"$json")" ] \
         || fail "$args --working: the key is not that of vexorad-riddles"
 done
-"$sheet" --level 4 --count 24 --seed 11 --output "$work/k.pdf" >/dev/null 2>&1
+code=$("$sheet" --level 4 --count 24 --seed 11 --output "$work/k.pdf" 2>/dev/null | sed -n 's/.*code //p')
+"$sheet" --code "$code" --working --output "$work/c.pdf" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--code with --working: not refused"
 pdftotext "$work/k.pdf" - | grep -q 'probéiert\|^R[0-9]' && fail "working without --working"
 pages=$(pdfinfo "$work/w.pdf" | sed -n 's/^Pages: *//p')
 [ "$pages" -eq 3 ] || fail "5 riddles with working: $pages pages, not 3"
