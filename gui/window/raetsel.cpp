@@ -297,6 +297,9 @@ void TfRaetsel::mGameSheetRiddleClick() {
     const int result = sheetRiddleExec_ ? sheetRiddleExec_(dialog) : dialog.exec();
     if (result == QDialog::Accepted) {
         sheetRiddle_->Open(dialog.Sheet(), dialog.Number());
+        if (teaching_) {
+            teaching_->Sync();
+        }
         if (pressObserver_) {
             pressObserver_(TPress::Generated);
         }

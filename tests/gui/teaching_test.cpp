@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -11,11 +12,13 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/teaching/teaching.h"
 #include "gui/teaching/working_text.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/form_geometry.h"
+#include "gui/worksheet/sheet_code.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/explanation.h"
 #include "riddle/levels.h"
@@ -263,6 +266,30 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f->window->height() - f->window->centralWidget()->y(),
                  qRound(form::kClientHeight * f->window->Zoom()) + Teaching().PanelHeight());
+    }
+
+    // A worksheet's riddle put on the board is a new riddle for the hints too: "Tipp" is there
+    // at once and speaks of that riddle.
+    void hintsForASheetsRiddle() {
+        Open(1, 3);
+        TWorksheetOptions sheet;
+        sheet.level = 3;
+        sheet.count = 6;
+        sheet.seed = 77;
+        const TShownRiddle wanted = WorksheetRiddles(sheet)[4];
+        f->window->SetSheetRiddleExec([&](TSheetRiddleDialog& dialog) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"))->setText(SheetCode(sheet));
+            dialog.findChild<QSpinBox*>(QStringLiteral("seSheetRiddle"))->setValue(5);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btOpenSheetRiddle")),
+                              Qt::LeftButton);
+            return dialog.result();
+        });
+        f->Item("mGameSheetRiddle")->trigger();
+        QCOMPARE(Shown().cells, wanted.cells);
+        QVERIFY(HintItem()->isEnabled());
+        F2();
+        const TExplanation e = Explain(BoardOf(wanted));
+        QVERIFY(Body().contains(TWorkingText(e, wanted.symbols).Lead(0)));
     }
 
     // A screen reader hears the panel: its heading as its name, the hint as its text.
