@@ -193,6 +193,9 @@ TClassFile ParseBody(const QByteArray& body, const QString& computer) {
         !root[QLatin1String("records")].isArray()) {
         Bad(QStringLiteral("the content lacks pupils or records"));
     }
+    if (root[QLatin1String("pupils")].toArray().size() > kMaxClassFilePupils) {
+        Bad(QStringLiteral("the file holds too many pupils"));
+    }
     TClassFile file;
     file.computer = computer;
     QSet<QString> pupilIds;

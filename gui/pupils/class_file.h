@@ -21,6 +21,9 @@ inline constexpr int kClassFileVersion = 1;
 // Larger files are refused before they are read: a school year of a large class is far less.
 inline constexpr qint64 kMaxClassFileBytes = 256LL * 1024 * 1024;
 inline constexpr const char* kClassFileSuffix = ".vexorad-class";
+// More names than this are refused: one computer's class list is far shorter, and a flood of new
+// names would bury the teacher's.
+inline constexpr int kMaxClassFilePupils = 1000;
 
 enum class TClassFileError {
     None,

@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -784,6 +787,21 @@ private slots:
         }
         flood.replace(start, end - start, many);
         QTest::newRow("duplicate flood") << Sealed(flood) << bad;
+        // A flood of names, each new, would bury the teacher's class list.
+        QJsonArray crowd;
+        for (int i = 0; i < kMaxClassFilePupils + 1; ++i) {
+            crowd.append(QJsonObject{{"id", QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                     {"name", QStringLiteral("Kand %1").arg(i)},
+                                     {"position", i},
+                                     {"renamed", 0},
+                                     {"removed", false},
+                                     {"adaptive", false},
+                                     {"locked", QJsonValue()}});
+        }
+        QTest::newRow("a flood of names")
+            << Sealed(QJsonDocument(QJsonObject{{"pupils", crowd}, {"records", QJsonArray()}})
+                          .toJson(QJsonDocument::Compact))
+            << bad;
         QByteArray level = body;
         level.replace(",1,true,true,", ",7,true,true,");
         QTest::newRow("level out of range") << Sealed(level) << bad;
