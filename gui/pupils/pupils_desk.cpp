@@ -127,6 +127,7 @@ TPupilsDesk::TPupilsDesk(TfRaetsel& window, QString path)
     connect(proposalButton_, &QPushButton::clicked, this, [this] { AcceptProposal(); });
 
     SetSheetCode([this] { return window_.SheetRiddle(); });
+    SetHintCounter([this] { return window_.HintsUsed(); });
     window.SetPressObserver([desk = QPointer<TPupilsDesk>(this)](TfRaetsel::TPress press) {
         if (desk) {
             desk->Pressed(press);

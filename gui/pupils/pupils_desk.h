@@ -54,7 +54,7 @@ public:
     // put in force, and a new game starts when the player changes.
     void ChoosePupil(const QString& id);
 
-    // Hints used in the riddle on the board; 0 until the game offers hints.
+    // Hints used in the riddle on the board; the window's own count unless replaced.
     void SetHintCounter(std::function<int()> hints) { hints_ = std::move(hints); }
     // The sheet code of the riddle on the board when it came from a worksheet, else empty.
     void SetSheetCode(std::function<QString()> code) { sheet_ = std::move(code); }

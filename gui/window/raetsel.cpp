@@ -233,6 +233,10 @@ std::string TfRaetsel::BoardJson() const {
     return riddle::RiddleJson(game_->State(), elements_->Tables().aCells);
 }
 
+int TfRaetsel::HintsUsed() const {
+    return teaching_ ? teaching_->HintsUsed() : 0;
+}
+
 void TfRaetsel::btShowClick() {
     game_->ShowSolution();
     if (reading_->On()) {

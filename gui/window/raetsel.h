@@ -65,6 +65,8 @@ public:
 
     // The riddle on the board as a line of JSON (riddle::RiddleJson), for features that keep it.
     std::string BoardJson() const;
+    // Hints ("Tipp") used so far in the riddle on the board, for features that keep it.
+    int HintsUsed() const;
 
     void FormCreate();
     void btQuestionClick();

@@ -326,6 +326,39 @@ private slots:
         QCOMPARE(f.aborts, 0);
     }
 
+    void theHintsUsedAreRecordedWithTheRiddle() {
+        TClassBookFolder folder;
+        {
+            TDesk f;
+            f.OpenDesk(folder.Path());
+            f.desk->OpenStore();
+            QAction* hint = f.Item("mHelpHint");
+            // Hints in the first riddle, none in the second, one in a third answered wrong.
+            f.Press();
+            hint->trigger();
+            hint->trigger();
+            hint->trigger();
+            f.TypeRightAnswers();
+            f.Press();
+            f.PlayRight();
+            f.Press();
+            hint->trigger();
+            QTest::keyClicks(f.Answer(0), "0");
+            f.Press();
+            QCOMPARE(f.aborts, 0);
+        }
+        // As the file keeps them, read by a store of its own.
+        TRecordStore store(folder.Path());
+        QCOMPARE(store.Open(), TRecordStore::TState::Open);
+        const std::vector<TRiddleRecord> records = store.Records();
+        QCOMPARE(records.size(), std::size_t(3));
+        QCOMPARE(records[0].hints, 3);
+        QVERIFY(records[0].AllRight());
+        QCOMPARE(records[1].hints, 0);
+        QCOMPARE(records[2].hints, 1);
+        QVERIFY(!records[2].AllRight());
+    }
+
     void aPupilChosenFromTheClassList() {
         TClassBookFolder folder;
         QString lena;
