@@ -207,6 +207,7 @@ void TTeaching::Hint() {
     mode_ = TMode::Hints;
     Render();
     UpdateActions();
+    emit Shown(body_->text());
 }
 
 void TTeaching::Why() {
@@ -216,6 +217,7 @@ void TTeaching::Why() {
     }
     mode_ = TMode::Why;
     Render();
+    emit Shown(body_->text());
 }
 
 QString TTeaching::HintText() const {

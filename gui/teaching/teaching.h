@@ -94,6 +94,8 @@ public:
 signals:
     // The panel appeared, changed its height or went: the window takes its new size.
     void HeightChanged();
+    // "Tipp" or "Firwat?" has just shown `text` in the panel, for reading aloud.
+    void Shown(const QString& text);
 
 private:
     enum class TMode { Hidden, Hints, Why };

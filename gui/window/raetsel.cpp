@@ -194,6 +194,7 @@ void TfRaetsel::AddTeaching() {
         parts.answers[i] = tables.aAnswers[i];
     }
     teaching_ = new TTeaching(parts, this);
+    connect(teaching_, &TTeaching::Shown, reading_.get(), &TReading::TextShown);
     connect(teaching_, &TTeaching::HeightChanged, this, [this] {
         if (fullScreen_->Active()) {
             fullScreen_->Fit();

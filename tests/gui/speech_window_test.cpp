@@ -122,6 +122,8 @@ private slots:
         f->Press();
         QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
         f->Item("acReadAgain")->trigger();
+        f->Item("mHelpHint")->trigger();
+        f->Item("mHelpWhy")->trigger();
         f->Item("mGameNew")->trigger();
         QCOMPARE(log.created, 0);
         QVERIFY(log.said.isEmpty());
@@ -166,6 +168,24 @@ private slots:
         random.Append(kLevel1Riddle);
         f->Press();
         QVERIFY(Said().startsWith(QString::fromUtf8(kQuestion)));
+    }
+
+    // "Tipp" and "Firwat?" read the step they show.
+    void hintsAndWhyAreRead() {
+        TurnOn();
+        f->Press();
+        auto* shown = f->Find<QLabel>(QStringLiteral("laTeachingText"));
+        f->Item("mHelpHint")->trigger();
+        QVERIFY(!shown->text().isEmpty());
+        QCOMPARE(Said(), shown->text());
+        f->Item("mHelpHint")->trigger();
+        QCOMPARE(Said(), shown->text());
+        QCOMPARE(log.said.size(), 3);
+        Type({4, 5, 1, 12});
+        f->Press();
+        f->Item("mHelpWhy")->trigger();
+        QVERIFY(shown->text().contains(QLatin1Char('\n')));  // the whole working
+        QCOMPARE(Said(), shown->text());
     }
 
     // A worksheet's riddle put on the board is a new riddle too.
