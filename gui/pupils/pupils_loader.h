@@ -14,11 +14,5 @@ void LoadPupilsAfterFirstFrame(TfRaetsel& window);
 // library folder (an install tree).
 QStringList PupilsModuleCandidates();
 
-// Whether every part of the module that the system's loader reads lies within the file. A module
-// cut short (a copy or an unpacking that stopped half-way) keeps a sound header but has the
-// loader map pages past its end, and the process then dies of SIGBUS instead of the load failing.
-// True for what is no library of this machine at all: loading refuses that with its own reason.
-bool IsWholeModule(const QString& path);
-
 // The name of the function the module exports: void (TfRaetsel*).
 inline constexpr const char* kPupilsModuleEntry = "VexoradAttachPupils";
