@@ -10,7 +10,7 @@ profile=${1:-test}
 # speech-dispatcher engine and espeak-ng; the tests record it from a private PulseAudio.
 play=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-inconsolata fonts-dejavu-core
-      libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+      zlib1g-dev libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
       qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
       speech-dispatcher-espeak-ng espeak-ng)
 test=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libfuzzer-14-dev
