@@ -338,6 +338,22 @@ TExplanation Explain(const TBoard& board) {
     return explanation;
 }
 
+const char* StepKindName(TStepKind kind) {
+    switch (kind) {
+        case TStepKind::OneKind:
+            return "one-kind";
+        case TStepKind::PutIn:
+            return "put-in";
+        case TStepKind::Compare:
+            return "compare";
+        case TStepKind::Try:
+            return "try";
+        case TStepKind::Question:
+            break;
+    }
+    return "question";
+}
+
 int StepFinding(const TExplanation& explanation, int symbol) {
     for (std::size_t i = 0; i < explanation.steps.size(); ++i) {
         const TStep& step = explanation.steps[i];

@@ -28,6 +28,10 @@ enum class TStepKind {
     Question,  // the question row added up
 };
 
+// The kind as `vexorad-riddles --explain` and the class book write it: "one-kind", "put-in",
+// "compare", "try", "question".
+const char* StepKindName(TStepKind kind);
+
 // One symbol's digit read off one row, or off the difference of two rows. The known digits of
 // the moment are taken off the sum; what is left, `rest`, is `count` shapes of `symbol`.
 struct TReading {

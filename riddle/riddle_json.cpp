@@ -83,9 +83,8 @@ void AppendCase(std::string& out, const TCase& c) {
 }
 
 void AppendStep(std::string& out, const TStep& step, const TBoard& board) {
-    static constexpr const char* kKinds[] = {"one-kind", "put-in", "compare", "try", "question"};
     out += "{\"kind\":\"";
-    out += kKinds[static_cast<int>(step.kind)];
+    out += StepKindName(step.kind);
     out += "\",";
     switch (step.kind) {
         case TStepKind::OneKind:

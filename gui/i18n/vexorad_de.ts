@@ -88,6 +88,36 @@
         <source>Gefrot</source>
         <translation>Gefragt</translation>
     </message>
+    <message>
+        <source>Eng Zort an enger Rei</source>
+        <extracomment>A kind of step in a riddle&apos;s working, in the teacher&apos;s report: a row shows one symbol only (&quot;▲ + ▲ + ▲ = 12, so ▲ = 4&quot;).</extracomment>
+        <translation>Eine Sorte in einer Reihe</translation>
+    </message>
+    <message>
+        <source>Bekannt Zuelen asetzen</source>
+        <extracomment>A kind of step in the teacher&apos;s report: the digits already found are put into a row, which leaves one symbol.</extracomment>
+        <translation>Bekannte Zahlen einsetzen</translation>
+    </message>
+    <message>
+        <source>Zwou Reie vergläichen</source>
+        <extracomment>A kind of step in the teacher&apos;s report: two rows are compared (&quot;row 2 has one ■ more than row 1 and is 6 more&quot;).</extracomment>
+        <translation>Zwei Reihen vergleichen</translation>
+    </message>
+    <message>
+        <source>Zifferen ausprobéieren</source>
+        <extracomment>A kind of step in the teacher&apos;s report: the digits 1 to 9 are tried one by one.</extracomment>
+        <translation>Ziffern ausprobieren</translation>
+    </message>
+    <message>
+        <source>D&apos;Fro-Rei zesummerechnen</source>
+        <extracomment>A kind of step in the teacher&apos;s report: the question row added up.</extracomment>
+        <translation>Die Fragezeile zusammenrechnen</translation>
+    </message>
+    <message>
+        <source>Schrëtt</source>
+        <extracomment>Column titles of the table of step kinds: the kind of step in a riddle&apos;s working that finds a symbol, how often such a symbol was asked, how often its digit was right.</extracomment>
+        <translation>Schritt</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlay</name>
@@ -562,6 +592,11 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>Net importéiert: %1 – %2</source>
         <extracomment>A class file that was refused whole, and why.</extracomment>
         <translation>Nicht importiert: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Schrëtt, bei deenen am meeschte Feeler sinn:</source>
+        <extracomment>Above the list of the kinds of step in a riddle&apos;s working (one kind in a row, comparing two rows, ...) whose symbols pupils get wrong most. Teachers read it.</extracomment>
+        <translation>Schritte mit den meisten Fehlern:</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,36 @@
         <extracomment>The teacher&apos;s report of the whole class (&quot;class register&quot;).</extracomment>
         <translation>Livro da turma</translation>
     </message>
+    <message>
+        <source>Eng Zort an enger Rei</source>
+        <extracomment>A kind of step in a riddle&apos;s working, in the teacher&apos;s report: a row shows one symbol only (&quot;▲ + ▲ + ▲ = 12, so ▲ = 4&quot;).</extracomment>
+        <translation>Um só símbolo numa linha</translation>
+    </message>
+    <message>
+        <source>Bekannt Zuelen asetzen</source>
+        <extracomment>A kind of step in the teacher&apos;s report: the digits already found are put into a row, which leaves one symbol.</extracomment>
+        <translation>Pôr o que já se sabe</translation>
+    </message>
+    <message>
+        <source>Zwou Reie vergläichen</source>
+        <extracomment>A kind of step in the teacher&apos;s report: two rows are compared (&quot;row 2 has one ■ more than row 1 and is 6 more&quot;).</extracomment>
+        <translation>Comparar duas linhas</translation>
+    </message>
+    <message>
+        <source>Zifferen ausprobéieren</source>
+        <extracomment>A kind of step in the teacher&apos;s report: the digits 1 to 9 are tried one by one.</extracomment>
+        <translation>Experimentar os algarismos</translation>
+    </message>
+    <message>
+        <source>D&apos;Fro-Rei zesummerechnen</source>
+        <extracomment>A kind of step in the teacher&apos;s report: the question row added up.</extracomment>
+        <translation>Somar a linha da pergunta</translation>
+    </message>
+    <message>
+        <source>Schrëtt</source>
+        <extracomment>Column titles of the table of step kinds: the kind of step in a riddle&apos;s working that finds a symbol, how often such a symbol was asked, how often its digit was right.</extracomment>
+        <translation>Passo</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlay</name>
@@ -562,6 +592,11 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>Net importéiert: %1 – %2</source>
         <extracomment>A class file that was refused whole, and why.</extracomment>
         <translation>Não importado: %1 – %2</translation>
+    </message>
+    <message>
+        <source>Schrëtt, bei deenen am meeschte Feeler sinn:</source>
+        <extracomment>Above the list of the kinds of step in a riddle&apos;s working (one kind in a row, comparing two rows, ...) whose symbols pupils get wrong most. Teachers read it.</extracomment>
+        <translation>Passos com mais erros:</translation>
     </message>
 </context>
 <context>

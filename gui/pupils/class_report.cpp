@@ -17,6 +17,7 @@
 
 #include "gui/pupils/export_file.h"
 #include "gui/pupils/progress_chart.h"
+#include "gui/pupils/record_steps.h"
 #include "gui/pupils/record_store.h"
 #include "riddle/game_state.h"
 #include "riddle/levels.h"
@@ -90,6 +91,18 @@ QStringList SymbolTableRow(const TSymbolMistakes& s) {
             PercentText(s.share)};
 }
 
+QStringList StepTableTitles() {
+    //: Column titles of the table of step kinds: the kind of step in a riddle's working that
+    //: finds a symbol, how often such a symbol was asked, how often its digit was right.
+    return {QCoreApplication::translate("TClassReport", "Schrëtt"),
+            QCoreApplication::translate("TClassReport", "Gefrot"),
+            QCoreApplication::translate("TClassReport", "Richteg")};
+}
+
+QStringList StepTableRow(const TStepMistakes& s) {
+    return {StepKindTitle(s.kind), QString::number(s.share.riddles), PercentText(s.share)};
+}
+
 TClassReport BuildReport(TRecordStore& store, qint64 now) {
     TClassReport report;
     if (store.State() != TRecordStore::TState::Open) {
@@ -150,6 +163,19 @@ TClassReport BuildReport(TRecordStore& store, qint64 now) {
     while (q.next()) {
         report.symbols.push_back(
             {q.value(0).toInt(), q.value(1).toInt(), {q.value(2).toInt(), q.value(3).toInt()}});
+    }
+    // The same by the step that finds each symbol; a board the working could not read has none.
+    q.exec(
+        QStringLiteral("SELECT step, count(*), sum(ok) FROM ("
+                       " SELECT step0 step, verdicts & 1 ok FROM records"
+                       " UNION ALL SELECT step1, (verdicts >> 1) & 1 FROM records"
+                       " UNION ALL SELECT step2, (verdicts >> 2) & 1 FROM records)"
+                       " WHERE step IS NOT NULL"
+                       " GROUP BY step ORDER BY 1.0 * sum(ok) / count(*), count(*) DESC, step"));
+    while (q.next()) {
+        if (const std::optional<riddle::TStepKind> kind = StepKindOfKey(q.value(0).toString())) {
+            report.steps.push_back({*kind, {q.value(1).toInt(), q.value(2).toInt()}});
+        }
     }
     return report;
 }
@@ -215,22 +241,41 @@ QString Share(const TShare& share) {
 
 QByteArray ReportCsv(TRecordStore& store, const TClassReport& report) {
     QByteArray out;
-    CsvRow(out, {QStringLiteral("row"),           QStringLiteral("pupil_id"),
-                 QStringLiteral("pupil"),         QStringLiteral("record_id"),
-                 QStringLiteral("computer"),      QStringLiteral("time"),
-                 QStringLiteral("level"),         QStringLiteral("shapes"),
-                 QStringLiteral("colors"),        QStringLiteral("sheet"),
-                 QStringLiteral("board"),         QStringLiteral("answer1"),
-                 QStringLiteral("answer2"),       QStringLiteral("answer3"),
-                 QStringLiteral("answer_row"),    QStringLiteral("right1"),
-                 QStringLiteral("right2"),        QStringLiteral("right3"),
-                 QStringLiteral("right_row"),     QStringLiteral("hints"),
-                 QStringLiteral("seconds"),       QStringLiteral("riddles"),
-                 QStringLiteral("share_right"),   QStringLiteral("share_level1"),
-                 QStringLiteral("share_level2"),  QStringLiteral("share_level3"),
-                 QStringLiteral("share_level4"),  QStringLiteral("riddles_7_days"),
-                 QStringLiteral("share_7_days"),  QStringLiteral("riddles_30_days"),
-                 QStringLiteral("share_30_days"), QStringLiteral("hints_per_riddle")});
+    CsvRow(out, {QStringLiteral("row"),
+                 QStringLiteral("pupil_id"),
+                 QStringLiteral("pupil"),
+                 QStringLiteral("record_id"),
+                 QStringLiteral("computer"),
+                 QStringLiteral("time"),
+                 QStringLiteral("level"),
+                 QStringLiteral("shapes"),
+                 QStringLiteral("colors"),
+                 QStringLiteral("sheet"),
+                 QStringLiteral("board"),
+                 QStringLiteral("answer1"),
+                 QStringLiteral("answer2"),
+                 QStringLiteral("answer3"),
+                 QStringLiteral("answer_row"),
+                 QStringLiteral("right1"),
+                 QStringLiteral("right2"),
+                 QStringLiteral("right3"),
+                 QStringLiteral("right_row"),
+                 QStringLiteral("hints"),
+                 QStringLiteral("seconds"),
+                 QStringLiteral("step1"),
+                 QStringLiteral("step2"),
+                 QStringLiteral("step3"),
+                 QStringLiteral("riddles"),
+                 QStringLiteral("share_right"),
+                 QStringLiteral("share_level1"),
+                 QStringLiteral("share_level2"),
+                 QStringLiteral("share_level3"),
+                 QStringLiteral("share_level4"),
+                 QStringLiteral("riddles_7_days"),
+                 QStringLiteral("share_7_days"),
+                 QStringLiteral("riddles_30_days"),
+                 QStringLiteral("share_30_days"),
+                 QStringLiteral("hints_per_riddle")});
     std::map<QString, QString> names;
     for (const TPupilSummary& pupil : report.pupils) {
         names[pupil.id] = pupil.name;
@@ -254,6 +299,10 @@ QByteArray ReportCsv(TRecordStore& store, const TClassReport& report) {
             row << QString::number((r.verdicts >> i) & 1);
         }
         row << QString::number(r.hints) << QString::number(r.seconds, 'f', 1);
+        // Worked out again from the board: the same as the store keeps.
+        for (const std::optional<riddle::TStepKind>& step : FindingSteps(r.board)) {
+            row << (step ? StepKindKey(*step) : QString());
+        }
         for (int i = 0; i < 11; ++i) {
             row << QString();
         }
@@ -261,7 +310,7 @@ QByteArray ReportCsv(TRecordStore& store, const TClassReport& report) {
     }
     for (const TPupilSummary& p : report.pupils) {
         QStringList row{QStringLiteral("summary"), p.id, p.name};
-        for (int i = 0; i < 18; ++i) {
+        for (int i = 0; i < 21; ++i) {
             row << QString();
         }
         row << QString::number(p.all.riddles) << Share(p.all);
@@ -357,7 +406,17 @@ bool WriteReportPdf(TRecordStore& store, const TClassReport& report, const QStri
             pdf.newPage();
             y = 0;
         }
-        DrawTable(pdf, painter, y + line, {0, 200, 260}, symbols, line, page.height());
+        y = DrawTable(pdf, painter, y + line, {0, 200, 260}, symbols, line, page.height());
+        // The kinds of step that go wrong most.
+        std::vector<QStringList> steps{StepTableTitles()};
+        for (const TStepMistakes& step : report.steps) {
+            steps.push_back(StepTableRow(step));
+        }
+        if (y + 3 * line > page.height()) {
+            pdf.newPage();
+            y = 0;
+        }
+        DrawTable(pdf, painter, y + line, {0, 200, 260}, steps, line, page.height());
 
         // One chart per pupil, two to a page, drawn as vectors by the chart's own scene.
         const QSizeF chartSize(page.width(), page.height() / 2 - 10);

@@ -1,5 +1,6 @@
 // The teacher's report: per pupil the riddles, the share right overall, per level and lately,
-// and the hints; per pupil the share right over time; the symbols that go wrong most. With its
+// and the hints; per pupil the share right over time; the symbols and the kinds of step that go
+// wrong most. With its
 // exports as CSV (RFC 4180) and as a vector PDF.
 #pragma once
 
@@ -8,6 +9,8 @@
 #include <QStringList>
 #include <array>
 #include <vector>
+
+#include "riddle/explanation.h"
 
 class TRecordStore;
 
@@ -36,6 +39,13 @@ struct TSymbolMistakes {
     TShare share;  // riddles counts the times asked, right the times answered right
 };
 
+// How often a symbol found by one kind of step in its riddle's working was asked and answered
+// wrong.
+struct TStepMistakes {
+    riddle::TStepKind kind = riddle::TStepKind::OneKind;
+    TShare share;  // riddles counts the symbols asked, right those answered right
+};
+
 // The share right of one pupil on one day at one level.
 struct TProgressPoint {
     qint64 day = 0;  // milliseconds since 1970 at the start of the day (UTC)
@@ -46,6 +56,7 @@ struct TProgressPoint {
 struct TClassReport {
     std::vector<TPupilSummary> pupils;     // the class list's order, the guest last
     std::vector<TSymbolMistakes> symbols;  // the most often wrong first
+    std::vector<TStepMistakes> steps;      // the most often wrong first
 };
 
 // The report as of `now` (milliseconds since 1970). Pupils taken off the list stay while they
@@ -65,6 +76,9 @@ QStringList ClassTableRow(const TPupilSummary& pupil);
 // The symbol table's titles, and one symbol's row.
 QStringList SymbolTableTitles();
 QStringList SymbolTableRow(const TSymbolMistakes& symbol);
+// The table of step kinds: titles, and one kind's row.
+QStringList StepTableTitles();
+QStringList StepTableRow(const TStepMistakes& step);
 
 // A symbol's look in words ("Krees, rout"), in the language spoken now.
 QString SymbolLookName(int kind, int color);

@@ -15,6 +15,8 @@
 #include <atomic>
 #include <map>
 
+#include "gui/pupils/record_steps.h"
+
 namespace {
 
 // The looks of the three symbols, from a board's JSON.
@@ -50,6 +52,11 @@ const char* const kMigrations[][12] = {
      "ALTER TABLE records ADD COLUMN color2 INTEGER", "UPDATE records SET " LOOKS_FROM_BOARD(board),
      "CREATE TRIGGER records_looks AFTER INSERT ON records BEGIN UPDATE records "
      "SET " LOOKS_FROM_BOARD(NEW.board) " WHERE rowid = NEW.rowid; END"},
+    // 4: the kind of step that finds each symbol (StepKindKey), so that the report counts
+    // mistakes by step without working every board out again; the rows kept so far are worked
+    // out once here (FillFindingSteps), every new one as it is written.
+    {"ALTER TABLE records ADD COLUMN step0 TEXT", "ALTER TABLE records ADD COLUMN step1 TEXT",
+     "ALTER TABLE records ADD COLUMN step2 TEXT"},
 };
 static_assert(std::size(kMigrations) == TRecordStore::kSchemaVersion);
 
@@ -61,20 +68,21 @@ const std::map<QString, QStringList> kColumns = {
       QStringLiteral("renamed_at"), QStringLiteral("removed"), QStringLiteral("adaptive"),
       QStringLiteral("locked_level")}},
     {QStringLiteral("records"),
-     {QStringLiteral("id"), QStringLiteral("computer"), QStringLiteral("pupil"),
-      QStringLiteral("at"), QStringLiteral("level"), QStringLiteral("shapes"),
-      QStringLiteral("colors"), QStringLiteral("sheet"), QStringLiteral("board"),
+     {QStringLiteral("id"),      QStringLiteral("computer"), QStringLiteral("pupil"),
+      QStringLiteral("at"),      QStringLiteral("level"),    QStringLiteral("shapes"),
+      QStringLiteral("colors"),  QStringLiteral("sheet"),    QStringLiteral("board"),
       QStringLiteral("answers"), QStringLiteral("verdicts"), QStringLiteral("hints"),
-      QStringLiteral("seconds"), QStringLiteral("kind0"), QStringLiteral("kind1"),
-      QStringLiteral("kind2"), QStringLiteral("color0"), QStringLiteral("color1"),
-      QStringLiteral("color2")}},
+      QStringLiteral("seconds"), QStringLiteral("kind0"),    QStringLiteral("kind1"),
+      QStringLiteral("kind2"),   QStringLiteral("color0"),   QStringLiteral("color1"),
+      QStringLiteral("color2"),  QStringLiteral("step0"),    QStringLiteral("step1"),
+      QStringLiteral("step2")}},
 };
 
 constexpr const char* kPupilColumns =
     "id, name, position, renamed_at, removed, adaptive, locked_level";
 constexpr const char* kRecordColumns =
     "id, computer, pupil, at, level, shapes, colors, sheet, board, answers, verdicts, hints, "
-    "seconds";
+    "seconds, step0, step1, step2";
 
 QString NewId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -134,6 +142,14 @@ TPupil ReadPupil(const QSqlQuery& q) {
     return pupil;
 }
 
+// Binds the three kinds from position `first` on; NULL where the working does not say.
+void BindFindingSteps(QSqlQuery& q, int first, const TFindingSteps& steps) {
+    for (int i = 0; i < 3; ++i) {
+        q.bindValue(first + i, steps[i] ? QVariant(StepKindKey(*steps[i]))
+                                        : QVariant(QMetaType(QMetaType::QString)));
+    }
+}
+
 void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
     q.bindValue(0, r.id);
     q.bindValue(1, r.computer);
@@ -148,6 +164,7 @@ void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
     q.bindValue(10, r.verdicts);
     q.bindValue(11, r.hints);
     q.bindValue(12, r.seconds);
+    BindFindingSteps(q, 13, FindingSteps(r.board));
 }
 
 }  // namespace
@@ -292,8 +309,9 @@ TRecordStore::TState TRecordStore::Open() {
     }
     computer_ = *computer;
     // Prepared once: recording is one bound statement. A merge leaves a known id as it is.
-    const QString insert = QStringLiteral("INTO records(%1) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                               .arg(QLatin1String(kRecordColumns));
+    const QString insert =
+        QStringLiteral("INTO records(%1) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+            .arg(QLatin1String(kRecordColumns));
     insert_.emplace(Database());
     merge_.emplace(Database());
     if (!insert_->prepare(QStringLiteral("INSERT ") + insert) ||
@@ -320,10 +338,36 @@ bool TRecordStore::Migrate(int from) {
                     return false;
                 }
             }
+            if (version == 3 && !FillFindingSteps()) {
+                return false;
+            }
             // The version is a plain number of ours, not outside input.
             return Exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
         });
         if (!done) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TRecordStore::FillFindingSteps() {
+    QSqlQuery read(Database());
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT rowid, board FROM records"))) {
+        error_ = LastError(read);
+        return false;
+    }
+    QSqlQuery write(Database());
+    if (!write.prepare(
+            QStringLiteral("UPDATE records SET step0 = ?, step1 = ?, step2 = ? WHERE rowid = ?"))) {
+        error_ = LastError(write);
+        return false;
+    }
+    while (read.next()) {
+        BindFindingSteps(write, 0, FindingSteps(read.value(1).toString()));
+        write.bindValue(3, read.value(0));
+        if (!Exec(write)) {
             return false;
         }
     }

@@ -21,7 +21,7 @@ public:
 
     // The schema this build writes. Files of an older version are migrated on opening; a newer
     // one counts as damaged, since this build cannot know what it would break.
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
 
     // The store in `path`; nothing is touched before Open.
     explicit TRecordStore(QString path);
@@ -102,6 +102,8 @@ private:
     bool Exec(const QString& sql);
     bool Exec(QSqlQuery& query);
     bool Migrate(int from);
+    // Works out the finding steps of every record kept before the store kept them.
+    bool FillFindingSteps();
     bool SchemaComplete();
     QString LastError(const QSqlQuery& query) const;
     void Close();

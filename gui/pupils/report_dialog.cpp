@@ -55,6 +55,9 @@ TReportDialog::TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* pa
     symbols_ = new QTableWidget;
     symbols_->setObjectName(QStringLiteral("twSymbols"));
     symbols_->verticalHeader()->hide();
+    steps_ = new QTableWidget;
+    steps_->setObjectName(QStringLiteral("twSteps"));
+    steps_->verticalHeader()->hide();
     pupil_ = new QComboBox;
     pupil_->setObjectName(QStringLiteral("cbPupil"));
     chart_ = new QChartView;
@@ -89,6 +92,10 @@ TReportDialog::TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* pa
     //: Above the list of symbols whose digits pupils get wrong most.
     symbolsColumn->addWidget(new QLabel(tr("Zeechen, déi am meeschte falsch sinn:")));
     symbolsColumn->addWidget(symbols_);
+    //: Above the list of the kinds of step in a riddle's working (one kind in a row, comparing
+    //: two rows, ...) whose symbols pupils get wrong most. Teachers read it.
+    symbolsColumn->addWidget(new QLabel(tr("Schrëtt, bei deenen am meeschte Feeler sinn:")));
+    symbolsColumn->addWidget(steps_);
     chartRow->addLayout(symbolsColumn, 1);
     layout->addWidget(pupil_);
     layout->addLayout(chartRow);
@@ -108,6 +115,11 @@ void TReportDialog::Refresh() {
         symbolRows.push_back(SymbolTableRow(s));
     }
     Fill(symbols_, SymbolTableTitles(), symbolRows);
+    std::vector<QStringList> stepRows;
+    for (const TStepMistakes& s : report_.steps) {
+        stepRows.push_back(StepTableRow(s));
+    }
+    Fill(steps_, StepTableTitles(), stepRows);
     const QSignalBlocker blocker(pupil_);
     pupil_->clear();
     for (const TPupilSummary& p : report_.pupils) {

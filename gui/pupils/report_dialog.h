@@ -1,5 +1,5 @@
 // The teacher's report ("Rätsel" → "Klassebuch…"): the class table, each pupil's chart, the
-// symbols that go wrong most, and the exports and imports.
+// symbols and the kinds of step that go wrong most, and the exports and imports.
 #pragma once
 
 #include <QDialog>
@@ -34,6 +34,7 @@ private:
     TClassReport report_;
     QTableWidget* table_;
     QTableWidget* symbols_;
+    QTableWidget* steps_;
     QComboBox* pupil_;
     QChartView* chart_;
 };

@@ -22,6 +22,7 @@
 #include "gui/pupils/class_file.h"
 #include "gui/pupils/class_report.h"
 #include "gui/pupils/pupils_desk.h"
+#include "gui/pupils/record_steps.h"
 #include "gui/pupils/teacher_pin.h"
 #include "gui/settings/settings_store.h"
 #include "support/pupils_fixture.h"
@@ -75,7 +76,34 @@ private:
     rlimit before_{};
 };
 
+// A record's board as the game writes it: each row's shapes in order, every second cell a hidden
+// shape, which shows nothing and counts for nothing.
+QString BoardJson(const std::array<std::array<int, 3>, 3>& rows, const std::array<int, 3>& sums) {
+    QStringList cells;
+    for (int r = 0; r < 4; ++r) {
+        QStringList row;
+        for (int symbol = 0; symbol < 3; ++symbol) {
+            for (int n = 0; n < (r < 3 ? rows[r][symbol] : 1); ++n) {
+                row << QString::number(symbol);
+            }
+        }
+        while (row.size() < 6) {
+            row.insert(row.size() / 2, QStringLiteral("null"));
+        }
+        cells << QLatin1Char('[') + row.join(u',') + QLatin1Char(']');
+    }
+    return QStringLiteral(
+               "{\"level\":4,\"digits\":[0,0,0],\"kinds\":[1,5,8],\"colors\":[255,"
+               "65280,16711680],\"cells\":[%1],\"sums\":[%2,%3,%4],\"result\":0}")
+        .arg(cells.join(u','))
+        .arg(sums[0])
+        .arg(sums[1])
+        .arg(sums[2]);
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TFindingSteps)
 
 class PupilsTest : public QObject {
     Q_OBJECT
@@ -357,6 +385,173 @@ private slots:
         QCOMPARE(records[1].hints, 0);
         QCOMPARE(records[2].hints, 1);
         QVERIFY(!records[2].AllRight());
+    }
+
+    void theStepFindingEachSymbolIsReadOffTheBoard_data() {
+        using riddle::TStepKind;
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<TFindingSteps>("steps");
+        const TFindingSteps none{};
+        // Hand-solved boards, one or more per kind of step.
+        QTest::newRow("three rows of one kind")
+            << BoardJson({{{3, 0, 0}, {0, 3, 0}, {0, 0, 3}}}, {12, 21, 3})
+            << TFindingSteps{TStepKind::OneKind, TStepKind::OneKind, TStepKind::OneKind};
+        QTest::newRow("a row of one kind, then digits put in")
+            << BoardJson({{{2, 1, 0}, {0, 3, 0}, {1, 1, 1}}}, {14, 12, 15})
+            << TFindingSteps{TStepKind::PutIn, TStepKind::OneKind, TStepKind::PutIn};
+        QTest::newRow("two rows compared once the known digit is put in")
+            << BoardJson({{{4, 0, 0}, {2, 1, 1}, {1, 1, 2}}}, {8, 14, 15})
+            << TFindingSteps{TStepKind::OneKind, TStepKind::PutIn, TStepKind::Compare};
+        QTest::newRow("rows that differ in one symbol")
+            << BoardJson({{{1, 1, 1}, {1, 1, 2}, {2, 1, 1}}}, {16, 24, 19})
+            << TFindingSteps{TStepKind::Compare, TStepKind::PutIn, TStepKind::Compare};
+        QTest::newRow("two equal rows: the digits tried")
+            << BoardJson({{{1, 3, 0}, {1, 3, 0}, {2, 1, 1}}}, {13, 13, 18})
+            << TFindingSteps{TStepKind::Try, TStepKind::Try, TStepKind::Try};
+        // What a class file may carry instead of a board.
+        const QString good = QStringLiteral(
+            "{\"cells\":[[0,0,0,null,null,null],[1,1,1,null,null,null],[2,2,2,null,null,null],"
+            "[0,1,2,null,null,null]],\"sums\":[12,21,3]}");
+        QTest::newRow("the cells and sums alone")
+            << good << TFindingSteps{TStepKind::OneKind, TStepKind::OneKind, TStepKind::OneKind};
+        QTest::newRow("empty") << QString() << none;
+        QTest::newRow("no JSON") << QStringLiteral("{\"cells\":[[0,0,0") << none;
+        QTest::newRow("a list, not an object") << QStringLiteral("[1,2,3]") << none;
+        QTest::newRow("three rows of cells")
+            << QString(good).replace(QStringLiteral(",[0,1,2,null,null,null]]"),
+                                     QStringLiteral("]"))
+            << none;
+        QTest::newRow("a row of five cells")
+            << QString(good).replace(QStringLiteral("[0,0,0,null,null,null]"),
+                                     QStringLiteral("[0,0,0,null,null]"))
+            << none;
+        QTest::newRow("a fourth symbol")
+            << QString(good).replace(QStringLiteral("[0,1,2,"), QStringLiteral("[0,1,3,")) << none;
+        QTest::newRow("a symbol as text")
+            << QString(good).replace(QStringLiteral("[0,1,2,"), QStringLiteral("[0,\"1\",2,"))
+            << none;
+        QTest::newRow("a sum no row can show")
+            << QString(good).replace(QStringLiteral("[12,21,3]"),
+                                     QStringLiteral("[12,2100000000,3]"))
+            << none;
+        QTest::newRow("a negative sum")
+            << QString(good).replace(QStringLiteral("[12,21,3]"), QStringLiteral("[12,-21,3]"))
+            << none;
+        QTest::newRow("two sums") << QString(good).replace(QStringLiteral("[12,21,3]"),
+                                                           QStringLiteral("[12,21]"))
+                                  << none;
+        // Rows that leave no answer: the working stops before the symbols it cannot reach.
+        QTest::newRow("rows without an answer")
+            << BoardJson({{{3, 0, 0}, {1, 1, 1}, {1, 1, 1}}}, {12, 20, 20})
+            << TFindingSteps{TStepKind::OneKind, std::nullopt, std::nullopt};
+    }
+    void theStepFindingEachSymbolIsReadOffTheBoard() {
+        QFETCH(QString, board);
+        QFETCH(TFindingSteps, steps);
+        const TFindingSteps found = FindingSteps(board);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(found[i] == steps[i], qPrintable(QStringLiteral("symbol %1").arg(i)));
+        }
+    }
+
+    void theReportCountsTheStepsThatGoWrongMost() {
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        QCOMPARE(store.Open(), TRecordStore::TState::Open);
+        const QString lena = *store.AddPupil("Lena");
+        // Symbol by symbol, asked / right: one-kind 9 / 8, put-in 5 / 1, compare 1 / 1.
+        const QString oneKinds = BoardJson({{{3, 0, 0}, {0, 3, 0}, {0, 0, 3}}}, {12, 21, 3});
+        const QString putIns = BoardJson({{{2, 1, 0}, {0, 3, 0}, {1, 1, 1}}}, {14, 12, 15});
+        const QString compares = BoardJson({{{4, 0, 0}, {2, 1, 1}, {1, 1, 2}}}, {8, 14, 15});
+        const struct {
+            QString board;
+            int verdicts;
+        } played[] = {
+            {oneKinds, 0xF}, {oneKinds, 0xD}, {putIns, 0x2}, {compares, 0x5}, {putIns, 0xF & ~0x4}};
+        for (int i = 0; i < int(std::size(played)); ++i) {
+            TRiddleRecord r = vexorad::testing::Record(store, lena, i);
+            r.board = played[i].board;
+            r.verdicts = played[i].verdicts;
+            QVERIFY(store.Record(r));
+        }
+        // One from a class file whose board says nothing counts for no step.
+        TRiddleRecord odd = vexorad::testing::Record(store, lena, 9);
+        odd.board = QStringLiteral("{}");
+        QVERIFY(store.Record(odd));
+
+        const TClassReport report = BuildReport(store, 0);
+        QCOMPARE(report.steps.size(), std::size_t(3));
+        QCOMPARE(report.steps[0].kind, riddle::TStepKind::PutIn);
+        QCOMPARE(report.steps[0].share.riddles, 5);
+        QCOMPARE(report.steps[0].share.right, 1);
+        QCOMPARE(report.steps[1].kind, riddle::TStepKind::OneKind);
+        QCOMPARE(report.steps[1].share.riddles, 9);
+        QCOMPARE(report.steps[1].share.right, 8);
+        QCOMPARE(report.steps[2].kind, riddle::TStepKind::Compare);
+        QCOMPARE(report.steps[2].share.riddles, 1);
+        QCOMPARE(report.steps[2].share.right, 1);
+        QCOMPARE(StepTableRow(report.steps[0]),
+                 (QStringList{QStringLiteral("Bekannt Zuelen asetzen"), QStringLiteral("5"),
+                              QStringLiteral("20 %")}));
+
+        // The CSV gives each record's steps, as the working names them; the oldest record first.
+        const QList<QByteArray> lines = ReportCsv(store, report).split('\n');
+        const QList<QByteArray> titles = lines[0].trimmed().split(',');
+        const qsizetype step1 = titles.indexOf("step1");
+        QVERIFY(step1 > 0);
+        QCOMPARE(titles.mid(step1, 3), (QList<QByteArray>{"step1", "step2", "step3"}));
+        // After the seconds, before the summary's eleven columns (the board holds commas).
+        const QByteArray summaryColumns(11, ',');
+        QVERIFY(lines[1].trimmed().endsWith(",14.0,,," + summaryColumns));
+        QVERIFY2(lines[2].trimmed().endsWith(",9.0,put-in,one-kind,put-in" + summaryColumns),
+                 lines[2].constData());
+        QCOMPARE(lines[7].trimmed().split(',').size(), titles.size());  // the pupil's summary
+
+        // The PDF has the table, as text.
+        const QString pdf = folder.Dir() + "/report.pdf";
+        QString error;
+        QVERIFY2(WriteReportPdf(store, report, pdf, &error), qPrintable(error));
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(words.contains("Schrëtt") && words.contains("Bekannt Zuelen asetzen") &&
+                     words.contains("Zwou Reie vergläichen"),
+                 qPrintable(words));
+    }
+
+    void aVersionThreeFileGetsTheStepsOfItsRecords() {
+        TClassBookFolder folder;
+        const QString putIns = BoardJson({{{2, 1, 0}, {0, 3, 0}, {1, 1, 1}}}, {14, 12, 15});
+        {
+            TRecordStore store(folder.Path());
+            QCOMPARE(store.Open(), TRecordStore::TState::Open);
+            TRiddleRecord r = vexorad::testing::Record(store, QString(), 0);
+            r.board = putIns;
+            QVERIFY(store.Record(r));
+            store.Record(vexorad::testing::Record(store, QString(), 1));
+            // Back to what version 3 kept.
+            QSqlQuery q(store.Database());
+            QVERIFY(q.exec("UPDATE records SET step0 = NULL, step1 = NULL, step2 = NULL"));
+            for (const char* column : {"step0", "step1", "step2"}) {
+                QVERIFY(q.exec(QStringLiteral("ALTER TABLE records DROP COLUMN %1")
+                                   .arg(QLatin1String(column))));
+            }
+            QVERIFY(q.exec("PRAGMA user_version=3"));
+        }
+        TRecordStore store(folder.Path());
+        QCOMPARE(store.Open(), TRecordStore::TState::Open);
+        QSqlQuery q(store.Database());
+        QVERIFY(q.exec("PRAGMA user_version") && q.next());
+        QCOMPARE(q.value(0).toInt(), 4);
+        QVERIFY(q.exec("SELECT step0, step1, step2 FROM records ORDER BY at DESC"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("put-in"));
+        QCOMPARE(q.value(1).toString(), QStringLiteral("one-kind"));
+        QCOMPARE(q.value(2).toString(), QStringLiteral("put-in"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("one-kind"));
+        QCOMPARE(BuildReport(store, 0).steps.size(), std::size_t(2));
     }
 
     void aPupilChosenFromTheClassList() {
@@ -1025,6 +1220,15 @@ private slots:
             QCOMPARE(table->item(0, 1)->text(), QStringLiteral("3"));
             QCOMPARE(table->item(0, 2)->text(), QStringLiteral("100 %"));
             QVERIFY(dialog.findChild<QChartView*>("cvProgress")->chart()->series().size() == 1);
+            // The nine symbols of the three riddles, each under the step that found it.
+            auto* steps = dialog.findChild<QTableWidget*>("twSteps");
+            QVERIFY(steps->rowCount() >= 1);
+            int asked = 0;
+            for (int row = 0; row < steps->rowCount(); ++row) {
+                asked += steps->item(row, 1)->text().toInt();
+                QCOMPARE(steps->item(row, 2)->text(), QStringLiteral("100 %"));
+            }
+            QCOMPARE(asked, 9);
             for (const char* button : {"btCsv", "btPdf", "btExport"}) {
                 QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
             }
