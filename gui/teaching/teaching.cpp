@@ -103,6 +103,21 @@ TTeaching::TTeaching(const TTeachingParts& parts, QObject* parent)
     connect(parts_.newGame, &QAction::triggered, this, &TTeaching::Sync);
     connect(parts_.help, &QMenu::aboutToShow, this, &TTeaching::Sync);
 
+    outline_ = new TRowOutline(parts_.board);
+
+    Retranslate();
+    SetZoom(1.0);
+    Sync();
+}
+
+TTeaching::~TTeaching() = default;
+
+// Built on the first hint: a window whose player asks for none makes none of it, and starts
+// without its cost.
+void TTeaching::MakePanel() {
+    if (panel_) {
+        return;
+    }
     panel_ = new QFrame(parts_.board);
     panel_->setObjectName(QStringLiteral("frTeaching"));
     panel_->setFrameShape(QFrame::StyledPanel);
@@ -126,14 +141,8 @@ TTeaching::TTeaching(const TTeachingParts& parts, QObject* parent)
     layout->addWidget(header_);
     layout->addWidget(scroll_, 1);
     panel_->hide();
-    outline_ = new TRowOutline(parts_.board);
-
-    Retranslate();
-    SetZoom(1.0);
-    Sync();
+    SetZoom(zoom_);
 }
-
-TTeaching::~TTeaching() = default;
 
 int TTeaching::HintsAvailable() const {
     return explanation_.complete ? 2 * static_cast<int>(explanation_.steps.size()) : 0;
@@ -279,6 +288,11 @@ QString TTeaching::WhyText() const {
 }
 
 void TTeaching::Render() {
+    if (mode_ == TMode::Hidden && !panel_) {
+        outline_->SetRows({});
+        return;
+    }
+    MakePanel();
     std::vector<int> rows;
     switch (mode_) {
         case TMode::Hidden:
@@ -343,7 +357,7 @@ int TTeaching::BodyHeight() const {
 }
 
 int TTeaching::PanelHeight() const {
-    if (mode_ == TMode::Hidden) {
+    if (mode_ == TMode::Hidden || !panel_) {
         return 0;
     }
     const QMargins margins = panel_->layout()->contentsMargins();
@@ -354,6 +368,10 @@ int TTeaching::PanelHeight() const {
 
 void TTeaching::SetZoom(double zoom) {
     zoom_ = zoom;
+    outline_->SetZoom(zoom, parts_.client);
+    if (!panel_) {
+        return;
+    }
     QFont font = parts_.board->font();
     font.setPixelSize(qRound(parts_.fontPixels * zoom));
     body_->setFont(font);
@@ -370,7 +388,6 @@ void TTeaching::SetZoom(double zoom) {
         panel_->setGeometry(gap, qRound(parts_.client.height() * zoom), width, 1);
         panel_->resize(width, PanelHeight() - gap);
     }
-    outline_->SetZoom(zoom, parts_.client);
 }
 
 void TTeaching::Retranslate() {

@@ -104,6 +104,7 @@ private:
     void Reset();
     void RecordWrongAnswers();
     void UpdateActions();
+    void MakePanel();
     void Render();
     QString HintText() const;
     QString WhyText() const;
@@ -113,10 +114,11 @@ private:
     TTeachingParts parts_;
     QAction* hint_;
     QAction* why_;
-    QFrame* panel_;
-    QLabel* header_;
-    QScrollArea* scroll_;
-    QLabel* body_;
+    // Made by MakePanel on the first hint or "Firwat?".
+    QFrame* panel_ = nullptr;
+    QLabel* header_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QLabel* body_ = nullptr;
     TRowOutline* outline_;
 
     riddle::TShownRiddle shown_;

@@ -316,9 +316,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
         f->Press();
         const TWorkingText text(e, riddle.symbols);
-        auto* panel = f->Find<QFrame>(QStringLiteral("frTeaching"));
-        auto* header = f->Find<QLabel>(QStringLiteral("laTeachingHeader"));
-        auto* body = f->Find<QLabel>(QStringLiteral("laTeachingText"));
+        // The panel is made on the first hint.
+        QFrame* panel = nullptr;
+        QLabel* header = nullptr;
+        QLabel* body = nullptr;
         const auto fits = [&] {
             QVERIFY2(header->sizeHint().width() <= header->width(), qPrintable(header->text()));
             QVERIFY(body->minimumSizeHint().width() <= body->width());
@@ -329,6 +330,9 @@ private slots:
                 QVERIFY2(text.Lead(step) != source[step], qPrintable(text.Lead(step)));
             }
             f->Item("mHelpHint")->trigger();
+            panel = f->Find<QFrame>(QStringLiteral("frTeaching"));
+            header = f->Find<QLabel>(QStringLiteral("laTeachingHeader"));
+            body = f->Find<QLabel>(QStringLiteral("laTeachingText"));
             QVERIFY(body->text().contains(text.Lead(step)));
             fits();
             f->Item("mHelpHint")->trigger();

@@ -174,8 +174,8 @@ private slots:
     void hintsAndWhyAreRead() {
         TurnOn();
         f->Press();
-        auto* shown = f->Find<QLabel>(QStringLiteral("laTeachingText"));
         f->Item("mHelpHint")->trigger();
+        auto* shown = f->Find<QLabel>(QStringLiteral("laTeachingText"));
         QVERIFY(!shown->text().isEmpty());
         QCOMPARE(Said(), shown->text());
         f->Item("mHelpHint")->trigger();

@@ -54,6 +54,11 @@ private:
     QAction* HintItem() const { return f->Item("mHelpHint"); }
     QAction* WhyItem() const { return f->Item("mHelpWhy"); }
     QFrame* Panel() const { return f->Find<QFrame>(QStringLiteral("frTeaching")); }
+    // The panel is made on the first hint: before it, there is none to show.
+    bool PanelHidden() const {
+        const QFrame* panel = f->window->findChild<QFrame*>(QStringLiteral("frTeaching"));
+        return !panel || panel->isHidden();
+    }
     QString Header() const { return f->Find<QLabel>(QStringLiteral("laTeachingHeader"))->text(); }
     QString Body() const { return f->Find<QLabel>(QStringLiteral("laTeachingText"))->text(); }
     const TTeaching& Teaching() const { return *f->window->findChild<TTeaching*>(); }
@@ -107,7 +112,7 @@ private slots:
         QCOMPARE(HintItem()->shortcut(), QKeySequence(Qt::Key_F2));
         const QSize before = f->window->size();
         F2();  // no riddle yet
-        QVERIFY(Panel()->isHidden());
+        QVERIFY(PanelHidden());
 
         f->Press();
         QVERIFY(HintItem()->isEnabled());
@@ -152,7 +157,7 @@ private slots:
         QVERIFY(WhyItem()->isEnabled());
         f->Press();
         QVERIFY(HintItem()->isEnabled());
-        QVERIFY(Panel()->isHidden());
+        QVERIFY(PanelHidden());
         QVERIFY(Outline().isHidden());
         QCOMPARE(Teaching().HintsUsed(), 0);
         QCOMPARE(f->window->size(), before);
@@ -353,7 +358,7 @@ private slots:
         // The score counts the riddle wrong, as without the panel.
         QCOMPARE(f->window->State().iCorrect, 0);
         f->Press();
-        QVERIFY(Panel()->isHidden());
+        QVERIFY(PanelHidden());
         QVERIFY(!WhyItem()->isEnabled());
     }
 
@@ -373,7 +378,7 @@ private slots:
                 }
                 if (!hints) {
                     QCOMPARE(f->window->size(), size);
-                    QVERIFY(Panel()->isHidden());
+                    QVERIFY(PanelHidden());
                     QVERIFY(Outline().isHidden());
                 }
                 f->TypeRightAnswers();
