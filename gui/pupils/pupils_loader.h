@@ -3,16 +3,10 @@
 // start nothing. Without the module the game plays exactly as it does with no class list.
 #pragma once
 
-#include <QString>
-
 class TfRaetsel;
 
 // After `window`'s first frame, loads the module and attaches it to the window.
 void LoadPupilsAfterFirstFrame(TfRaetsel& window);
-
-// Where the module is looked for: beside the program (a build tree), then in the program's
-// library folder (an install tree).
-QStringList PupilsModuleCandidates();
 
 // The name of the function the module exports: void (TfRaetsel*).
 inline constexpr const char* kPupilsModuleEntry = "VexoradAttachPupils";

@@ -56,6 +56,11 @@ QFunctionPointer ModuleEntry(const char* name, const char* entry) {
         if (const QFunctionPointer found = library.resolve(entry)) {
             return found;
         }
+        if (QFileInfo::exists(path)) {
+            // There but unusable (another machine's, garbage): one note, and the game plays on.
+            std::fprintf(stderr, "vexorad: cannot load %s: %s\n", qPrintable(path),
+                         qPrintable(library.errorString()));
+        }
     }
     return nullptr;
 }
