@@ -1,6 +1,7 @@
 // The window's elements behind the riddle logic's tables, found in the form by their object names.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -26,6 +27,28 @@ T* FormElement(const QObject& root, const QString& name) {
     }
     return element;
 }
+
+// The objects of a form by object name, gathered in one walk of the form: finding each element
+// on its own walks the whole form again each time.
+class TFormIndex {
+public:
+    explicit TFormIndex(const QObject& root);
+
+    // The element named `name`, exactly as FormElement finds it. Names the index cannot answer
+    // for alone (another type, or more than one object) are looked up in the form itself.
+    template <typename T>
+    T* Element(const QString& name) const {
+        if (T* element = qobject_cast<T*>(objects_.value(name))) {
+            return element;
+        }
+        return FormElement<T>(root_, name);
+    }
+
+private:
+    const QObject& root_;
+    // nullptr where more than one object bears the name.
+    QHash<QString, QObject*> objects_;
+};
 
 // Wires the elements of a window built from the game's form into the riddle logic's tables, as
 // riddle::TMemoryElements does for elements in memory. Not copyable: the tables point into it.

@@ -47,20 +47,23 @@ QFunctionPointer ModuleEntry(const char* name, const char* entry) {
          {programs.filePath(QStringLiteral(VEXORAD_MODULE_FROM_PROGRAM)), programs.path()}) {
         const QString path =
             QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
-        if (QFileInfo::exists(path) && !IsWholeModule(path)) {
+        // Only the file itself: asked for a name, the loader would try a dozen spellings of it
+        // in every folder first.
+        if (!QFileInfo::exists(path)) {
+            continue;
+        }
+        if (!IsWholeModule(path)) {
             std::fprintf(stderr, "vexorad: cannot load %s: the file is cut short\n",
                          qPrintable(path));
             continue;
         }
-        QLibrary library(QDir(folder).filePath(QString::fromLatin1(name)));
+        QLibrary library(path);
         if (const QFunctionPointer found = library.resolve(entry)) {
             return found;
         }
-        if (QFileInfo::exists(path)) {
-            // There but unusable (another machine's, garbage): one note, and the game plays on.
-            std::fprintf(stderr, "vexorad: cannot load %s: %s\n", qPrintable(path),
-                         qPrintable(library.errorString()));
-        }
+        // There but unusable (another machine's, garbage): one note, and the game plays on.
+        std::fprintf(stderr, "vexorad: cannot load %s: %s\n", qPrintable(path),
+                     qPrintable(library.errorString()));
     }
     return nullptr;
 }

@@ -43,8 +43,17 @@ struct TCommandLine {
 
 #if defined(__ELF__)
 // fontconfig's own start, where Qt brings fontconfig along: declared weak rather than linked, so
-// that the game adds no library of its own to every symbol lookup at load time.
-extern "C" int FcInit() __attribute__((weak));
+// that the game adds no library of its own to every symbol lookup at load time. Given no
+// configuration, it reads the configuration and the font list and holds one more reference.
+extern "C" void* FcConfigReference(void* config) __attribute__((weak));
+
+// Reads fontconfig's configuration and keeps it for the life of the process. Qt frees it as the
+// application quits, walking its whole tree of rules, patterns and strings: about 1 M
+// instructions, a third of quitting. Held once more, it stays reachable to the end, and the
+// process's exit returns its memory at once.
+void LoadFontconfigForGood() {
+    FcConfigReference(nullptr);
+}
 #endif
 
 // Reads fontconfig's configuration and font list in a thread of its own while QApplication
@@ -53,8 +62,8 @@ class TFontconfigPreload {
 public:
     TFontconfigPreload() {
 #if defined(__ELF__)
-        if (FcInit) {
-            thread_ = std::thread(FcInit);
+        if (FcConfigReference) {
+            thread_ = std::thread(LoadFontconfigForGood);
         }
 #endif
     }

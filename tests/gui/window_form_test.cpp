@@ -4,10 +4,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 
+#include "gui/elements/window_elements.h"
 #include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
@@ -206,8 +209,8 @@ private slots:
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
                  QStringList({"Nei", "Aarbechtsblat…", "Rätsel vum Blat…", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
-                 QStringList({"Schwieregkeet", "Zueleformen", "Sprooch", "Virliesen", "",
-                              "Ganzen Ecran"}));
+                 QStringList(
+                     {"Schwieregkeet", "Zueleformen", "Sprooch", "Virliesen", "", "Ganzen Ecran"}));
         QStringList languages;  // each in its own name, in the order of the build's list
         for (const TLanguage& language : kLanguages) {
             languages << QString::fromUtf8(language.name);
@@ -272,6 +275,33 @@ private slots:
         f->SolutionButton()->setEnabled(true);
         QCOMPARE(cycle(6), QStringList({"edAnswer0", "edAnswer1", "edAnswer2", "edAnswerR",
                                         "btShow", "btQuestion"}));
+    }
+
+    // The window finds its elements through one index of its form: for every name in the form,
+    // and where two objects share a name, the index must answer as a search of the form does.
+    void formIndexAnswersAsTheFormDoes() {
+        const QWidget& window = *f->window;
+        const TFormIndex index(window);
+        int names = 0;
+        for (QObject* object : window.findChildren<QObject*>()) {
+            if (const QString name = object->objectName(); !name.isEmpty()) {
+                QCOMPARE(index.Element<QObject>(name), window.findChild<QObject*>(name));
+                ++names;
+            }
+        }
+        QVERIFY(names > 80);
+
+        QWidget root;
+        auto* deep = new QWidget(&root);
+        auto* label = new QLabel(deep);
+        label->setObjectName(QStringLiteral("twin"));
+        auto* button = new QPushButton(&root);
+        button->setObjectName(QStringLiteral("twin"));
+        const TFormIndex twins(root);
+        QCOMPARE(twins.Element<QLabel>(QStringLiteral("twin")), label);
+        QCOMPARE(twins.Element<QPushButton>(QStringLiteral("twin")), button);
+        QCOMPARE(twins.Element<QObject>(QStringLiteral("twin")),
+                 root.findChild<QObject*>(QStringLiteral("twin")));
     }
 
     void shapesPaintEveryKind() {
