@@ -17,7 +17,7 @@ echo "== response"
 xvfb-run -a -s "-screen 0 1600x900x24" env QT_QPA_PLATFORM=xcb "$bin/vexorad-response" 300 2>/dev/null
 echo
 echo "== start-up"
-bash bench/startup.sh build/bench 21
+bash bench/startup.sh build/bench 41
 echo
 echo "== worksheet"
 "$bin/vexorad-worksheet-bench" 2>/dev/null

@@ -3,10 +3,11 @@
 # frame is on screen, under one Xvfb with a D-Bus session bus and a user of their own. The game
 # costs what its six font faces cost in Qt; the targets are the fair limit of that. Prints
 # medians and ranges of wall time and peak resident memory, and the instruction counts from one
-# callgrind run each. Usage: bench/startup.sh BUILD_DIR [RUNS]
+# callgrind run each. Usage: bench/startup.sh BUILD_DIR [RUNS]; 41 runs each by default, since on a
+# shared machine the wall-time medians of fewer move by several per cent from one call to the next.
 set -euo pipefail
 build=$1
-runs=${2:-21}
+runs=${2:-41}
 game=$build/bench/vexorad-startup
 base=$build/bench/vexorad-startup-baseline
 work=$(mktemp -d)
