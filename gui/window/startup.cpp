@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "gui/i18n/languages.h"
 #include "gui/pupils/pupils_loader.h"
@@ -74,9 +77,14 @@ public:
     TFontconfigPreload& operator=(const TFontconfigPreload&) = delete;
 
     // Waits until the configuration is read: Qt, asking meanwhile, would read it a second time.
+    // Then gives back what fontconfig freed once it had read: it lies in the thread's own malloc
+    // arena, where none of the window's allocations would use it again (some 120 KiB).
     void Wait() {
         if (thread_.joinable()) {
             thread_.join();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
         }
     }
 
