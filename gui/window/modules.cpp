@@ -47,8 +47,8 @@ QFunctionPointer ModuleEntry(const char* name, const char* entry) {
          {programs.filePath(QStringLiteral(VEXORAD_MODULE_FROM_PROGRAM)), programs.path()}) {
         const QString path =
             QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
-        // Only the file itself: asked for a name, the loader would try a dozen spellings of it
-        // in every folder first.
+        // Only the file itself: given the bare name, QLibrary would try eight spellings of it in
+        // every folder first.
         if (!QFileInfo::exists(path)) {
             continue;
         }
