@@ -87,7 +87,9 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     TRecordStore store(TRecordStore::DefaultPath());
-    if (store.Open() != TRecordStore::TState::Open) {
+    // School IT asks for the book by name: where there is none yet, this makes it, as a
+    // teacher's setting up a class in the game would.
+    if (store.Open(TRecordStore::TCreate::IfMissing) != TRecordStore::TState::Open) {
         return Fail(
             QStringLiteral("cannot open the class book %1: %2").arg(store.Path(), store.Error()));
     }

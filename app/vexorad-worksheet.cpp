@@ -10,9 +10,9 @@
 
 #include "command_line.h"
 #include "gui/i18n/languages.h"
-#include "gui/worksheet/sheet_code.h"
 #include "gui/worksheet/worksheet.h"
 #include "riddle/levels.h"
+#include "riddle/sheet_code.h"
 #include "worksheet_arguments.h"
 
 namespace {
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     const bool said =
         std::printf("%s: %d %s, %d %s, code %s\n", path.c_str(), options.count,
                     options.count == 1 ? "riddle" : "riddles", pages, pages == 1 ? "page" : "pages",
-                    qPrintable(SheetCode(options))) > 0;
+                    riddle::SheetCode(options).c_str()) > 0;
     // A summary that cannot be written is a failure too: a script reads it.
     if (!said || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "vexorad-worksheet: cannot write the summary: %s\n",

@@ -8,9 +8,9 @@
 
 #include "command_line.h"
 #include "gui/i18n/languages.h"
-#include "gui/worksheet/sheet_code.h"
 #include "riddle/levels.h"
 #include "riddle/random_source.h"
+#include "riddle/sheet_code.h"
 
 namespace {
 
@@ -19,16 +19,18 @@ std::optional<long long> Number(const QString& text, long long min, long long ma
 }
 
 // Why a code was refused, for a teacher who typed it.
-std::string CodeProblem(const TSheetCodeReading& reading) {
+std::string CodeProblem(const riddle::TSheetCodeReading& reading) {
+    using riddle::TSheetCodeProblem;
     switch (reading.problem) {
         case TSheetCodeProblem::Form:
             return "a sheet code looks like V1-XXXX-XXXX-XXXX";
         case TSheetCodeProblem::Version:
             return "it is a code of version " + std::to_string(reading.version) +
                    ", and this vexorad-worksheet reads version " +
-                   std::to_string(kSheetCodeVersion) + " only";
+                   std::to_string(riddle::kSheetCodeVersion) + " only";
         case TSheetCodeProblem::Character:
-            return "\"" + QString(reading.character.toUpper()).toStdString() +
+            // In capitals, as the code is read; the codec leaves other letters as typed.
+            return "\"" + QString::fromUcs4(&reading.character, 1).toUpper().toStdString() +
                    "\" is in no sheet code (they have no 0, O, 1, I or L)";
         case TSheetCodeProblem::Mistyped:
             return "a character is mistyped (the check character does not match)";
@@ -100,8 +102,9 @@ TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& 
         if (output.isEmpty() || !parser.positionalArguments().isEmpty()) {
             return TParse::Bad;
         }
-        const TSheetCodeReading reading = ReadSheetCode(parser.value(sheetCode));
-        if (reading.problem != TSheetCodeProblem::None) {
+        const riddle::TSheetCodeReading reading =
+            riddle::ReadSheetCode(parser.value(sheetCode).toStdString());
+        if (reading.problem != riddle::TSheetCodeProblem::None) {
             std::fprintf(stderr, "vexorad-worksheet: cannot read the code \"%s\": %s\n",
                          qPrintable(parser.value(sheetCode)), CodeProblem(reading).c_str());
             return TParse::Bad;

@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
     Print("evaluation", Summarise(evaluations));
 
     vexorad::testing::TClassBookFolder folder;
-    auto* desk = new TPupilsDesk(driver.Window(), folder.Path());
+    // A class set up: the desk records only into a book that is there.
+    TRecordStore(folder.Path()).Open();
+    auto* desk = new TPupilsDesk(driver.Window().Host(), folder.Path());
     desk->OpenStore();
     driver.Trigger(vexorad::testing::LevelItemName(1));
     driver.Trigger("mGameNew");

@@ -12,8 +12,13 @@ game=$build/bench/vexorad-startup
 base=$build/bench/vexorad-startup-baseline
 work=$(mktemp -d)
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -noreset -nolisten tcp -screen 0 1600x900x24 >"$work/xvfb.log" 2>&1 &
+# Xvfb takes a free display itself and writes its number to fd 3 once it is ready: a display
+# picked here could be taken by another server before this one claims it. The FIFO is held open
+# for reading and writing, so that neither end blocks on opening and a server that dies before
+# writing leaves the read to time out instead of hanging.
+mkfifo "$work/displayfd"
+exec 3<>"$work/displayfd"
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1600x900x24 >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 bus_address=$(sed -n 1p <<<"$bus")
@@ -23,13 +28,22 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Up to 30 seconds, or until Xvfb has given up.
+display_number=
+for _ in $(seq 300); do
+    read -r -t 0.1 -u 3 display_number && break
+    kill -0 "$xvfb" 2>/dev/null || break
+done
+if [[ ! $display_number =~ ^[0-9]+$ ]]; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+exec 3<&-
+display=:$display_number
 export DISPLAY=$display DBUS_SESSION_BUS_ADDRESS=$bus_address QT_QPA_PLATFORM=xcb
 # A user of its own, the same for every run: no settings or class book of the machine's user.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
 
 # One run: prints "milliseconds peak_kib".
 run() {

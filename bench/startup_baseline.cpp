@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "first_frame.h"
-#include "gui/window/form_geometry.h"
+#include "gui/form/form_geometry.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

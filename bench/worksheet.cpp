@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "gui/worksheet/sheet_code.h"
 #include "gui/worksheet/worksheet.h"
+#include "riddle/sheet_code.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     int read = 0;
     for (int i = 0; i < kCodes; ++i) {
         options.seed = std::uint32_t(i) * 2654435761u;
-        read += ReadSheetCode(SheetCode(options)).options.seed == options.seed;
+        read += riddle::ReadSheetCode(riddle::SheetCode(options)).options.seed == options.seed;
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("sheet codes written and read back: %.2f M a second (%d of %d the same)\n",

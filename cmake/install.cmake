@@ -7,11 +7,12 @@ include(GNUInstallDirs)
 set(VEXORAD_HOMEPAGE "https://vexorad.org" CACHE STRING "The project's home page, for AppStream")
 install(TARGETS vexorad vexorad-riddles vexorad-worksheet vexorad-class RUNTIME DESTINATION
         $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_PROGRAM_DIR}>)
-# The printing module, loaded when a sheet is first printed: with the other modules, and beside
-# the programs on Windows.
+# The printing plugin, loaded when a sheet is first printed: with the other modules, and beside
+# the programs on Windows. The modules are Qt plugins that link what they need themselves; the
+# programs export nothing to them.
 install(TARGETS vexorad-print LIBRARY DESTINATION
         $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_MODULE_DIR}>)
-# The speech module, loaded when reading aloud is first used, likewise.
+# The speech plugin, loaded when reading aloud is first used, likewise.
 install(TARGETS vexorad-speech LIBRARY DESTINATION
         $<IF:$<BOOL:${WIN32}>,${CMAKE_INSTALL_BINDIR},${VEXORAD_MODULE_DIR}>)
 
@@ -20,7 +21,11 @@ if(WIN32)
     return()
 endif()
 
-# The compiler's version notes are of no use in an installed program.
+# The pupils' plugin, private to the game, which finds it from its own folder.
+install(TARGETS vexorad-pupils LIBRARY DESTINATION ${VEXORAD_MODULE_DIR})
+
+# The compiler's version notes are of no use in an installed program, nor in a module (all
+# installed by now).
 if(CMAKE_OBJCOPY)
     install(CODE "
         foreach(program vexorad vexorad-riddles vexorad-worksheet vexorad-class)
@@ -34,8 +39,6 @@ if(CMAKE_OBJCOPY)
 endif()
 
 install(FILES ${VEXORAD_PICTURES} DESTINATION ${CMAKE_INSTALL_DATADIR}/vexorad)
-# The pupils' module, a private library of the game's; the game finds it from its own folder.
-install(TARGETS vexorad-pupils LIBRARY DESTINATION ${VEXORAD_MODULE_DIR})
 
 foreach(size IN LISTS VEXORAD_ICON_SIZES)
     install(FILES resources/icons/vexorad-${size}.png

@@ -65,15 +65,16 @@ void WriteScore(const TGameState& state, IStatsTable& table) {
 
 }  // namespace
 
-void EvaluateAnswers(TGameState& state, const TElements& elements) {
-    bool allRight = true;
+TVerdicts EvaluateAnswers(TGameState& state, const TElements& elements) {
+    TVerdicts verdicts{};
     for (int i = 0; i < 3; ++i) {
         const int answer = AnswerValue(elements.aAnswers[i]->Text());
-        allRight &= MarkAnswer(*elements.aEvals[i], answer, state.aSymbols[kDigit][i]);
+        verdicts[i] = MarkAnswer(*elements.aEvals[i], answer, state.aSymbols[kDigit][i]);
     }
     state.iResult = QuestionRowValue(state.aValues);
     const int answer = AnswerValue(elements.aAnswers[3]->Text());
-    allRight &= MarkAnswer(*elements.aEvals[3], answer, state.iResult);
+    verdicts[3] = MarkAnswer(*elements.aEvals[3], answer, state.iResult);
+    const bool allRight = AllRight(verdicts);
 
     if (allRight) {
         ++state.iCorrect;
@@ -83,6 +84,8 @@ void EvaluateAnswers(TGameState& state, const TElements& elements) {
         elements.btShow->SetEnabled(true);
     }
     elements.btQuestion->SetCaption(kCaptionNext);
+    state.aVerdicts = verdicts;
+    return verdicts;
 }
 
 void ShowSolution(const TGameState& state, const TElements& elements) {

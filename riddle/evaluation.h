@@ -21,9 +21,10 @@ std::string FormatScore(int n, std::string_view suffix = {});
 int ScorePercentage(int correct, int asked);
 
 // Marks each answer with a verdict picture, counts a fully right riddle, writes the score
-// column and offers the solution after a mistake. A bad answer text or an unreadable picture
-// throws and leaves the counters, the table and the captions as they were.
-void EvaluateAnswers(TGameState& state, const TElements& elements);
+// column and offers the solution after a mistake, and returns the verdicts, which the state keeps
+// as aVerdicts. A bad answer text or an unreadable picture throws and leaves the counters, the
+// verdicts, the table and the captions as they were.
+TVerdicts EvaluateAnswers(TGameState& state, const TElements& elements);
 
 // Writes the right answers into the answer fields and withdraws the solution button.
 void ShowSolution(const TGameState& state, const TElements& elements);

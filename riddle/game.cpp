@@ -54,8 +54,8 @@ void TGame::GenerateWith(TRandomSource& random) {
     GenerateRiddle(state_, elements_, random);
 }
 
-void TGame::Evaluate() {
-    EvaluateAnswers(state_, elements_);
+TVerdicts TGame::Evaluate() {
+    return EvaluateAnswers(state_, elements_);
 }
 
 void TGame::ShowSolution() {

@@ -33,8 +33,9 @@ public:
     // The next riddle of this game, drawn from `random` instead of the game's own source, which
     // is left as it was. `random` need not outlive the call.
     void GenerateWith(TRandomSource& random);
-    // Marks the answers (see EvaluateAnswers); throws on a bad answer text or picture.
-    void Evaluate();
+    // Marks the answers and returns the verdicts (see EvaluateAnswers); throws on a bad answer
+    // text or picture.
+    TVerdicts Evaluate();
     // Shows the right answers (see riddle::ShowSolution).
     void ShowSolution();
 

@@ -90,6 +90,14 @@ inline constexpr int kPlainColor = clBlue;
 inline constexpr int kBlankKind = stRectangle;
 inline constexpr int kBlankColor = clWhite;
 
+// [answer]: whether each answer of the last evaluation was right, the question row's last.
+using TVerdicts = std::array<bool, kSymbolCount + 1>;
+
+// A riddle counts as right only when all four answers are.
+constexpr bool AllRight(const TVerdicts& verdicts) {
+    return verdicts[0] && verdicts[1] && verdicts[2] && verdicts[3];
+}
+
 struct TGameState {
     int iLevel = 0;
     int iLevelChosen = 0;
@@ -98,6 +106,8 @@ struct TGameState {
     int iCorrect = 0;
     TValues aValues{};
     TSymbols aSymbols{};
+    // The verdicts of the last evaluation that ran to its end; not read by the game itself.
+    TVerdicts aVerdicts{};
 };
 
 // Shows symbol `symbol` in cell (row, cell), stores its digit, and moves the first shape of

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <array>
@@ -357,6 +358,101 @@ QImage VerdictsPicture(qreal ratio) {
     return picture.Image();
 }
 
+// The picture `which` stands for, drawn in `font` at pixel ratio `ratio`; null for none.
+QImage Picture(TPicture which, const QFont& font, qreal ratio) {
+    switch (which) {
+        case TPicture::RowOfThree:
+            return RowPicture({{kCircle}, {kCircle}, {kCircle}}, QStringLiteral("6"), font, ratio);
+        case TPicture::Doubled:
+            return RowPicture({{kStar, kStar}, {kCircle}, {kCircle}}, QStringLiteral("10"), font,
+                              ratio);
+        case TPicture::Question:
+            return RowPicture({{kCircle}, {kStar}, {kStar}}, QStringLiteral("?"), font, ratio);
+        case TPicture::Answers:
+            return AnswersPicture(font, ratio);
+        case TPicture::Verdicts:
+            return VerdictsPicture(ratio);
+        case TPicture::None:
+            break;
+    }
+    return QImage();
+}
+
+// The text of `piece` in the language spoken now, its "%1" and the like filled in.
+QString PieceText(const TPagePiece& piece, std::size_t& level) {
+    QString text = Translated(piece.text.text);
+    for (const TCaptionFill fill : piece.fills) {
+        if (fill != TCaptionFill::None) {
+            text = text.arg(Filled(fill, level));
+        }
+    }
+    return text;
+}
+
+// `image` as a paragraph of the page, handed to `document` under the next of its `pictures`
+// numbers; empty for a null image.
+QString PictureHtml(QTextDocument& document, const QImage& image, int& pictures) {
+    if (image.isNull()) {
+        return QString();
+    }
+    const QString name = QStringLiteral("vexorad:picture%1").arg(++pictures);
+    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    const QSize size = image.deviceIndependentSize().toSize();
+    // The text beside it tells what it shows; the picture itself says nothing more.
+    return QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"\"></p>")
+        .arg(name)
+        .arg(size.width())
+        .arg(size.height());
+}
+
+// One piece of the page: its HTML-escaped text `escaped` marked up as what it is, with its
+// picture, if any.
+QString PieceHtml(TPart kind, const QString& escaped, const QString& pictureHtml) {
+    switch (kind) {
+        case TPart::Title:
+            return QStringLiteral("<h1>%1</h1>").arg(escaped) + pictureHtml;
+        case TPart::Heading:
+            return QStringLiteral("<h2>%1</h2>").arg(escaped) + pictureHtml;
+        case TPart::Caption:
+            // The picture first, then its words.
+            return pictureHtml + QStringLiteral("<p><i>%1</i></p>").arg(escaped);
+        case TPart::Text:
+            return QStringLiteral("<p>%1</p>").arg(escaped) + pictureHtml;
+        case TPart::Item:
+            return QStringLiteral("<li>%1</li>").arg(escaped) + pictureHtml;
+    }
+    return pictureHtml;
+}
+
+// The whole page in the language spoken now, its pictures handed to `document`. Items that
+// follow one another make one list.
+QString PageHtml(QTextDocument& document, const QFont& font, qreal ratio) {
+    // Levels are named as the level menu names them, in the order of the level table.
+    std::size_t level = 0;
+    QString html;
+    bool inList = false;
+    int pictures = 0;
+    for (const TPagePiece& piece : kPage) {
+        const QString escaped = PieceText(piece, level).toHtmlEscaped();
+        if (piece.text.part == TPart::Item) {
+            if (!inList) {
+                html += QStringLiteral("<ul>");
+                inList = true;
+            }
+        } else if (inList) {
+            html += QStringLiteral("</ul>");
+            inList = false;
+        }
+        const QString pictureHtml =
+            PictureHtml(document, Picture(piece.picture, font, ratio), pictures);
+        html += PieceHtml(piece.text.part, escaped, pictureHtml);
+    }
+    if (inList) {
+        html += QStringLiteral("</ul>");
+    }
+    return html;
+}
+
 }  // namespace
 
 THowToPlay::THowToPlay(QWidget* parent)
@@ -396,89 +492,7 @@ void THowToPlay::Build() {
     //: The button that closes the how-to-play page.
     findChild<QPushButton*>(QStringLiteral("btHowToPlayClose"))->setText(tr("Zoumaachen"));
 
-    const qreal ratio = devicePixelRatioF();
-    const QFont font = page_->font();
-    const std::vector<std::vector<TLook>> three = {{kCircle}, {kCircle}, {kCircle}};
-    const std::vector<std::vector<TLook>> doubled = {{kStar, kStar}, {kCircle}, {kCircle}};
-    const std::vector<std::vector<TLook>> question = {{kCircle}, {kStar}, {kStar}};
-    QTextDocument* document = page_->document();
-    const auto picture = [&](TPicture which) -> QImage {
-        switch (which) {
-            case TPicture::RowOfThree:
-                return RowPicture(three, QStringLiteral("6"), font, ratio);
-            case TPicture::Doubled:
-                return RowPicture(doubled, QStringLiteral("10"), font, ratio);
-            case TPicture::Question:
-                return RowPicture(question, QStringLiteral("?"), font, ratio);
-            case TPicture::Answers:
-                return AnswersPicture(font, ratio);
-            case TPicture::Verdicts:
-                return VerdictsPicture(ratio);
-            case TPicture::None:
-                break;
-        }
-        return QImage();
-    };
-
-    // Levels are named as the level menu names them, in the order of the level table.
-    std::size_t level = 0;
-    QString html;
-    bool inList = false;
-    int pictures = 0;
-    for (const TPagePiece& piece : kPage) {
-        QString text = Translated(piece.text.text);
-        for (const TCaptionFill fill : piece.fills) {
-            if (fill != TCaptionFill::None) {
-                text = text.arg(Filled(fill, level));
-            }
-        }
-        const QString escaped = text.toHtmlEscaped();
-        if (piece.text.part == TPart::Item) {
-            if (!inList) {
-                html += QStringLiteral("<ul>");
-                inList = true;
-            }
-        } else if (inList) {
-            html += QStringLiteral("</ul>");
-            inList = false;
-        }
-        const QImage image = picture(piece.picture);
-        QString image_html;
-        if (!image.isNull()) {
-            const QString name = QStringLiteral("vexorad:picture%1").arg(++pictures);
-            document->addResource(QTextDocument::ImageResource, QUrl(name), image);
-            const QSize size = image.deviceIndependentSize().toSize();
-            // The text beside it tells what it shows; the picture itself says nothing more.
-            image_html =
-                QStringLiteral("<p><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"\"></p>")
-                    .arg(name)
-                    .arg(size.width())
-                    .arg(size.height());
-        }
-        switch (piece.text.part) {
-            case TPart::Title:
-                html += QStringLiteral("<h1>%1</h1>").arg(escaped);
-                break;
-            case TPart::Heading:
-                html += QStringLiteral("<h2>%1</h2>").arg(escaped);
-                break;
-            case TPart::Caption:
-                // The picture first, then its words.
-                html += image_html + QStringLiteral("<p><i>%1</i></p>").arg(escaped);
-                image_html.clear();
-                break;
-            case TPart::Text:
-                html += QStringLiteral("<p>%1</p>").arg(escaped);
-                break;
-            case TPart::Item:
-                html += QStringLiteral("<li>%1</li>").arg(escaped);
-                break;
-        }
-        html += image_html;
-    }
-    if (inList) {
-        html += QStringLiteral("</ul>");
-    }
+    QString html = PageHtml(*page_->document(), page_->font(), devicePixelRatioF());
     if (!readingNote_.isEmpty()) {
         html += QStringLiteral("<p>%1</p>").arg(readingNote_.toHtmlEscaped());
     }

@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <algorithm>
 
-#include "gui/settings/settings_store.h"
+#include "gui/base/settings_store.h"
 
 namespace {
 

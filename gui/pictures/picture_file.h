@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/pictures/system_file.h"
+#include "gui/base/system_file.h"
 
 // The size of a verdict image in the stored layout: a picture is shown centred in it and
 // clipped, so no more of a picture than this, at its middle, is ever seen.

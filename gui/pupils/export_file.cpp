@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "gui/pictures/system_file.h"
+#include "gui/base/system_file.h"
 
 bool WriteExportFile(const QString& path, const QByteArray& bytes, QString* error) {
     int code = 0;

@@ -1,25 +1,23 @@
-// Pupils at the game window: who plays ("Astellungen" → "Spiller…"), the name in the title, a
-// record of every evaluated riddle, the teacher's part behind a PIN (class list, "Rätsel" →
-// "Klassebuch…", class files, levels) and the level that adapts. With no class list and the
-// items unused, the game plays exactly as it does without them.
+// Pupils beside the game: who plays ("Astellungen" → "Spiller…"), the name in the title, a record
+// of every evaluated riddle, the teacher's part behind a PIN (class list, "Rätsel" →
+// "Klassebuch…", class files, levels) and the level that adapts. Until a teacher sets up a class,
+// the game plays, looks and leaves the disk exactly as it does without them.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
 #include <functional>
-#include <memory>
 #include <optional>
 
+#include "gui/game/game_host.h"
 #include "gui/pupils/adaptive_level.h"
 #include "gui/pupils/record_store.h"
-#include "gui/window/raetsel.h"
 
 class QAction;
 class QDialog;
-class QPushButton;
+class QMessageBox;
 
-class TPupilsDesk : public QObject {
+class TPupilsDesk : public QObject, public IGameListener {
     Q_OBJECT
 public:
     // How the desk asks; tests answer instead of a teacher or a pupil.
@@ -36,16 +34,22 @@ public:
         std::function<QString(const QString& caption)> folder;
     };
 
-    // Joins `window` (which owns the desk) and keeps its records in `path`. The file is opened
-    // once the window has painted its first frame (at once when it is on screen already), or at
-    // first need.
-    explicit TPupilsDesk(TfRaetsel& window, QString path = TRecordStore::DefaultPath());
+    // Joins the game behind `host` (its items in the menus, the game's events) and keeps the
+    // records in `path`. Owned by `parent`, or by the host's window without one; either way it
+    // must not outlive the window, whose game it hears. Nothing is read before the window is
+    // on screen (at once when it is, as the game attaches its modules after the first frame),
+    // and nothing is written before a teacher sets up a class.
+    explicit TPupilsDesk(IGameHost& host, QString path = TRecordStore::DefaultPath(),
+                         QObject* parent = nullptr);
     ~TPupilsDesk() override;
 
     TAsk& Ask() { return ask_; }
-    // Opens the class book now unless it is open; says once when it is damaged or cannot be
-    // written, and asks with a class list who plays.
+    // Opens the class book now unless that was tried already; makes none where there is none.
+    // Says once when the book is damaged, and asks who plays when it has a class list.
     void OpenStore();
+    // Makes the class book where there is none yet (the teacher sets up the class) and opens
+    // it; says once when it cannot be made. True when records can be kept.
+    bool MakeStore();
     TRecordStore& Store() { return store_; }
 
     // The pupil playing: empty for the guest.
@@ -53,11 +57,9 @@ public:
     // `id` plays from now on (empty: the guest): the title shows the name, a locked level is
     // put in force, and a new game starts when the player changes.
     void ChoosePupil(const QString& id);
-
-    // Hints used in the riddle on the board; the window's own count unless replaced.
-    void SetHintCounter(std::function<int()> hints) { hints_ = std::move(hints); }
-    // The sheet code of the riddle on the board when it came from a worksheet, else empty.
-    void SetSheetCode(std::function<QString()> code) { sheet_ = std::move(code); }
+    // The teacher changed the pupil `id` in the class list (renamed, locked, removed, deleted):
+    // when they play now, the title and the level follow, and a pupil gone leaves the guest.
+    void PupilChanged(const QString& id);
 
     // The PIN keeps the teacher's part: set on first use, asked each time after. True when the
     // right PIN was given (or a new one set).
@@ -65,38 +67,45 @@ public:
 
     void mSettingsPlayerClick();
     void mGameClassBookClick();
-    // The class list: adding, renaming, removing, ordering, levels, deleting records.
+    // The class list behind the PIN (TClassListDialog), where the teacher also sets up a class.
     void ClassListDialog();
 
-    // The level proposed now, if any (also shown as a one-line button in the menu bar).
+    // The level proposed now, if any; while there is one, the game menu shows it as its first
+    // item, which accepts it.
     std::optional<TLevelProposal> Proposal() const { return proposal_; }
     void AcceptProposal();
 
     // Says something to the teacher or the pupil in a box with one OK button.
     void Tell(const QString& text, bool warning = false);
+    // Runs `box` modally as the game runs its boxes; returns the button chosen.
+    int ShowBox(QMessageBox& box);
+
+    // What the game tells.
+    void RiddleShown(const TRiddleShown& shown) override;
+    void AnswersMarked(const TAnswersMarked& marked) override;
+    void LanguageChanged() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Pressed(TfRaetsel::TPress press);
-    void RecordEvaluation();
+    void SetTexts();
+    void Record(const TAnswersMarked& marked);
     void ProposeAfter(int level);
     void ShowTitle();
     void Exec(QDialog& dialog);
     bool TellDamaged();
     void WarnUnwritable();
+    // After an opening that reached the book: the journal waits for quiet moments.
+    void StartRecording();
 
-    TfRaetsel& window_;
+    IGameHost& host_;
     TRecordStore store_;
     TAsk ask_;
     QString pupil_;
-    std::function<int()> hints_;
-    std::function<QString()> sheet_;
-    QPointer<QWidget> central_;
     QAction* playerItem_ = nullptr;
     QAction* classBookItem_ = nullptr;
-    QPushButton* proposalButton_ = nullptr;
+    QAction* proposalItem_ = nullptr;
     std::optional<TLevelProposal> proposal_;
     bool opened_ = false;
     int sinceCheckpoint_ = 0;
@@ -104,7 +113,7 @@ private:
     static constexpr int kCheckpointDelayMs = 200;
     bool warned_ = false;
 
-    // What generation put on the board, recorded with the evaluation.
+    // What came onto the board, recorded with the evaluation.
     struct TOnBoard {
         bool valid = false;
         int level = 1;

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 #include <atomic>
@@ -78,12 +79,6 @@ const std::map<QString, QStringList> kColumns = {
       QStringLiteral("step2")}},
 };
 
-constexpr const char* kPupilColumns =
-    "id, name, position, renamed_at, removed, adaptive, locked_level";
-constexpr const char* kRecordColumns =
-    "id, computer, pupil, at, level, shapes, colors, sheet, board, answers, verdicts, hints, "
-    "seconds, step0, step1, step2";
-
 QString NewId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
@@ -128,20 +123,6 @@ std::array<QString, 4> SplitAnswers(const QString& text) {
     return answers;
 }
 
-TPupil ReadPupil(const QSqlQuery& q) {
-    TPupil pupil;
-    pupil.id = q.value(0).toString();
-    pupil.name = q.value(1).toString();
-    pupil.position = q.value(2).toInt();
-    pupil.renamedAt = q.value(3).toLongLong();
-    pupil.removed = q.value(4).toBool();
-    pupil.adaptive = q.value(5).toBool();
-    if (!q.value(6).isNull()) {
-        pupil.lockedLevel = q.value(6).toInt();
-    }
-    return pupil;
-}
-
 // Binds the three kinds from position `first` on; NULL where the working does not say.
 void BindFindingSteps(QSqlQuery& q, int first, const TFindingSteps& steps) {
     for (int i = 0; i < 3; ++i) {
@@ -150,21 +131,116 @@ void BindFindingSteps(QSqlQuery& q, int first, const TFindingSteps& steps) {
     }
 }
 
+// One column of a row type: its name in the table, and how its value is read off the row and
+// put into it.
+template <class T>
+struct TColumn {
+    const char* name;
+    QVariant (*get)(const T& row);
+    void (*set)(T& row, const QVariant& value);
+};
+
+QVariant NullInt(const std::optional<int>& value) {
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
+}
+
+const TColumn<TPupil> kPupilColumns[] = {
+    {"id", [](const TPupil& p) { return QVariant(p.id); },
+     [](TPupil& p, const QVariant& v) { p.id = v.toString(); }},
+    {"name", [](const TPupil& p) { return QVariant(p.name); },
+     [](TPupil& p, const QVariant& v) { p.name = v.toString(); }},
+    {"position", [](const TPupil& p) { return QVariant(p.position); },
+     [](TPupil& p, const QVariant& v) { p.position = v.toInt(); }},
+    {"renamed_at", [](const TPupil& p) { return QVariant(p.renamedAt); },
+     [](TPupil& p, const QVariant& v) { p.renamedAt = v.toLongLong(); }},
+    {"removed", [](const TPupil& p) { return QVariant(int(p.removed)); },
+     [](TPupil& p, const QVariant& v) { p.removed = v.toBool(); }},
+    {"adaptive", [](const TPupil& p) { return QVariant(int(p.adaptive)); },
+     [](TPupil& p, const QVariant& v) { p.adaptive = v.toBool(); }},
+    {"locked_level", [](const TPupil& p) { return NullInt(p.lockedLevel); },
+     [](TPupil& p, const QVariant& v) {
+         p.lockedLevel = v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
+     }},
+};
+
+// A record's own columns. The looks and the steps kept beside them are the store's, worked out
+// from the board.
+const TColumn<TRiddleRecord> kRecordColumns[] = {
+    {"id", [](const TRiddleRecord& r) { return QVariant(r.id); },
+     [](TRiddleRecord& r, const QVariant& v) { r.id = v.toString(); }},
+    {"computer", [](const TRiddleRecord& r) { return QVariant(r.computer); },
+     [](TRiddleRecord& r, const QVariant& v) { r.computer = v.toString(); }},
+    {"pupil", [](const TRiddleRecord& r) { return Nullable(r.pupil); },
+     [](TRiddleRecord& r, const QVariant& v) { r.pupil = v.toString(); }},
+    {"at", [](const TRiddleRecord& r) { return QVariant(r.at); },
+     [](TRiddleRecord& r, const QVariant& v) { r.at = v.toLongLong(); }},
+    {"level", [](const TRiddleRecord& r) { return QVariant(r.level); },
+     [](TRiddleRecord& r, const QVariant& v) { r.level = v.toInt(); }},
+    {"shapes", [](const TRiddleRecord& r) { return QVariant(int(r.shapes)); },
+     [](TRiddleRecord& r, const QVariant& v) { r.shapes = v.toBool(); }},
+    {"colors", [](const TRiddleRecord& r) { return QVariant(int(r.colors)); },
+     [](TRiddleRecord& r, const QVariant& v) { r.colors = v.toBool(); }},
+    {"sheet", [](const TRiddleRecord& r) { return Nullable(r.sheet); },
+     [](TRiddleRecord& r, const QVariant& v) { r.sheet = v.toString(); }},
+    {"board", [](const TRiddleRecord& r) { return QVariant(r.board); },
+     [](TRiddleRecord& r, const QVariant& v) { r.board = v.toString(); }},
+    {"answers", [](const TRiddleRecord& r) { return QVariant(JoinAnswers(r.answers)); },
+     [](TRiddleRecord& r, const QVariant& v) { r.answers = SplitAnswers(v.toString()); }},
+    {"verdicts", [](const TRiddleRecord& r) { return QVariant(r.verdicts); },
+     [](TRiddleRecord& r, const QVariant& v) { r.verdicts = v.toInt(); }},
+    {"hints", [](const TRiddleRecord& r) { return QVariant(r.hints); },
+     [](TRiddleRecord& r, const QVariant& v) { r.hints = v.toInt(); }},
+    {"seconds", [](const TRiddleRecord& r) { return QVariant(r.seconds); },
+     [](TRiddleRecord& r, const QVariant& v) { r.seconds = v.toDouble(); }},
+};
+
+// The columns' names as a SELECT or an INSERT lists them: "id, name, ...".
+template <class T, std::size_t N>
+QString ColumnList(const TColumn<T> (&columns)[N]) {
+    QStringList names;
+    for (const TColumn<T>& column : columns) {
+        names << QLatin1String(column.name);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// The row `q` stands on, of a query that selected ColumnList(columns) first: every read goes
+// through the same list as the SELECT, so a column cannot be read into the wrong field.
+template <class T, std::size_t N>
+T ReadRow(const QSqlQuery& q, const TColumn<T> (&columns)[N]) {
+    T row;
+    for (std::size_t i = 0; i < N; ++i) {
+        columns[i].set(row, q.value(int(i)));
+    }
+    return row;
+}
+
+// Binds `row` from position 0 on, for a statement that lists ColumnList(columns) first.
+template <class T, std::size_t N>
+void BindRow(QSqlQuery& q, const T& row, const TColumn<T> (&columns)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        q.bindValue(int(i), columns[i].get(row));
+    }
+}
+
+// "?, ?, ?": the places of `count` bound values.
+QString Places(std::size_t count) {
+    QStringList places;
+    for (std::size_t i = 0; i < count; ++i) {
+        places << QStringLiteral("?");
+    }
+    return places.join(QStringLiteral(", "));
+}
+
+// A record as it is inserted: its own columns, then the steps that find its symbols.
+QString RecordInsertColumns() {
+    return ColumnList(kRecordColumns) + QStringLiteral(", step0, step1, step2");
+}
+constexpr std::size_t kRecordInsertCount = std::size(kRecordColumns) + 3;
+
 void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
-    q.bindValue(0, r.id);
-    q.bindValue(1, r.computer);
-    q.bindValue(2, Nullable(r.pupil));
-    q.bindValue(3, r.at);
-    q.bindValue(4, r.level);
-    q.bindValue(5, int(r.shapes));
-    q.bindValue(6, int(r.colors));
-    q.bindValue(7, Nullable(r.sheet));
-    q.bindValue(8, r.board);
-    q.bindValue(9, JoinAnswers(r.answers));
-    q.bindValue(10, r.verdicts);
-    q.bindValue(11, r.hints);
-    q.bindValue(12, r.seconds);
-    BindFindingSteps(q, 13, FindingSteps(r.board));
+    BindRow(q, r, kRecordColumns);
+    BindFindingSteps(q, int(std::size(kRecordColumns)), FindingSteps(r.board));
 }
 
 }  // namespace
@@ -199,11 +275,11 @@ QString TRecordStore::DefaultPath() {
     return folder + QStringLiteral("/records.sqlite");
 }
 
-TRecordStore::TState TRecordStore::Fail(TState state, const QString& error) {
+bool TRecordStore::Fail(TState state, const QString& error) {
     Close();
     state_ = state;
     error_ = error;
-    return state_;
+    return false;
 }
 
 QString TRecordStore::LastError(const QSqlQuery& query) const {
@@ -228,9 +304,25 @@ bool TRecordStore::Exec(QSqlQuery& query) {
     return true;
 }
 
-TRecordStore::TState TRecordStore::Open() {
+TRecordStore::TState TRecordStore::Open(TCreate create) {
     Close();
     error_.clear();
+    if (create == TCreate::Never && !QFileInfo::exists(path_)) {
+        state_ = TState::Absent;
+        return state_;
+    }
+    if ((create == TCreate::IfMissing && !MakeFolder()) || !Connect(create)) {
+        return state_;
+    }
+    const std::optional<int> version = CheckedVersion();
+    if (version && BringUpToDate(*version) && StartJournal() && ReadComputerId() &&
+        PrepareInserts()) {
+        state_ = TState::Open;
+    }
+    return state_;
+}
+
+bool TRecordStore::MakeFolder() {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QFileInfo(folder).isDir()) {
         // Children's names and work: a folder made for them is for this user alone (SQLite
@@ -241,48 +333,72 @@ TRecordStore::TState TRecordStore::Open() {
     if (!QFileInfo(folder).isDir()) {
         return Fail(TState::Unavailable, QStringLiteral("cannot create the folder %1").arg(folder));
     }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    return true;
+}
+
+bool TRecordStore::Connect(TCreate create) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    if (create == TCreate::Never) {
+        // Read and written, never made: should the file go between the look above and this
+        // opening, SQLite fails instead of making an empty one in its place.
+        db.setDatabaseName(QStringLiteral("file:%1?mode=rw")
+                               .arg(QString::fromLatin1(QUrl::toPercentEncoding(path_, "/"))));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_URI"));
+    } else {
         db.setDatabaseName(path_);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
-        if (!db.open()) {
-            return Fail(TState::Unavailable, db.lastError().text());
-        }
     }
+    if (!db.open()) {
+        return Fail(TState::Unavailable, db.lastError().text());
+    }
+    return true;
+}
+
+std::optional<int> TRecordStore::CheckedVersion() {
     QSqlQuery q(Database());
     // Reading the header and every page's structure tells garbage, a truncated file and a
     // foreign database from a class book; SQLite itself would only fail on some later query.
     if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
         const QString why = LastError(q);
         const bool cannot = q.lastError().nativeErrorCode() == QLatin1String("14");  // CANTOPEN
-        return Fail(cannot ? TState::Unavailable : TState::Damaged, why);
+        Fail(cannot ? TState::Unavailable : TState::Damaged, why);
+        return std::nullopt;
     }
     if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
-        return Fail(TState::Damaged, q.value(0).toString());
+        Fail(TState::Damaged, q.value(0).toString());
+        return std::nullopt;
     }
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        return Fail(TState::Damaged, LastError(q));
+        Fail(TState::Damaged, LastError(q));
+        return std::nullopt;
     }
     const int version = q.value(0).toInt();
     if (version > kSchemaVersion) {
-        return Fail(TState::Damaged,
-                    QStringLiteral("written by a newer version (schema %1)").arg(version));
+        Fail(TState::Damaged,
+             QStringLiteral("written by a newer version (schema %1)").arg(version));
+        return std::nullopt;
     }
     if (version == 0) {
         if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
-            return Fail(TState::Damaged, LastError(q));
+            Fail(TState::Damaged, LastError(q));
+            return std::nullopt;
         }
         if (q.value(0).toInt() != 0) {
-            return Fail(TState::Damaged, QStringLiteral("a database of another program"));
+            Fail(TState::Damaged, QStringLiteral("a database of another program"));
+            return std::nullopt;
         }
     }
-    q.finish();
+    return version;
+}
+
+bool TRecordStore::BringUpToDate(int version) {
     if (!Exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
         return Fail(TState::Damaged, error_);
     }
+    const QString notOurs = QStringLiteral("the tables are not those of a class book");
     // Checked before anything is written: a file that is not ours stays as it was.
     if (version == kSchemaVersion && !SchemaComplete()) {
-        return Fail(TState::Damaged, QStringLiteral("the tables are not those of a class book"));
+        return Fail(TState::Damaged, notOurs);
     }
     // Each step in a transaction of its own: a step that fails leaves the file as it was.
     if (version < kSchemaVersion && !Migrate(version)) {
@@ -293,8 +409,12 @@ TRecordStore::TState TRecordStore::Open() {
         return Fail(readOnly ? TState::Unavailable : TState::Damaged, why);
     }
     if (!SchemaComplete()) {
-        return Fail(TState::Damaged, QStringLiteral("the tables are not those of a class book"));
+        return Fail(TState::Damaged, notOurs);
     }
+    return true;
+}
+
+bool TRecordStore::StartJournal() {
     // WAL: a commit is one append, and a process killed at any moment leaves every committed
     // record readable. NORMAL synchronisation keeps that against a killed process.
     if (!Exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
@@ -303,23 +423,29 @@ TRecordStore::TState TRecordStore::Open() {
         !Exec(QStringLiteral("PRAGMA cache_size=-32768"))) {
         return Fail(TState::Unavailable, error_);
     }
+    return true;
+}
+
+bool TRecordStore::ReadComputerId() {
     const std::optional<QString> computer = Meta(QStringLiteral("computer"));
     if (!computer || QUuid::fromString(*computer).isNull()) {
         return Fail(TState::Damaged, QStringLiteral("no computer id"));
     }
     computer_ = *computer;
+    return true;
+}
+
+bool TRecordStore::PrepareInserts() {
     // Prepared once: recording is one bound statement. A merge leaves a known id as it is.
-    const QString insert =
-        QStringLiteral("INTO records(%1) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-            .arg(QLatin1String(kRecordColumns));
+    const QString insert = QStringLiteral("INTO records(%1) VALUES(%2)")
+                               .arg(RecordInsertColumns(), Places(kRecordInsertCount));
     insert_.emplace(Database());
     merge_.emplace(Database());
     if (!insert_->prepare(QStringLiteral("INSERT ") + insert) ||
         !merge_->prepare(QStringLiteral("INSERT OR IGNORE ") + insert)) {
         return Fail(TState::Damaged, LastError(*insert_));
     }
-    state_ = TState::Open;
-    return state_;
+    return true;
 }
 
 bool TRecordStore::Migrate(int from) {
@@ -451,10 +577,10 @@ std::vector<TPupil> TRecordStore::Pupils(bool removed) {
     QSqlQuery q(Database());
     q.setForwardOnly(true);
     q.exec(QStringLiteral("SELECT %1 FROM pupils %2 ORDER BY position, name")
-               .arg(QLatin1String(kPupilColumns),
+               .arg(ColumnList(kPupilColumns),
                     removed ? QString() : QStringLiteral("WHERE removed = 0")));
     while (q.next()) {
-        pupils.push_back(ReadPupil(q));
+        pupils.push_back(ReadRow(q, kPupilColumns));
     }
     return pupils;
 }
@@ -464,12 +590,12 @@ std::optional<TPupil> TRecordStore::Pupil(const QString& id) {
         return std::nullopt;
     }
     QSqlQuery q(Database());
-    q.prepare(QStringLiteral("SELECT %1 FROM pupils WHERE id = ?").arg(kPupilColumns));
+    q.prepare(QStringLiteral("SELECT %1 FROM pupils WHERE id = ?").arg(ColumnList(kPupilColumns)));
     q.addBindValue(id);
     if (!Exec(q) || !q.next()) {
         return std::nullopt;
     }
-    return ReadPupil(q);
+    return ReadRow(q, kPupilColumns);
 }
 
 std::optional<QString> TRecordStore::AddPupil(const QString& name) {
@@ -600,23 +726,10 @@ std::vector<TRiddleRecord> TRecordStore::Records() {
     }
     QSqlQuery q(Database());
     q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT %1 FROM records ORDER BY at, rowid").arg(kRecordColumns));
+    q.exec(QStringLiteral("SELECT %1 FROM records ORDER BY at, rowid")
+               .arg(ColumnList(kRecordColumns)));
     while (q.next()) {
-        TRiddleRecord r;
-        r.id = q.value(0).toString();
-        r.computer = q.value(1).toString();
-        r.pupil = q.value(2).toString();
-        r.at = q.value(3).toLongLong();
-        r.level = q.value(4).toInt();
-        r.shapes = q.value(5).toBool();
-        r.colors = q.value(6).toBool();
-        r.sheet = q.value(7).toString();
-        r.board = q.value(8).toString();
-        r.answers = SplitAnswers(q.value(9).toString());
-        r.verdicts = q.value(10).toInt();
-        r.hints = q.value(11).toInt();
-        r.seconds = q.value(12).toDouble();
-        records.push_back(std::move(r));
+        records.push_back(ReadRow(q, kRecordColumns));
     }
     return records;
 }
@@ -664,19 +777,11 @@ bool TRecordStore::InTransaction(const std::function<bool()>& work) {
 
 bool TRecordStore::MergePupil(const TPupil& pupil) {
     QSqlQuery q(Database());
-    q.prepare(QStringLiteral(
-        "INSERT INTO pupils(id, name, position, renamed_at, removed, adaptive, locked_level) "
-        "VALUES(?, ?, ?, ?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
-        "name = excluded.name, renamed_at = excluded.renamed_at "
-        "WHERE excluded.renamed_at > pupils.renamed_at"));
-    q.addBindValue(pupil.id);
-    q.addBindValue(pupil.name);
-    q.addBindValue(pupil.position);
-    q.addBindValue(pupil.renamedAt);
-    q.addBindValue(int(pupil.removed));
-    q.addBindValue(int(pupil.adaptive));
-    q.addBindValue(pupil.lockedLevel ? QVariant(*pupil.lockedLevel)
-                                     : QVariant(QMetaType(QMetaType::Int)));
+    q.prepare(QStringLiteral("INSERT INTO pupils(%1) VALUES(%2) ON CONFLICT(id) DO UPDATE SET "
+                             "name = excluded.name, renamed_at = excluded.renamed_at "
+                             "WHERE excluded.renamed_at > pupils.renamed_at")
+                  .arg(ColumnList(kPupilColumns), Places(std::size(kPupilColumns))));
+    BindRow(q, pupil, kPupilColumns);
     return Exec(q);
 }
 

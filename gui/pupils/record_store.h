@@ -14,6 +14,7 @@ class TRecordStore {
 public:
     enum class TState {
         Closed,       // not opened yet
+        Absent,       // there is no class book yet, and none was made
         Open,         // records are kept
         Damaged,      // the file is no class book this game can read; it is left untouched
         Unavailable,  // the file cannot be created or opened (a read-only or missing folder)
@@ -33,9 +34,16 @@ public:
     // of "vexorad"), whichever program asks.
     static QString DefaultPath();
 
-    // Opens the file, creating it and its folder when absent, checks it and migrates its schema.
-    // Journal in WAL mode, foreign keys on. Returns the state reached.
-    TState Open();
+    // Whether opening may make the file when there is none.
+    enum class TCreate {
+        IfMissing,  // the file and its folder are made: a teacher sets up a class, a tool asks
+        Never,      // a missing file is left missing (TState::Absent), and so is its folder
+    };
+
+    // Opens the file, checks it and migrates its schema: journal in WAL mode, foreign keys on.
+    // A missing file is made, with its folder, only as `create` allows; Never touches nothing
+    // when there is no file, not even where a file would go. Returns the state reached.
+    TState Open(TCreate create = TCreate::IfMissing);
     TState State() const { return state_; }
     // Why the store is damaged or unavailable, or why the last write failed (SQLite's words).
     QString Error() const { return error_; }
@@ -98,7 +106,19 @@ public:
     QSqlDatabase Database() const { return QSqlDatabase::database(connection_, false); }
 
 private:
-    TState Fail(TState state, const QString& error);
+    // The steps of Open. Each returns false when it failed, after Fail.
+    bool MakeFolder();
+    bool Connect(TCreate create);
+    // The file's schema version, read after checking that the file is a whole SQLite database
+    // of ours (or a new, empty one).
+    std::optional<int> CheckedVersion();
+    bool BringUpToDate(int version);
+    bool StartJournal();
+    bool ReadComputerId();
+    bool PrepareInserts();
+
+    // Closes the file in `state`, which `error` explains; returns false for the caller's ease.
+    bool Fail(TState state, const QString& error);
     bool Exec(const QString& sql);
     bool Exec(QSqlQuery& query);
     bool Migrate(int from);

@@ -1,9 +1,18 @@
 // Opening a sheet's riddle in the game.
 #include "gui/sheet_riddle/sheet_riddle.h"
 
-#include "gui/worksheet/sheet_code.h"
 #include "riddle/levels.h"
 #include "riddle/riddle_series.h"
+#include "riddle/sheet_code.h"
+
+TSheetRiddle::TSheetRiddle(TGameController& game) : game_(game), marks_(game.Marks()) {
+    // Before the command acts: it then finds the menu's own marks and the game's own level.
+    leaving_ = QObject::connect(&game, &TGameController::Leaving, &game, [this] { Close(); });
+}
+
+TSheetRiddle::~TSheetRiddle() {
+    QObject::disconnect(leaving_);
+}
 
 void TSheetRiddle::Open(const TWorksheetOptions& sheet, int number) {
     if (!own_) {
@@ -24,12 +33,14 @@ void TSheetRiddle::Open(const TWorksheetOptions& sheet, int number) {
     marks_.colors->setChecked(sheet.colors);
     riddle::TRiddleSeries series(sheet.level, sheet.shapes, sheet.colors, sheet.seed);
     series.Skip(number - 1);
-    series.NextOnto(game_);
     opened_ = TOpened{sheet, number};
+    game_.PutRiddle([&series](riddle::TGame& game) { series.NextOnto(game); }, Opened());
 }
 
 QString TSheetRiddle::Opened() const {
-    return opened_ ? QStringLiteral("%1:%2").arg(SheetCode(opened_->sheet)).arg(opened_->number)
+    return opened_ ? QStringLiteral("%1:%2")
+                         .arg(QString::fromStdString(riddle::SheetCode(opened_->sheet)))
+                         .arg(opened_->number)
                    : QString();
 }
 

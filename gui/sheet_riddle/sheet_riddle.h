@@ -8,20 +8,19 @@
 #include <array>
 #include <optional>
 
+#include "gui/game/game_controller.h"
 #include "gui/worksheet/worksheet.h"
 #include "riddle/game.h"
 
 class TSheetRiddle {
 public:
-    // The menu items whose marks show the settings of the riddle on the board: the level items,
-    // easiest first, and the two look options. They and `game` must outlive this object.
-    struct TMarks {
-        std::array<QAction*, 4> levels;
-        QAction* shapes;
-        QAction* colors;
-    };
-
-    TSheetRiddle(riddle::TGame& game, const TMarks& marks) : game_(game), marks_(marks) {}
+    // Shows the sheet's settings on the game's menu marks, and closes itself whenever a command
+    // is about to leave the riddle or the choices (see TGameController::Leaving). `game` must
+    // outlive this object.
+    explicit TSheetRiddle(TGameController& game);
+    ~TSheetRiddle();
+    TSheetRiddle(const TSheetRiddle&) = delete;
+    TSheetRiddle& operator=(const TSheetRiddle&) = delete;
 
     // Puts riddle `number` (1 to sheet.count) of `sheet` on the board as the game's next riddle
     // and shows the sheet's level and looks in the menu. The menu's own marks and the game's
@@ -46,8 +45,9 @@ private:
         int number;
     };
 
-    riddle::TGame& game_;
-    TMarks marks_;
+    TGameController& game_;
+    TMenuMarks marks_;
+    QMetaObject::Connection leaving_;
     std::optional<TOwn> own_;
     std::optional<TOpened> opened_;
 };

@@ -45,7 +45,8 @@ int TSheetRiddleDialog::Number() const {
     return number_->value();
 }
 
-QString TSheetRiddleDialog::Problem(const TSheetCodeReading& reading) {
+QString TSheetRiddleDialog::Problem(const riddle::TSheetCodeReading& reading) {
+    using riddle::TSheetCodeProblem;
     switch (reading.problem) {
         case TSheetCodeProblem::None:
             return QString();
@@ -60,12 +61,12 @@ QString TSheetRiddleDialog::Problem(const TSheetCodeReading& reading) {
             return tr("Dëse Code ass vun enger anerer Versioun vu Vexorad (Versioun %1); dëse "
                       "Vexorad kennt nëmmen d'Versioun %2.")
                 .arg(reading.version)
-                .arg(kSheetCodeVersion);
+                .arg(riddle::kSheetCodeVersion);
         case TSheetCodeProblem::Character:
             //: A character that no code has; the codes leave out 0, O, 1, I and L, which
             //: children mix up.
             return tr("„%1“ gëtt et an kengem Code: do gëtt et keng 0, O, 1, I oder L.")
-                .arg(reading.character.toUpper());
+                .arg(QString::fromUcs4(&reading.character, 1).toUpper());
         case TSheetCodeProblem::Mistyped:
             //: The code's check character does not match: a character was typed wrong.
             return tr("An dësem Code ass en Tippfeeler. Vergläich en nach eng Kéier mam Blat.");
@@ -77,7 +78,7 @@ QString TSheetRiddleDialog::Problem(const TSheetCodeReading& reading) {
 }
 
 void TSheetRiddleDialog::accept() {
-    const TSheetCodeReading reading = ReadSheetCode(code_->text());
+    const riddle::TSheetCodeReading reading = riddle::ReadSheetCode(code_->text().toStdString());
     QString problem = Problem(reading);
     if (problem.isEmpty() && Number() > reading.options.count) {
         //: Read by children of 6 to 12: the riddle number they chose is not on their sheet.

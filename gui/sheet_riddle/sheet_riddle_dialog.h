@@ -5,7 +5,8 @@
 
 #include <QDialog>
 
-#include "gui/worksheet/sheet_code.h"
+#include "gui/worksheet/worksheet.h"
+#include "riddle/sheet_code.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +22,7 @@ public:
     int Number() const;
 
     // Why a code cannot be read, in the language spoken now; empty for a code without problem.
-    static QString Problem(const TSheetCodeReading& reading);
+    static QString Problem(const riddle::TSheetCodeReading& reading);
 
     // Accepts when the code and the number are good; otherwise shows why and stays open.
     void accept() override;

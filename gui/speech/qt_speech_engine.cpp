@@ -1,7 +1,8 @@
-// The engine of Qt TextToSpeech: the module vexorad-speech, and the library vexorad_speech_engine.
+// The engine of Qt TextToSpeech, for the plugin vexorad-speech and vexorad_speech_engine.
 #include <QLocale>
 #include <QTextToSpeech>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "gui/speech/speech_engine.h"
@@ -69,25 +70,22 @@ private:
     QList<QLocale> locales_;
 };
 
-}  // namespace
-
-extern "C" Q_DECL_EXPORT bool vexorad_speech_engine_installed(const QString& name) {
+bool Installed(const QString& name) {
     // Reads the plugins' metadata only; no engine is made.
     return QTextToSpeech::availableEngines().contains(name);
 }
 
-extern "C" Q_DECL_EXPORT ISpeechEngine* vexorad_make_speech_engine(
-    const QString& name, std::function<void(bool)> speaking) {
-    if (!vexorad_speech_engine_installed(name)) {
-        return nullptr;
-    }
-    return new TQtSpeechEngine(name, std::move(speaking));
-}
+}  // namespace
 
 TSpeechEngines LinkedSpeechEngines() {
-    return {&vexorad_speech_engine_installed,
-            [](const QString& name, std::function<void(bool)> speaking) {
-                return std::unique_ptr<ISpeechEngine>(
-                    vexorad_make_speech_engine(name, std::move(speaking)));
+    // Lambdas rather than a pointer to Installed: std::function would keep the typeinfo of the
+    // pointer's type, which the compiler makes visible outside the plugin.
+    return {[](const QString& name) { return Installed(name); },
+            [](const QString& name,
+               std::function<void(bool)> speaking) -> std::unique_ptr<ISpeechEngine> {
+                if (!Installed(name)) {
+                    return nullptr;
+                }
+                return std::make_unique<TQtSpeechEngine>(name, std::move(speaking));
             }};
 }

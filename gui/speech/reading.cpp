@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "gui/base/settings_store.h"
 #include "gui/i18n/languages.h"
-#include "gui/settings/settings_store.h"
 #include "gui/speech/qt_speaker.h"
 
 namespace {
@@ -47,7 +47,7 @@ TReading::TReading(QMenu* settings, QAction* before, QWidget* window)
     again_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(again_, &QAction::triggered, this, [this] {
         if (On()) {
-            emit ReadAgain();
+            ReadAgain();
         }
     });
     window->addAction(again_);
@@ -56,6 +56,37 @@ TReading::TReading(QMenu* settings, QAction* before, QWidget* window)
 }
 
 TReading::~TReading() = default;
+
+void TReading::Follow(TGameController& game) {
+    game_ = &game;
+    // While reading is off, the board is not even read.
+    connect(&game, &TGameController::RiddleShown, this, [this](const TRiddleShown& shown) {
+        if (On()) {
+            RiddleShown(Board(), shown.firstOfGame);
+        }
+    });
+    connect(&game, &TGameController::AnswersMarked, this, [this](const TAnswersMarked& marked) {
+        if (On()) {
+            Evaluated(Board(), marked.right);
+        }
+    });
+    connect(&game, &TGameController::SolutionShown, this, [this] {
+        if (On()) {
+            SolutionShown(Board(), game_->State().iResult);
+        }
+    });
+    connect(&game, &TGameController::GameStarted, this, &TReading::Silence);
+}
+
+TSpokenBoard TReading::Board() const {
+    return SpokenBoard(game_->State(), game_->Elements().aCells);
+}
+
+void TReading::ReadAgain() {
+    if (game_ && game_->Elements().btQuestion->Caption() != riddle::kCaptionStart) {
+        RiddleShown(Board(), false);
+    }
+}
 
 bool TReading::On() const {
     return chosen_ && item_->isEnabled();

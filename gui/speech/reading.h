@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/game/game_controller.h"
 #include "gui/speech/sentences.h"
 #include "gui/speech/speaker.h"
 
@@ -26,6 +27,9 @@ public:
     TReading(QMenu* settings, QAction* before, QWidget* window);
     ~TReading() override;
 
+    // Reads what `game` announces from now on: each riddle shown, the verdicts, the solution, and
+    // silence on a new game; Ctrl+R reads the riddle on the board again. `game` must outlive this.
+    void Follow(TGameController& game);
     // Where the speaker comes from; by default Qt TextToSpeech with speech-dispatcher. Takes
     // effect only before the speaker is first used.
     void SetSpeakerFactory(TSpeakerFactory factory) { factory_ = std::move(factory); }
@@ -52,8 +56,6 @@ public:
     void CheckSupport();
 
 signals:
-    // Ctrl+R: the window answers with RiddleShown for the riddle on the board, if there is one.
-    void ReadAgain();
     // On() or Unavailable() may have changed.
     void AvailabilityChanged();
     // The choice holds for this run but cannot be kept for the next; `why` says why.
@@ -64,6 +66,8 @@ protected:
 
 private:
     ISpeaker& Speaker();
+    TSpokenBoard Board() const;
+    void ReadAgain();
     const TPhrasebook& Words();
     void Say(const QString& text);
     void Chosen(bool on);
@@ -72,6 +76,7 @@ private:
     void ShowAvailability();
     void Retranslate();
 
+    TGameController* game_ = nullptr;
     QAction* item_;
     QAction* again_;
     bool chosen_;

@@ -146,16 +146,6 @@ TSpokenBoard SpokenBoard(const TGameState& state, const TCells& cells) {
     return board;
 }
 
-std::array<bool, 4> RightAnswers(const TGameState& state,
-                                 const std::array<std::string, 4>& answers) {
-    std::array<bool, 4> right{};
-    for (int i = 0; i < 3; ++i) {
-        right[i] = AnswerValue(answers[i]) == state.aSymbols[kDigit][i];
-    }
-    right[3] = AnswerValue(answers[3]) == state.iResult;
-    return right;
-}
-
 TPhrasebook::TPhrasebook(const QString& code) : code_(code) {
     if (code != QLatin1String(kSourceLanguage)) {
         // A missing catalogue leaves the source texts, as the window does.

@@ -23,11 +23,6 @@ struct TSpokenBoard {
 // may still carry a digit of an earlier riddle.
 TSpokenBoard SpokenBoard(const riddle::TGameState& state, const riddle::TCells& cells);
 
-// Whether each answer (the three digits, then the question row's value) is right, read from the
-// answer texts as evaluation reads them; `answers` must hold texts evaluation has accepted.
-std::array<bool, 4> RightAnswers(const riddle::TGameState& state,
-                                 const std::array<std::string, 4>& answers);
-
 // The game's texts in one language, from the same catalogues as the window's, without changing
 // the language the window speaks.
 class TPhrasebook {

@@ -1,6 +1,6 @@
 // ISpeechEngine: Qt TextToSpeech behind a plain interface. Qt's speech library is not needed to
-// start the game, so the engine sits in a module of its own (vexorad-speech), loaded the first
-// time reading aloud is used; tests and benchmarks link the same code.
+// start the game, so the engine sits in a plugin of its own (vexorad-speech, ISpeechModule),
+// loaded the first time reading aloud is used; tests and benchmarks link the same code.
 #pragma once
 
 #include <QString>
@@ -32,13 +32,9 @@ struct TSpeechEngines {
         make;
 };
 
-// Through the module vexorad-speech; without it no engine is installed.
+// Through the plugin vexorad-speech, which the first call loads; called on the window's thread,
+// as the game's modules are found there. Without the plugin no engine is installed. The
+// functions it gives may be called on any thread.
 TSpeechEngines ModuleSpeechEngines();
-// Linked into the program (library vexorad_speech_engine).
+// Linked into the program (library vexorad_speech_engine); the plugin serves the same.
 TSpeechEngines LinkedSpeechEngines();
-
-// The module's entry points.
-using TEngineInstalledEntry = bool(const QString& name);
-using TMakeEngineEntry = ISpeechEngine*(const QString& name, std::function<void(bool)> speaking);
-inline constexpr const char* kEngineInstalledEntryName = "vexorad_speech_engine_installed";
-inline constexpr const char* kMakeEngineEntryName = "vexorad_make_speech_engine";

@@ -1,19 +1,19 @@
-// Engines through the module vexorad-speech.
+// Engines through the plugin vexorad-speech.
+#include "gui/base/module_finder.h"
 #include "gui/speech/speech_engine.h"
-#include "gui/window/modules.h"
+#include "gui/speech/speech_module.h"
 
 TSpeechEngines ModuleSpeechEngines() {
-    const auto installed = reinterpret_cast<TEngineInstalledEntry*>(
-        ModuleEntry("vexorad-speech", kEngineInstalledEntryName));
-    const auto make =
-        reinterpret_cast<TMakeEngineEntry*>(ModuleEntry("vexorad-speech", kMakeEngineEntryName));
-    if (!installed || !make) {
+    ISpeechModule* module = LoadModule<ISpeechModule>("vexorad-speech");
+    if (!module) {
         return {[](const QString&) { return false; },
                 [](const QString&, std::function<void(bool)>) {
                     return std::unique_ptr<ISpeechEngine>();
                 }};
     }
-    return {installed, [make](const QString& name, std::function<void(bool)> speaking) {
-                return std::unique_ptr<ISpeechEngine>(make(name, std::move(speaking)));
+    // The plugin stays loaded for the run, and with it the module object.
+    return {[module](const QString& name) { return module->Installed(name); },
+            [module](const QString& name, std::function<void(bool)> speaking) {
+                return module->Make(name, std::move(speaking));
             }};
 }

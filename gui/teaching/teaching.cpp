@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/form/form_geometry.h"
 #include "gui/teaching/working_text.h"
-#include "gui/window/form_geometry.h"
 #include "riddle/evaluation.h"
 #include "riddle/riddle_series.h"
 #include "riddle/texts.h"
@@ -97,10 +97,12 @@ TTeaching::TTeaching(const TTeachingParts& parts, QObject* parent)
     parts_.help->insertSeparator(first);
     connect(hint_, &QAction::triggered, this, &TTeaching::Hint);
     connect(why_, &QAction::triggered, this, &TTeaching::Why);
-    // The window's own handlers are connected first, so these run once they are done.
-    connect(parts_.mainButton, &QPushButton::clicked, this, &TTeaching::Sync);
-    connect(parts_.solutionButton, &QPushButton::clicked, this, &TTeaching::Sync);
-    connect(parts_.newGame, &QAction::triggered, this, &TTeaching::Sync);
+    TGameController* game = parts_.game;
+    connect(game, &TGameController::RiddleShown, this,
+            [this](const TRiddleShown& shown) { NewRiddle(shown.riddle); });
+    connect(game, &TGameController::AnswersMarked, this, &TTeaching::Marked);
+    connect(game, &TGameController::GameStarted, this, &TTeaching::Reset);
+    connect(game, &TGameController::SolutionShown, this, &TTeaching::Sync);
     connect(parts_.help, &QMenu::aboutToShow, this, &TTeaching::Sync);
 
     outline_ = new TRowOutline(parts_.board);
@@ -149,24 +151,11 @@ int TTeaching::HintsAvailable() const {
 }
 
 void TTeaching::Sync() {
-    const std::string caption = parts_.caption->Caption();
-    const bool awaited = caption == riddle::kCaptionEvaluate;
-    const bool marked = caption == riddle::kCaptionNext;
-    if (awaited && (lastCaption_ != caption || parts_.state->iAsked != asked_)) {
-        NewRiddle();
-    } else if (!awaited && !marked && mode_ != TMode::Hidden) {
-        Reset();
-    }
-    if (marked && !marked_) {
-        RecordWrongAnswers();
-    }
-    lastCaption_ = caption;
-    asked_ = parts_.state->iAsked;
     UpdateActions();
 }
 
-void TTeaching::NewRiddle() {
-    shown_ = riddle::ShownRiddle(*parts_.state, parts_.cells);
+void TTeaching::NewRiddle(const riddle::TShownRiddle& shown) {
+    shown_ = shown;
     explanation_ = riddle::Explain(riddle::BoardOf(shown_));
     text_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols);
     hints_ = 0;
@@ -174,6 +163,7 @@ void TTeaching::NewRiddle() {
     wrong_ = {};
     mode_ = TMode::Hidden;
     Render();
+    UpdateActions();
 }
 
 void TTeaching::Reset() {
@@ -181,28 +171,23 @@ void TTeaching::Reset() {
     text_.reset();
     hints_ = 0;
     marked_ = false;
+    wrong_ = {};
     mode_ = TMode::Hidden;
     Render();
+    UpdateActions();
 }
 
-// Read as the evaluation read them, right after it: the solution overwrites the fields later.
-void TTeaching::RecordWrongAnswers() {
+// The verdicts as the evaluation gave them: the solution overwrites the fields later.
+void TTeaching::Marked(const TAnswersMarked& marked) {
     marked_ = true;
-    for (int i = 0; i < 4; ++i) {
-        int answer = -1;
-        try {
-            answer = riddle::AnswerValue(parts_.answers[i]->Text());
-        } catch (const std::exception&) {
-            answer = -1;
-        }
-        const int expected = i < 3 ? shown_.symbols[riddle::kDigit][i]
-                                   : riddle::QuestionRowValue(parts_.state->aValues);
-        wrong_[i] = answer != expected;
+    for (std::size_t i = 0; i < wrong_.size(); ++i) {
+        wrong_[i] = !marked.right[i];
     }
+    UpdateActions();
 }
 
 void TTeaching::UpdateActions() {
-    const std::string caption = parts_.caption->Caption();
+    const std::string caption = parts_.game->Elements().btQuestion->Caption();
     hint_->setEnabled(caption == riddle::kCaptionEvaluate && hints_ < HintsAvailable());
     why_->setEnabled(caption == riddle::kCaptionNext && explanation_.complete);
 }

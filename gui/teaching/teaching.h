@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/game/game_controller.h"
 #include "riddle/elements.h"
 #include "riddle/explanation.h"
 #include "riddle/game_state.h"
@@ -53,15 +54,8 @@ struct TTeachingParts {
     QSize client;              // the client area's size in the stored layout
     QMenu* help = nullptr;     // "Hëllef": the two items go in first, before a separator
     int fontPixels = 17;       // the window's base font height in the stored layout
-    // The commands after which the riddle on the board may have changed.
-    QPushButton* mainButton = nullptr;
-    QPushButton* solutionButton = nullptr;
-    QAction* newGame = nullptr;
-    // The main button's caption as the riddle logic knows it: the state of the riddle.
-    const riddle::IButton* caption = nullptr;
-    const riddle::TGameState* state = nullptr;
-    riddle::TCells cells{};
-    std::array<const riddle::IAnswerField*, 4> answers{};
+    // The game, whose events the teaching follows.
+    TGameController* game = nullptr;
 };
 
 class TTeaching : public QObject {
@@ -70,9 +64,8 @@ public:
     TTeaching(const TTeachingParts& parts, QObject* parent = nullptr);
     ~TTeaching() override;
 
-    // Reads the riddle's state again: a new riddle starts without hints and hides the panel; a
-    // riddle just marked keeps which answers were wrong. Runs after each command that can change
-    // the riddle.
+    // Enables "Tipp" while a riddle awaits its answers and hints are left, and "Firwat?" once it
+    // is marked; the phase is the main button's caption.
     void Sync();
     // "Tipp": the next half of a step, the row to start with and why, then the step's result.
     void Hint();
@@ -100,9 +93,9 @@ signals:
 private:
     enum class TMode { Hidden, Hints, Why };
 
-    void NewRiddle();
+    void NewRiddle(const riddle::TShownRiddle& shown);
     void Reset();
-    void RecordWrongAnswers();
+    void Marked(const TAnswersMarked& marked);
     void UpdateActions();
     void MakePanel();
     void Render();
@@ -124,8 +117,6 @@ private:
     riddle::TShownRiddle shown_;
     riddle::TExplanation explanation_;
     std::unique_ptr<TWorkingText> text_;
-    std::string lastCaption_;
-    int asked_ = -1;
     int hints_ = 0;
     bool marked_ = false;
     std::array<bool, 4> wrong_{};

@@ -240,13 +240,6 @@ QString TWorkingText::Result(int index) const {
     const riddle::TStep& step = explanation_.steps[static_cast<std::size_t>(index)];
     const riddle::TReading& r = step.reading;
     const riddle::TBoard& board = explanation_.board;
-    const int digit = r.symbol >= 0 ? step.digits[r.symbol] : 0;
-    std::array<int, 3> left{};
-    if (r.symbol >= 0) {
-        left[r.symbol] = r.count;
-    }
-    const QString share =
-        names_[std::max(r.symbol, 0)] + QStringLiteral(" = ") + Share(r.rest, r.count, digit);
     switch (step.kind) {
         case TStepKind::OneKind:
             //: A step's result: %1 is the row's shapes added up, %2 its sum, %3 the symbol
@@ -254,97 +247,126 @@ QString TWorkingText::Result(int index) const {
             return TWorking::tr("%1 = %2, also %3.")
                 .arg(Sum(board.rows[r.rows[0]]))
                 .arg(board.sums[r.rows[0]])
-                .arg(share);
+                .arg(WorkedOut(step));
         case TStepKind::PutIn:
-        case TStepKind::Compare: {
-            const std::array<int, 3> counts = Counts(r.rows);
-            QString equation;
-            if (step.kind == TStepKind::PutIn) {
-                equation =
-                    Sum(counts) + QStringLiteral(" = ") + QString::number(board.sums[r.rows[0]]);
-            } else {
-                //: A comparison of two rows: %1 is "Rei 3 minus Rei 1", %2 the shapes that differ,
-                //: %3 and %4 the two sums, %5 their difference. Read by children of 6 to 12.
-                equation = TWorking::tr("%1: %2 = %3 − %4 = %5")
-                               .arg(Rows(r.rows), Sum(counts))
-                               .arg(board.sums[r.rows[1]])
-                               .arg(board.sums[r.rows[0]])
-                               .arg(board.sums[r.rows[1]] - board.sums[r.rows[0]]);
-            }
-            const QString known = KnownIn(counts, step.known);
-            if (known.isEmpty()) {
-                return r.count == 1 ? equation + QLatin1Char('.')
-                                    //: %1 is an equation, %2 the symbol with its digit worked out.
-                                    : TWorking::tr("%1, also %2.").arg(equation, share);
-            }
-            //: Known digits put into an equation (%1): %2 are the known digits ("Dräieck = 4"),
-            //: %3 the shapes left and %4 their value, %5 the symbol with its digit worked out.
-            //: Read by children of 6 to 12.
-            const QString putIn = TWorking::tr("%1 an %2, also %3 = %4");
-            QString text = putIn.arg(equation, known, Sum(left)).arg(r.rest);
-            return r.count == 1 ? text + QLatin1Char('.')
-                                : TWorking::tr("%1, also %2.").arg(text, share);
-        }
-        case TStepKind::Try: {
-            QStringList lines;
-            for (const riddle::TCase& c : step.cases) {
-                QStringList parts;
-                for (std::size_t i = 0; i < c.readings.size(); ++i) {
-                    const bool last = i + 1 == c.readings.size();
-                    if (last && c.failure == TFailure::NotADigit) {
-                        //: A case that fails: %1 says what a row gives; no digit from 1 to 9 fits
-                        //: it. Read by children of 6 to 12.
-                        parts << TWorking::tr("%1: dat geet mat kenger Ziffer vun 1 bis 9")
-                                     .arg(Reading(c.readings[i]));
-                    } else if (last && c.failure == TFailure::Taken) {
-                        const riddle::TReading& reading = c.readings[i];
-                        //: A case that fails: %1 says what a row gives, but that digit (%3) is
-                        //: already another symbol's (%2). Read by children of 6 to 12.
-                        parts << TWorking::tr("%1, mee %2 huet schonn %3")
-                                     .arg(Reading(reading), names_[c.other])
-                                     .arg(reading.rest / reading.count);
-                    } else {
-                        const riddle::TReading& reading = c.readings[i];
-                        parts << Reading(reading) +
-                                     (reading.count > 1
-                                          ? QStringLiteral(", ") + names_[reading.symbol] +
-                                                QStringLiteral(" = ") +
-                                                QString::number(reading.rest / reading.count)
-                                          : QString());
-                    }
-                }
-                if (c.failure == TFailure::RowWrong) {
-                    //: A case that fails: then row %1 adds up to %2 instead of its sum %3. Read
-                    //: by children of 6 to 12.
-                    parts << TWorking::tr("dann ass d'%1 %2 an net %3")
-                                 .arg(RowName(c.row))
-                                 .arg(c.total)
-                                 .arg(board.sums[c.row]);
-                } else if (c.failure == TFailure::None) {
-                    //: The one case of trying that fits every row. Read by children of 6 to 12.
-                    parts << TWorking::tr("dat passt!");
-                }
-                lines << names_[step.tried] + QStringLiteral(" = ") + QString::number(c.digit) +
-                             QStringLiteral(": ") + parts.join(QStringLiteral(", ")) +
-                             (c.failure == TFailure::None ? QString() : QStringLiteral("."));
-            }
-            //: After trying: %1 lists the digits found. Read by children of 6 to 12.
-            lines << TWorking::tr("Also: %1.").arg(Known(step.digits));
-            return lines.join(QLatin1Char('\n'));
-        }
-        case TStepKind::Question: {
-            QStringList digits;
-            for (int s = 0; s < 3; ++s) {
-                for (int n = 0; n < board.question[s]; ++n) {
-                    digits << QString::number(step.digits[s]);
-                }
-            }
-            return Sum(board.question) + QStringLiteral(" = ") +
-                   digits.join(QStringLiteral(" + ")) + QStringLiteral(" = ") +
-                   QString::number(r.rest) + QLatin1Char('.');
-        }
+        case TStepKind::Compare:
+            return EquationResult(step);
+        case TStepKind::Try:
+            return TryResult(step);
+        case TStepKind::Question:
+            return QuestionResult(step);
     }
     return QString();
+}
+
+QString TWorkingText::WorkedOut(const riddle::TStep& step) const {
+    const riddle::TReading& r = step.reading;
+    const int digit = r.symbol >= 0 ? step.digits[r.symbol] : 0;
+    return names_[std::max(r.symbol, 0)] + QStringLiteral(" = ") + Share(r.rest, r.count, digit);
+}
+
+QString TWorkingText::Equation(const riddle::TStep& step, const std::array<int, 3>& counts) const {
+    const riddle::TReading& r = step.reading;
+    const riddle::TBoard& board = explanation_.board;
+    if (step.kind == TStepKind::PutIn) {
+        return Sum(counts) + QStringLiteral(" = ") + QString::number(board.sums[r.rows[0]]);
+    }
+    //: A comparison of two rows: %1 is "Rei 3 minus Rei 1", %2 the shapes that differ,
+    //: %3 and %4 the two sums, %5 their difference. Read by children of 6 to 12.
+    return TWorking::tr("%1: %2 = %3 − %4 = %5")
+        .arg(Rows(r.rows), Sum(counts))
+        .arg(board.sums[r.rows[1]])
+        .arg(board.sums[r.rows[0]])
+        .arg(board.sums[r.rows[1]] - board.sums[r.rows[0]]);
+}
+
+QString TWorkingText::EquationResult(const riddle::TStep& step) const {
+    const riddle::TReading& r = step.reading;
+    const std::array<int, 3> counts = Counts(r.rows);
+    const QString equation = Equation(step, counts);
+    const QString known = KnownIn(counts, step.known);
+    if (known.isEmpty()) {
+        return r.count == 1 ? equation + QLatin1Char('.')
+                            //: %1 is an equation, %2 the symbol with its digit worked out.
+                            : TWorking::tr("%1, also %2.").arg(equation, WorkedOut(step));
+    }
+    std::array<int, 3> left{};
+    if (r.symbol >= 0) {
+        left[r.symbol] = r.count;
+    }
+    //: Known digits put into an equation (%1): %2 are the known digits ("Dräieck = 4"),
+    //: %3 the shapes left and %4 their value, %5 the symbol with its digit worked out.
+    //: Read by children of 6 to 12.
+    const QString putIn = TWorking::tr("%1 an %2, also %3 = %4");
+    QString text = putIn.arg(equation, known, Sum(left)).arg(r.rest);
+    return r.count == 1 ? text + QLatin1Char('.')
+                        : TWorking::tr("%1, also %2.").arg(text, WorkedOut(step));
+}
+
+QString TWorkingText::CaseReading(const riddle::TCase& c, std::size_t i) const {
+    const riddle::TReading& reading = c.readings[i];
+    const bool last = i + 1 == c.readings.size();
+    if (last && c.failure == TFailure::NotADigit) {
+        //: A case that fails: %1 says what a row gives; no digit from 1 to 9 fits
+        //: it. Read by children of 6 to 12.
+        return TWorking::tr("%1: dat geet mat kenger Ziffer vun 1 bis 9").arg(Reading(reading));
+    }
+    if (last && c.failure == TFailure::Taken) {
+        //: A case that fails: %1 says what a row gives, but that digit (%3) is
+        //: already another symbol's (%2). Read by children of 6 to 12.
+        return TWorking::tr("%1, mee %2 huet schonn %3")
+            .arg(Reading(reading), names_[c.other])
+            .arg(reading.rest / reading.count);
+    }
+    if (reading.count <= 1) {
+        return Reading(reading);
+    }
+    // Shapes of one symbol added up: what one of them is worth, too.
+    return Reading(reading) + QStringLiteral(", ") + names_[reading.symbol] +
+           QStringLiteral(" = ") + QString::number(reading.rest / reading.count);
+}
+
+QString TWorkingText::CaseLine(const riddle::TStep& step, const riddle::TCase& c) const {
+    QStringList clauses;
+    for (std::size_t i = 0; i < c.readings.size(); ++i) {
+        clauses << CaseReading(c, i);
+    }
+    if (c.failure == TFailure::RowWrong) {
+        //: A case that fails: then row %1 adds up to %2 instead of its sum %3. Read
+        //: by children of 6 to 12.
+        clauses << TWorking::tr("dann ass d'%1 %2 an net %3")
+                       .arg(RowName(c.row))
+                       .arg(c.total)
+                       .arg(explanation_.board.sums[c.row]);
+    } else if (c.failure == TFailure::None) {
+        //: The one case of trying that fits every row. Read by children of 6 to 12.
+        clauses << TWorking::tr("dat passt!");
+    }
+    return names_[step.tried] + QStringLiteral(" = ") + QString::number(c.digit) +
+           QStringLiteral(": ") + clauses.join(QStringLiteral(", ")) +
+           (c.failure == TFailure::None ? QString() : QStringLiteral("."));
+}
+
+QString TWorkingText::TryResult(const riddle::TStep& step) const {
+    QStringList lines;
+    for (const riddle::TCase& c : step.cases) {
+        lines << CaseLine(step, c);
+    }
+    //: After trying: %1 lists the digits found. Read by children of 6 to 12.
+    lines << TWorking::tr("Also: %1.").arg(Known(step.digits));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString TWorkingText::QuestionResult(const riddle::TStep& step) const {
+    const riddle::TBoard& board = explanation_.board;
+    QStringList digits;
+    for (int s = 0; s < 3; ++s) {
+        for (int n = 0; n < board.question[s]; ++n) {
+            digits << QString::number(step.digits[s]);
+        }
+    }
+    return Sum(board.question) + QStringLiteral(" = ") + digits.join(QStringLiteral(" + ")) +
+           QStringLiteral(" = ") + QString::number(step.reading.rest) + QLatin1Char('.');
 }
 
 QString TWorkingText::Short(int index) const {

@@ -44,6 +44,23 @@ private:
     QString KnownIn(const std::array<int, 3>& counts, const std::array<int, 3>& known) const;
     std::array<int, 3> Counts(const std::array<int, 2>& rows) const;
 
+    // The symbol the step finds with its digit, and the division that gives it when it takes
+    // more than one: "Dräieck = 12 : 3 = 4".
+    QString WorkedOut(const riddle::TStep& step) const;
+    // The row, or the difference of rows, a PutIn or Compare step reads, with `counts` its
+    // shapes: "Stär + Krees = 7".
+    QString Equation(const riddle::TStep& step, const std::array<int, 3>& counts) const;
+    // A PutIn or Compare step: its equation, the known digits put in, and the digit found.
+    QString EquationResult(const riddle::TStep& step) const;
+    // What reading `i` of a case of trying gives, and where the case fails on it, why.
+    QString CaseReading(const riddle::TCase& c, std::size_t i) const;
+    // One case of trying: the digit tried, what each row then gives, and whether it fits.
+    QString CaseLine(const riddle::TStep& step, const riddle::TCase& c) const;
+    // A Try step: a line per case, then the digits found.
+    QString TryResult(const riddle::TStep& step) const;
+    // The question row: its shapes, their digits and the result.
+    QString QuestionResult(const riddle::TStep& step) const;
+
     const riddle::TExplanation& explanation_;
     std::array<QString, 3> names_;
 };

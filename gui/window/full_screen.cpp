@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "gui/window/form_geometry.h"
+#include "gui/form/form_geometry.h"
 #include "gui/window/window_zoom.h"
 
 namespace {

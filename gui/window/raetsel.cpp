@@ -13,6 +13,8 @@
 
 #include "gui/access/answer_names.h"
 #include "gui/access/keyboard.h"
+#include "gui/form/form_geometry.h"
+#include "gui/form/form_look.h"
 #include "gui/help/how_to_play.h"
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
@@ -21,12 +23,9 @@
 #include "gui/speech/reading.h"
 #include "gui/teaching/teaching.h"
 #include "gui/widgets/string_grid.h"
-#include "gui/window/form_geometry.h"
-#include "gui/window/form_look.h"
 #include "gui/window/full_screen.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/levels.h"
-#include "riddle/riddle_json.h"
 #include "ui_raetsel.h"
 
 TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
@@ -80,6 +79,7 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     AddReading();
     FormCreate();
     AddTeaching();
+    AddHost();
     zoom_.FitToScreen();
     AddKeyboardAndNames();
 }
@@ -158,13 +158,14 @@ void TfRaetsel::ConnectCommands() {
 
 void TfRaetsel::FormCreate() {
     elements_.emplace(*this, boxes_);
-    game_.emplace(elements_->Tables(), *random_);
-    sheetRiddle_ = std::make_unique<TSheetRiddle>(
-        *game_, TSheetRiddle::TMarks{{LevelItem(1), LevelItem(2), LevelItem(3), LevelItem(4)},
-                                     ui_->mSettingsShapesShapes,
-                                     ui_->mSettingsShapesColors});
+    const TMenuMarks marks{{LevelItem(1), LevelItem(2), LevelItem(3), LevelItem(4)},
+                           ui_->mSettingsShapesShapes,
+                           ui_->mSettingsShapesColors};
+    controller_ = std::make_unique<TGameController>(elements_->Tables(), *random_, marks);
+    sheetRiddle_ = std::make_unique<TSheetRiddle>(*controller_);
+    reading_->Follow(*controller_);
     elements_->MainButton().SetCaptionObserver([this](const std::string&) {
-        ui_->mGameSheetRiddle->setEnabled(game_->MainButtonGenerates());
+        ui_->mGameSheetRiddle->setEnabled(controller_->MainButtonGenerates());
     });
 
     for (TPictureElement& picture : elements_->Pictures()) {
@@ -178,21 +179,12 @@ void TfRaetsel::FormCreate() {
 }
 
 void TfRaetsel::AddTeaching() {
-    const riddle::TElements& tables = elements_->Tables();
     TTeachingParts parts;
     parts.board = ui_->centralwidget;
     parts.client = QSize(form::kClientWidth, form::kClientHeight);
     parts.help = ui_->mHelp;
     parts.fontPixels = form::kBaseFontPixels;
-    parts.mainButton = ui_->btQuestion;
-    parts.solutionButton = ui_->btShow;
-    parts.newGame = ui_->mGameNew;
-    parts.caption = tables.btQuestion;
-    parts.state = &State();
-    parts.cells = tables.aCells;
-    for (int i = 0; i < 4; ++i) {
-        parts.answers[i] = tables.aAnswers[i];
-    }
+    parts.game = controller_.get();
     teaching_ = new TTeaching(parts, this);
     connect(teaching_, &TTeaching::Shown, reading_.get(), &TReading::TextShown);
     connect(teaching_, &TTeaching::HeightChanged, this, [this] {
@@ -204,34 +196,24 @@ void TfRaetsel::AddTeaching() {
     });
 }
 
-void TfRaetsel::btQuestionClick() {
-    const std::string caption = elements_->MainButton().Caption();
-    // The next riddle is the game's own again.
-    if (game_->MainButtonGenerates()) {
-        sheetRiddle_->Close();
-    }
-    game_->PressMainButton();
-    const bool generated = caption == riddle::kCaptionStart || caption == riddle::kCaptionNext;
-    if (pressObserver_) {
-        pressObserver_(generated ? TPress::Generated : TPress::Evaluated);
-    }
-    if (!reading_->On()) {
-        return;
-    }
-    const riddle::TElements& tables = elements_->Tables();
-    if (generated) {
-        reading_->RiddleShown(SpokenBoard(State(), tables.aCells), State().iAsked == 1);
-    } else {
-        std::array<std::string, 4> answers;
-        for (int i = 0; i < 4; ++i) {
-            answers[i] = tables.aAnswers[i]->Text();
-        }
-        reading_->Evaluated(SpokenBoard(State(), tables.aCells), RightAnswers(State(), answers));
-    }
+void TfRaetsel::AddHost() {
+    TWindowHost::TParts parts;
+    parts.window = this;
+    parts.game = ui_->mGame;
+    parts.settings = ui_->mSettings;
+    parts.help = ui_->mHelp;
+    parts.exit = ui_->mGameExit;
+    parts.controller = controller_.get();
+    parts.boxes = &boxes_;
+    parts.errors = &errors_;
+    parts.newGame = ui_->mGameNew;
+    parts.levels = controller_->Marks().levels;
+    parts.hints = [this] { return HintsUsed(); };
+    host_ = std::make_unique<TWindowHost>(parts);
 }
 
-std::string TfRaetsel::BoardJson() const {
-    return riddle::RiddleJson(game_->State(), elements_->Tables().aCells);
+void TfRaetsel::btQuestionClick() {
+    controller_->PressMainButton();
 }
 
 int TfRaetsel::HintsUsed() const {
@@ -239,16 +221,11 @@ int TfRaetsel::HintsUsed() const {
 }
 
 void TfRaetsel::btShowClick() {
-    game_->ShowSolution();
-    if (reading_->On()) {
-        reading_->SolutionShown(SpokenBoard(State(), elements_->Tables().aCells), State().iResult);
-    }
+    controller_->ShowSolution();
 }
 
 void TfRaetsel::mGameNewClick() {
-    sheetRiddle_->Close();
-    game_->NewGame();
-    reading_->Silence();
+    controller_->NewGame();
 }
 
 void TfRaetsel::ShowReadingOnHowToPlay() {
@@ -269,12 +246,6 @@ void TfRaetsel::AddReading() {
     const QList<QAction*> settings = ui_->mSettings->actions();
     const qsizetype language = settings.indexOf(ui_->mSettingsLanguage->menuAction());
     reading_ = std::make_unique<TReading>(ui_->mSettings, settings.value(language + 1), this);
-    connect(reading_.get(), &TReading::ReadAgain, this, [this] {
-        const riddle::TElements& tables = elements_->Tables();
-        if (tables.btQuestion->Caption() != riddle::kCaptionStart) {
-            reading_->RiddleShown(SpokenBoard(State(), tables.aCells), false);
-        }
-    });
     connect(reading_.get(), &TReading::AvailabilityChanged, this,
             &TfRaetsel::ShowReadingOnHowToPlay);
     connect(reading_.get(), &TReading::NotRemembered, this,
@@ -295,28 +266,14 @@ void TfRaetsel::mGameWorksheetClick() {
 }
 
 void TfRaetsel::mGameSheetRiddleClick() {
-    if (!game_->MainButtonGenerates()) {
+    if (!controller_->MainButtonGenerates()) {
         return;
     }
     TSheetRiddleDialog dialog(this);
     const int result = sheetRiddleExec_ ? sheetRiddleExec_(dialog) : dialog.exec();
     if (result == QDialog::Accepted) {
         sheetRiddle_->Open(dialog.Sheet(), dialog.Number());
-        if (teaching_) {
-            teaching_->Sync();
-        }
-        if (pressObserver_) {
-            pressObserver_(TPress::Generated);
-        }
-        if (reading_->On()) {
-            reading_->RiddleShown(SpokenBoard(State(), elements_->Tables().aCells),
-                                  State().iAsked == 1);
-        }
     }
-}
-
-QString TfRaetsel::SheetRiddle() const {
-    return sheetRiddle_ ? sheetRiddle_->Opened() : QString();
 }
 
 void TfRaetsel::mGameExitClick() {
@@ -327,23 +284,12 @@ QAction* TfRaetsel::LevelItem(int level) const {
     return FormElement<QAction>(*this, LevelItemName(level));
 }
 
-// A choice in the menu while a sheet's riddle is open acts on the menu's own marks.
-void TfRaetsel::ChooseLevel(int level) {
-    sheetRiddle_->Close();
-    for (const riddle::TLevel& item : riddle::kLevels) {
-        LevelItem(item.number)->setChecked(item.number == level);
-    }
-    State().iLevelChosen = level;
-}
-
 void TfRaetsel::mSettingsShapesShapesClick() {
-    sheetRiddle_->Close();
-    ui_->mSettingsShapesShapes->setChecked(!ui_->mSettingsShapesShapes->isChecked());
+    controller_->ToggleShapes();
 }
 
 void TfRaetsel::mSettingsShapesColorsClick() {
-    sheetRiddle_->Close();
-    ui_->mSettingsShapesColors->setChecked(!ui_->mSettingsShapesColors->isChecked());
+    controller_->ToggleColors();
 }
 
 void TfRaetsel::mSettingsFullScreenClick() {
@@ -439,8 +385,9 @@ void TfRaetsel::Retranslate() {
 
 void TfRaetsel::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && game_) {
+    if (event->type() == QEvent::LanguageChange && controller_) {
         Retranslate();
+        controller_->AnnounceLanguageChange();
     }
     // The window is not meant to be maximised, even where the window manager offers it.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {

@@ -8,10 +8,11 @@
 
 #include "gui/elements/qt_elements.h"
 #include "gui/elements/window_elements.h"
+#include "gui/game/game_controller.h"
 #include "gui/widgets/app_icon.h"
 #include "gui/window/error_handler.h"
+#include "gui/window/window_host.h"
 #include "gui/window/window_zoom.h"
-#include "riddle/game.h"
 #include "riddle/random_source.h"
 
 class TFullScreen;
@@ -28,7 +29,8 @@ class TfRaetsel;
 }
 
 // The window builds its elements from the form, lays them out and connects them to the handlers;
-// the game runs behind the element tables (TWindowElements), zoom lives in TWindowZoom.
+// the game runs behind the element tables (TWindowElements) in TGameController, which tells the
+// features beside the game what happened; zoom lives in TWindowZoom.
 class TfRaetsel : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,7 +39,11 @@ public:
     explicit TfRaetsel(riddle::TRandomSource* random = nullptr, QWidget* parent = nullptr);
     ~TfRaetsel() override;
 
-    riddle::TGameState& State() { return game_->State(); }
+    riddle::TGameState& State() { return controller_->State(); }
+    // The game's commands and their events.
+    TGameController& Controller() { return *controller_; }
+    // The window as the features beside the game see it.
+    IGameHost& Host() { return *host_; }
     TMessageBoxes& MessageBoxes() { return boxes_; }
     TErrorHandler& ErrorHandler() { return errors_; }
     // Reading aloud ("Virliesen"): the setting, and what each command has read.
@@ -51,21 +57,7 @@ public:
         sheetRiddleExec_ = std::move(exec);
     }
 
-    // What a press of the main button did, for features beside the game that follow riddles.
-    enum class TPress { Generated, Evaluated };
-    // `observer` hears each press that ran to its end, after the board shows its result; a
-    // press that failed (an error box) is not heard. A riddle of a sheet put on the board by
-    // "Rätsel vum Blat…" is heard as Generated too.
-    void SetPressObserver(std::function<void(TPress)> observer) {
-        pressObserver_ = std::move(observer);
-    }
-    // While the riddle on the board came from a worksheet: its sheet's code and its number, as
-    // "V1-227Y-DBJF-G9QB:5"; otherwise empty.
-    QString SheetRiddle() const;
-
-    // The riddle on the board as a line of JSON (riddle::RiddleJson), for features that keep it.
-    std::string BoardJson() const;
-    // Hints ("Tipp") used so far in the riddle on the board, for features that keep it.
+    // Hints ("Tipp") used so far in the riddle on the board.
     int HintsUsed() const;
 
     void FormCreate();
@@ -107,7 +99,7 @@ protected:
 private:
     void ApplyLayout();
     void ConnectCommands();
-    void ChooseLevel(int level);
+    void ChooseLevel(int level) { controller_->ChooseLevel(level); }
     // The menu item that chooses `level`.
     QAction* LevelItem(int level) const;
     void AddLanguageItems();
@@ -123,6 +115,7 @@ private:
     void ShowReadingOnHowToPlay();
     // Not part of the original game: hints and "Firwat?" in the help menu, and their panel.
     void AddTeaching();
+    void AddHost();
 
     std::unique_ptr<Ui::TfRaetsel> ui_;
     TMessageBoxes boxes_;
@@ -131,9 +124,9 @@ private:
     riddle::TRandomSource* random_;
     TWindowZoom zoom_;
     std::optional<TWindowElements> elements_;
-    std::optional<riddle::TGame> game_;
+    std::unique_ptr<TGameController> controller_;
+    std::unique_ptr<TWindowHost> host_;
     std::function<void(TWorksheetDialog&)> worksheetExec_;
-    std::function<void(TPress)> pressObserver_;
     std::function<int(TSheetRiddleDialog&)> sheetRiddleExec_;
     std::unique_ptr<TSheetRiddle> sheetRiddle_;
     TMenuMnemonics* mnemonics_ = nullptr;

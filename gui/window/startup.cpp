@@ -13,7 +13,7 @@
 #endif
 
 #include "gui/i18n/languages.h"
-#include "gui/pupils/pupils_loader.h"
+#include "gui/window/game_modules.h"
 #include "gui/window/raetsel.h"
 
 namespace {
@@ -153,7 +153,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown) {
+int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown,
+            riddle::TRandomSource* random) {
     if (const auto status = AnswerCommandLine(argc, argv)) {
         return *status;
     }
@@ -172,9 +173,9 @@ int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown)
         SwitchLanguage(StartLanguage(line.parser.value(line.language)));
     }
     application.setDesktopFileName(QStringLiteral(VEXORAD_APP_ID));
-    TfRaetsel fRaetsel;
-    // Pupils and their records, loaded after the first frame.
-    LoadPupilsAfterFirstFrame(fRaetsel);
+    TfRaetsel fRaetsel(random);
+    // The features that join the window (the class book), loaded after the first frame.
+    LoadModulesAfterFirstFrame(fRaetsel, fRaetsel.Host());
     fRaetsel.show();
     SetIconAfterFirstFrame(fRaetsel);
     if (shown) {

@@ -7,6 +7,9 @@
 
 class QMainWindow;
 class TfRaetsel;
+namespace riddle {
+class TRandomSource;
+}
 
 // Answers --help and --version on stdout without a display; returns the exit status then, and
 // nothing when the game is to start.
@@ -20,5 +23,7 @@ QString StartLanguage(const QString& asked);
 void SetIconAfterFirstFrame(QMainWindow& window);
 
 // Runs the game until its window closes and returns the exit status. `shown`, when given, sees
-// the window right after it was shown; the game itself passes none.
-int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown = {});
+// the window right after it was shown, and `random`, when given, is where its riddles are drawn
+// from (see TfRaetsel); the game itself passes neither.
+int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown = {},
+            riddle::TRandomSource* random = nullptr);

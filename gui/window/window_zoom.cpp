@@ -8,10 +8,10 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "gui/form/form_geometry.h"
+#include "gui/form/form_look.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
-#include "gui/window/form_geometry.h"
-#include "gui/window/form_look.h"
 
 namespace {
 

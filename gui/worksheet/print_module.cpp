@@ -1,31 +1,45 @@
-// vexorad-print: the module that prints worksheets through Qt's print support.
+// vexorad-print: the plugin that prints worksheets through Qt's print support.
+#include "gui/worksheet/print_module.h"
+
+#include <QObject>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "gui/worksheet/worksheet_printing.h"
+namespace {
 
-extern "C" Q_DECL_EXPORT int vexorad_print_sheet(const TPrintRequest& request) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(request.documentName);
-    printer.setColorMode(request.grey ? QPrinter::GrayScale : QPrinter::Color);
-    bool chosen = false;
-    if (request.askPrinter) {
-        chosen = request.askPrinter(printer);
-    } else {
-        QPrintDialog dialog(&printer, request.parent);
-        chosen = dialog.exec() == QDialog::Accepted;
-    }
-    if (!chosen) {
-        return int(TPrintOutcome::Cancelled);
-    }
-    if (printer.colorMode() == QPrinter::GrayScale && request.printsGrey) {
-        request.printsGrey();
-    }
-    return int(request.paint(printer) ? TPrintOutcome::Printed : TPrintOutcome::PaintFailed);
-}
+class TPrintModule final : public QObject, public IPrintModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VEXORAD_PRINT_MODULE_IID)
+    Q_INTERFACES(IPrintModule)
 
-extern "C" Q_DECL_EXPORT bool vexorad_default_printer_grey() {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    return !printer.isNull() && printer.defaultColorMode() == QPrinter::GrayScale;
-}
+public:
+    TPrintOutcome Print(const TPrintRequest& request) override {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(request.documentName);
+        printer.setColorMode(request.grey ? QPrinter::GrayScale : QPrinter::Color);
+        bool chosen = false;
+        if (request.askPrinter) {
+            chosen = request.askPrinter(printer);
+        } else {
+            QPrintDialog dialog(&printer, request.parent);
+            chosen = dialog.exec() == QDialog::Accepted;
+        }
+        if (!chosen) {
+            return TPrintOutcome::Cancelled;
+        }
+        if (printer.colorMode() == QPrinter::GrayScale && request.printsGrey) {
+            request.printsGrey();
+        }
+        return request.paint(printer) ? TPrintOutcome::Printed : TPrintOutcome::PaintFailed;
+    }
+
+    bool DefaultPrinterPrintsGrey() override {
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        return !printer.isNull() && printer.defaultColorMode() == QPrinter::GrayScale;
+    }
+};
+
+}  // namespace
+
+#include "print_module.moc"

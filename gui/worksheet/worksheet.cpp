@@ -13,16 +13,16 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "gui/base/system_file.h"
+#include "gui/form/form_geometry.h"
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
-#include "gui/pictures/system_file.h"
 #include "gui/teaching/working_text.h"
 #include "gui/widgets/shape.h"
-#include "gui/window/form_geometry.h"
 #include "gui/worksheet/fill_patterns.h"
-#include "gui/worksheet/sheet_code.h"
 #include "riddle/game_state.h"
 #include "riddle/levels.h"
+#include "riddle/sheet_code.h"
 
 namespace {
 
@@ -384,7 +384,7 @@ void DrawFooter(TSheetPainter& p, double left, double top, double width,
            //: The footer of every page of a worksheet: the sheet's code, which makes it again
            //: and opens its riddles in the game, e.g. "Code V1-3K7Q-9M2P-X4HA".
            LevelText(options.level) + QStringLiteral(" · ") +
-               TWorksheet::tr("Code %1").arg(SheetCode(options)));
+               TWorksheet::tr("Code %1").arg(QString::fromStdString(riddle::SheetCode(options))));
     p.Text(left, top, width, kFooterHeight, Qt::AlignRight | Qt::AlignVCenter,
            TWorksheet::tr("Säit %1 / %2").arg(page).arg(pages));
 }

@@ -11,29 +11,18 @@
 #include <vector>
 
 #include "riddle/riddle_series.h"
+#include "riddle/sheet_options.h"
 
 class QPagedPaintDevice;
 
-inline constexpr int kMaxWorksheetRiddles = 24;
-inline constexpr int kDefaultWorksheetRiddles = 8;
-inline constexpr int kFewestRiddlesPerPage = 2;
-inline constexpr int kMostRiddlesPerPage = 6;
-inline constexpr int kDefaultRiddlesPerPage = 4;
-
-struct TWorksheetOptions {
-    int level = 1;                         // see riddle::IsLevel
-    int count = kDefaultWorksheetRiddles;  // 1 to kMaxWorksheetRiddles
-    int perPage = kDefaultRiddlesPerPage;  // kFewestRiddlesPerPage to kMostRiddlesPerPage
-    std::uint32_t seed = 0;
-    bool shapes = true;
-    bool colors = true;
-    bool key = true;
-    // For a printer without colour: each of a riddle's colours also gets a fill pattern of its
-    // own, named in the riddle's legend.
-    bool grey = false;
-    // Under each riddle's line in the key, its working in short form (see ShortWorking).
-    bool working = false;
-};
+// The sheet's settings are the riddle logic's (riddle/sheet_options.h), so that sheet codes can
+// be read without the window layer; the worksheet code names them as its own.
+using riddle::kDefaultRiddlesPerPage;
+using riddle::kDefaultWorksheetRiddles;
+using riddle::kFewestRiddlesPerPage;
+using riddle::kMaxWorksheetRiddles;
+using riddle::kMostRiddlesPerPage;
+using riddle::TWorksheetOptions;
 
 // The sheet's riddles: riddle k is riddle k of vexorad-riddles run with the same level, options
 // and seed. `options` must not have both look options off.

@@ -1,6 +1,6 @@
 // Printing a worksheet. Qt's print support is a large library that the game would otherwise load
-// and bind at every start, so the printing code sits in a module of its own (vexorad-print),
-// loaded the first time a sheet is printed.
+// and bind at every start, so the printing code sits in a plugin of its own (vexorad-print,
+// IPrintModule), loaded the first time a sheet is printed.
 #pragma once
 
 #include <QString>
@@ -31,15 +31,9 @@ struct TPrintRequest {
     std::function<bool(QPagedPaintDevice& device)> paint;
 };
 
-// Loads the printing module (once) and prints through it.
+// Loads the printing module (once) and prints through it; NoPrintModule without it.
 TPrintOutcome PrintSheet(const TPrintRequest& request);
 
 // Whether the system's default printer prints in shades of grey; false without one, or without
 // the printing module.
 bool DefaultPrinterPrintsGrey();
-
-// The module's entry points, called through the functions above.
-using TPrintEntry = int(const TPrintRequest& request);
-using TGreyEntry = bool();
-inline constexpr const char* kPrintEntryName = "vexorad_print_sheet";
-inline constexpr const char* kGreyEntryName = "vexorad_default_printer_grey";

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "gui/settings/settings_store.h"
+#include "gui/base/settings_store.h"
 
 namespace {
 

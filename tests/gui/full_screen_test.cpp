@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "gui/form/form_geometry.h"
 #include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
-#include "gui/window/form_geometry.h"
 #include "gui/window/full_screen.h"
 #include "window_fixture.h"
 

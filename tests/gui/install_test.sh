@@ -32,6 +32,27 @@ for f in "${expected[@]}"; do
 done
 [ -x "$root/games/vexorad" ] || fail "vexorad is not executable"
 if objdump -h "$root/games/vexorad" | grep -q '\.comment'; then fail "vexorad keeps .comment"; fi
+for module in vexorad-print vexorad-speech vexorad-pupils; do
+    if objdump -h "$root/$libdir/vexorad/modules/$module.so" | grep -q '\.comment'; then
+        fail "$module.so keeps .comment"
+    fi
+done
+# The game lends its modules nothing: each links what it needs itself. Its dynamic symbols are
+# the ones the toolchain puts in every program, copies of libraries' data it was linked against
+# (named NAME@VERSION), and the C++ library's own templates, which the linker shows because
+# libstdc++ has them too (std:: and __gnu_cxx:: names); no function or object of its own.
+exported=$(nm -D --defined-only "$root/games/vexorad" | awk '{ print $NF }')
+toolchain='_IO_stdin_used|__bss_start|_edata|_end|_init|_fini|__data_start|data_start|__dso_handle'
+cxx_library='_Z(T[ISTV]|Z)?(N[KRV]*)?(S[tabsiod]|9__gnu_cxx).*'
+ours=$(grep -v '@' <<<"$exported" | grep -vxE "$toolchain|$cxx_library" || true)
+[ -z "$ours" ] || fail "vexorad exports its own symbols: $(tr '\n' ' ' <<<"$ours")"
+if grep -iE 'vexorad|raetsel' <<<"$exported"; then fail "vexorad exports the game's names"; fi
+# The modules show the game their plugin entry points only.
+for module in vexorad-print vexorad-speech vexorad-pupils; do
+    extra=$(nm -D --defined-only "$root/$libdir/vexorad/modules/$module.so" | awk '{ print $NF }' \
+        | grep -vxE "qt_plugin_[a-z0-9_]+" || true)
+    [ -z "$extra" ] || fail "$module.so exports more than its plugin: $(tr '\n' ' ' <<<"$extra")"
+done
 
 # The installed game, started from an empty folder, finds its pictures in share/vexorad.
 cp "$check" "$root/games/"
@@ -45,22 +66,39 @@ cp -a "$scratch/root" "$odd"
     || fail "installed under a name that is not UTF-8, the game did not show its pictures"
 rm -rf "$odd"
 # The pupils' module, from the library folder, after the first frame; its class book in the
-# data folder.
+# data folder. The module makes no book of its own accord: the teacher's tool makes it here,
+# importing an empty folder.
+mkdir "$scratch/no-class-files"
+XDG_DATA_HOME="$scratch/data" "$root/games/vexorad-class" import "$scratch/no-class-files" \
+    >/dev/null || fail "the installed vexorad-class cannot make the class book"
 (cd "$scratch/empty" && XDG_DATA_HOME="$scratch/data" QT_QPA_PLATFORM=offscreen \
     "$root/games/$(basename "$check")" pupils) || fail "the installed game did not load its pupils"
 XDG_DATA_HOME="$scratch/data" "$root/games/vexorad-class" report --csv "$scratch/class.csv" \
     || fail "the installed vexorad-class cannot read the class book"
 [ "$(grep -c '^record,' "$scratch/class.csv")" = 1 ] || fail "the riddle played was not recorded"
-# Without its module, or with one that cannot be loaded (cut short, of another machine), the
-# game plays on: no box, and at most one line on stderr.
+# Without its module, or with one that cannot be loaded (cut short, of another machine, no
+# plugin, a plugin of something else), the game plays on: no box, and at most one line on stderr.
 module="$root/$libdir/vexorad/modules/vexorad-pupils.so"
 mv "$module" "$scratch/module.so"
+# A sound library that is no plugin, and a plugin of Qt's own of another interface.
+libc=$(ldd "$root/games/vexorad" | awk '$1 == "libc.so.6" { print $3 }')
+[ -f "$libc" ] || fail "the game links no libc.so.6"
+qt_plugin=$(find "$(qtpaths6 --query QT_INSTALL_PLUGINS)/imageformats" -name '*.so' -print -quit)
+[ -f "$qt_plugin" ] || fail "Qt has no image format plugin to offer as the module"
+# The processor in the module's header (e_machine): any but this one's.
+machine=$(od -An -tx1 -j18 -N2 "$scratch/module.so" | tr -d ' ')
+other=$([ "$machine" = 3e00 ] && echo '\xb7\x00' || echo '\x3e\x00')
 # Cut inside the header's page, and inside the code.
-for broken in missing empty cut-4k cut-100k garbage; do
+for broken in missing empty cut-4k cut-100k garbage other-machine no-plugin qt-plugin; do
     case $broken in
         empty) : >"$module" ;;
         cut-*) head -c $((${broken//[!0-9]/} * 1024)) "$scratch/module.so" >"$module" ;;
         garbage) head -c 65536 /dev/urandom >"$module" ;;
+        other-machine)
+            cp "$scratch/module.so" "$module"
+            printf "$other" | dd of="$module" bs=1 seek=18 conv=notrunc status=none ;;
+        no-plugin) cp "$libc" "$module" ;;
+        qt-plugin) cp "$qt_plugin" "$module" ;;
     esac
     (cd "$scratch/empty" && XDG_DATA_HOME="$scratch/data" QT_QPA_PLATFORM=offscreen \
         "$root/games/$(basename "$check")" no-pupils 2>"$scratch/err") \
@@ -78,6 +116,10 @@ mv "$root"/share/vexorad/*.png "$scratch/moved/"
 mv "$scratch"/moved/*.png "$root/share/vexorad/"
 find "$root" -name 'vexorad-speech.so' -path '*/vexorad/modules/*' | grep -q . \
     || fail "the speech module is not installed"
+# The installed game loads its speech module from there, and says nothing of it.
+(cd "$scratch/empty" && QT_QPA_PLATFORM=offscreen "$root/games/$(basename "$check")" speech \
+    2>"$scratch/err") || fail "the installed game did not load its speech module"
+if grep '^vexorad:' "$scratch/err"; then fail "the speech module was noted"; fi
 # Printing loads the installed printing module.
 find "$root" -name 'vexorad-print.so' -path '*/vexorad/modules/*' | grep -q . \
     || fail "the printing module is not installed"

@@ -2,9 +2,11 @@
 // plays one riddle in the real window (one answer right, three wrong) and checks the verdicts.
 // "pictures": both pictures must show, with no error; "error": the pictures are gone, and the
 // error box must say so exactly as the game always has. "pupils": the pupils' module loads from
-// the install tree after the first frame, adds its menu item and records the riddle;
-// "no-pupils": with the module missing or broken, the game plays as "pictures". "print": a
-// worksheet is printed, to a PDF file, through the installed printing module.
+// the install tree after the first frame, as the game loads the modules that join its window,
+// adds its menu item and records the riddle; "no-pupils": with the module missing, broken or no
+// plugin of the game's, the game plays as "pictures". "print": a worksheet is printed, to a PDF
+// file, through the installed printing module. "speech": the installed speech module loads and
+// answers for its engines.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,7 +18,9 @@
 #include <QPushButton>
 #include <cstdio>
 
-#include "gui/pupils/pupils_loader.h"
+#include "gui/base/module_finder.h"
+#include "gui/speech/speech_module.h"
+#include "gui/window/game_modules.h"
 #include "gui/window/raetsel.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "support/play_fixture.h"
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
     // "no-pupils": the module is missing or broken; the game must play on as ever.
     const bool broken = mode == QLatin1String("no-pupils");
     if (mode == QLatin1String("pupils") || broken) {
-        LoadPupilsAfterFirstFrame(window);
+        LoadModulesAfterFirstFrame(window, window.Host());
     }
     window.show();
     if (mode == QLatin1String("pupils") || broken) {
@@ -73,6 +77,10 @@ int main(int argc, char** argv) {
         window.findChild<QAction*>(QStringLiteral("mGameWorksheet"))->trigger();
         QFile pdf(path);
         ok = pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-" && boxes.isEmpty();
+    } else if (mode == QLatin1String("speech")) {
+        // Asking makes no engine, so this needs no speech-dispatcher.
+        ISpeechModule* speech = LoadModule<ISpeechModule>("vexorad-speech");
+        ok = speech && !speech->Installed(QStringLiteral("no-such-engine")) && boxes.isEmpty();
     } else if (mode == QLatin1String("pictures") || broken) {
         ok = boxes.isEmpty() && !window.findChild<QObject*>(QStringLiteral("pupilsDesk")) &&
              !window.findChild<QAction*>(QStringLiteral("mSettingsPlayer")) &&

@@ -1,5 +1,6 @@
 // Plays the real window with its class book for as long as it lives, printing the number of
-// riddles evaluated after each one is recorded; the kill test ends it with SIGKILL.
+// riddles evaluated after each one is recorded; the kill test ends it with SIGKILL. The book is
+// made first when it is not there.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,8 +17,14 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     vexorad::testing::TPictureFolder pictures;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    // The class book as a teacher's setting up leaves it: the game records only into a book that
+    // is there.
+    if (TRecordStore(path).Open() != TRecordStore::TState::Open) {
+        return 1;
+    }
     TfRaetsel window;
-    auto* desk = new TPupilsDesk(window, QString::fromLocal8Bit(argv[1]));
+    auto* desk = new TPupilsDesk(window.Host(), path);
     desk->OpenStore();
     if (desk->Store().State() != TRecordStore::TState::Open) {
         return 1;

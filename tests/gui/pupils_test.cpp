@@ -1,16 +1,19 @@
 // Pupils and the class book on a real SQLite file: the store and its faults, class files, the
-// report and its exports, and the desk driven through the real window.
+// report and its exports, the desk on the real window's host, and the plugin the game loads.
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPluginLoader>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -19,12 +22,13 @@
 #include <csignal>
 #include <cstring>
 
+#include "gui/base/settings_store.h"
+#include "gui/game/game_module.h"
 #include "gui/pupils/class_file.h"
 #include "gui/pupils/class_report.h"
 #include "gui/pupils/pupils_desk.h"
 #include "gui/pupils/record_steps.h"
 #include "gui/pupils/teacher_pin.h"
-#include "gui/settings/settings_store.h"
 #include "support/pupils_fixture.h"
 #include "window_fixture.h"
 
@@ -42,6 +46,37 @@ void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// A class book that is there, as one made by an earlier version or by a teacher's setting up,
+// with `names` on its class list.
+void MakeBook(const QString& path, const QStringList& names = {}) {
+    TRecordStore store(path);
+    QCOMPARE(store.Open(), TRecordStore::TState::Open);
+    for (const QString& name : names) {
+        QVERIFY(store.AddPupil(name));
+    }
+}
+
+// Every file and folder below `folder`, as paths relative to it.
+QStringList Below(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        found << QDir(folder).relativeFilePath(it.next());
+    }
+    return found;
+}
+
+// The plugin the game loads after its first frame; the build puts it in its top folder, above
+// the tests'.
+QString PupilsModulePath() {
+#ifdef VEXORAD_PUPILS_MODULE
+    return QStringLiteral(VEXORAD_PUPILS_MODULE);
+#else
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../vexorad-pupils.so");
+#endif
 }
 
 int Count(TRecordStore& store, const char* table) {
@@ -104,13 +139,15 @@ QString BoardJson(const std::array<std::array<int, 3>, 3>& rows, const std::arra
 }  // namespace
 
 Q_DECLARE_METATYPE(TFindingSteps)
+Q_DECLARE_METATYPE(TRecordStore::TCreate)
 
 class PupilsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir settings_;
 
-    // A window with its desk; dialogs and PIN questions answered by the test.
+    // A window with its desk on the window's host; dialogs and PIN questions answered by the
+    // test.
     struct TDesk : TWindowFixture {
         TPupilsDesk* desk = nullptr;
         QStringList pins;  // answers to PIN questions, in order
@@ -118,7 +155,8 @@ class PupilsTest : public QObject {
 
         void OpenDesk(const QString& path) {
             Open();
-            desk = new TPupilsDesk(*window, path);
+            // The window owns it.
+            desk = new TPupilsDesk(window->Host(), path);
             desk->Ask().pin = [this](const QString&) -> std::optional<QString> {
                 if (pins.isEmpty()) {
                     return std::nullopt;
@@ -169,7 +207,15 @@ private slots:
         QCOMPARE(again.ComputerId(), id);
     }
 
+    // A book of the first version, as the game's first release left it, opens whole and is
+    // brought up to date: by the game at its start, which makes no book, as by the tools.
+    void migratesAVersionOneFile_data() {
+        QTest::addColumn<TRecordStore::TCreate>("create");
+        QTest::newRow("at the game's start") << TRecordStore::TCreate::Never;
+        QTest::newRow("by a tool") << TRecordStore::TCreate::IfMissing;
+    }
     void migratesAVersionOneFile() {
+        QFETCH(TRecordStore::TCreate, create);
         TClassBookFolder folder;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "v1");
@@ -199,7 +245,8 @@ private slots:
         }
         QSqlDatabase::removeDatabase("v1");
         TRecordStore store(folder.Path());
-        QCOMPARE(store.Open(), TRecordStore::TState::Open);
+        QCOMPARE(store.Open(create), TRecordStore::TState::Open);
+        QCOMPARE(store.ComputerId(), QStringLiteral("6aa6eafa-d56b-47ed-9405-7c9fbffe8904"));
         const std::vector<TPupil> pupils = store.Pupils();
         QCOMPARE(pupils.size(), std::size_t(1));
         QCOMPARE(pupils[0].name, QStringLiteral("Lena"));
@@ -281,6 +328,111 @@ private slots:
         QCOMPARE(store.Open(), TRecordStore::TState::Unavailable);
     }
 
+    // At the game's start, where no class was set up: nothing is made, not even the folder,
+    // wherever the book would go; a book that is there opens, wherever it lies.
+    void aMissingBookIsNotMadeAtTheStart_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "share/vexorad/records.sqlite";
+        // Characters that mean something in the URI the opening builds.
+        QTest::newRow("question mark") << "a?mode=rwc/records.sqlite";
+        QTest::newRow("hash") << "Klass #3/records.sqlite";
+        QTest::newRow("percent") << "100%41/records%20.sqlite";
+        QTest::newRow("accents") << "Schoul Bouneweg – Cycle 3 (élèves)/records.sqlite";
+    }
+    void aMissingBookIsNotMadeAtTheStart() {
+        QFETCH(QString, name);
+        TClassBookFolder folder;
+        const QString path = folder.Dir() + "/" + name;
+        {
+            TRecordStore store(path);
+            QCOMPARE(store.Open(TRecordStore::TCreate::Never), TRecordStore::TState::Absent);
+            QVERIFY(!store.Record(vexorad::testing::Record(store, QString(), 0)));
+            QVERIFY(!store.AddPupil("Lena"));
+        }
+        QCOMPARE(Below(folder.Dir()), QStringList());
+        // Made, as a teacher's setting up makes it, the same path then opens as it is.
+        QString id;
+        {
+            TRecordStore store(path);
+            QCOMPARE(store.Open(TRecordStore::TCreate::IfMissing), TRecordStore::TState::Open);
+            id = store.ComputerId();
+            QVERIFY(store.Record(vexorad::testing::Record(store, QString(), 0)));
+        }
+        QVERIFY(QFileInfo::exists(path));
+        TRecordStore store(path);
+        QCOMPARE(store.Open(TRecordStore::TCreate::Never), TRecordStore::TState::Open);
+        QCOMPARE(store.ComputerId(), id);
+        QCOMPARE(store.Records().size(), std::size_t(1));
+    }
+
+    // What a record and a pupil hold comes back as it was written, field by field.
+    void recordsAndPupilsComeBackAsWritten() {
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        QCOMPARE(store.Open(), TRecordStore::TState::Open);
+        const QString id = *store.AddPupil("Lena");
+        QVERIFY(store.SetAdaptive(id, true));
+        QVERIFY(store.SetLockedLevel(id, 4));
+        const QString other = *store.AddPupil("Tom");
+        QVERIFY(store.RemovePupil(other));
+        TRiddleRecord written = vexorad::testing::Record(store, id, 4);
+        written.level = 3;
+        written.shapes = false;
+        written.sheet = QStringLiteral("V1-227Y-DBJF-G9QB:5");
+        // The separator and the escape of the stored answers, typed or pasted.
+        written.answers = {QStringLiteral("1\\n"), QStringLiteral("a\nb"), QString(),
+                           QStringLiteral("12")};
+        written.verdicts = 0x9;
+        written.hints = 2;
+        written.seconds = 12.25;
+        QVERIFY(store.Record(written));
+        TRiddleRecord guest = vexorad::testing::Record(store, QString(), 5);
+        QVERIFY(store.Record(guest));
+
+        const std::vector<TRiddleRecord> records = store.Records();
+        QCOMPARE(records.size(), std::size_t(2));
+        const TRiddleRecord& read = records[0].id == written.id ? records[0] : records[1];
+        QCOMPARE(read.id, written.id);
+        QCOMPARE(read.computer, store.ComputerId());
+        QCOMPARE(read.pupil, id);
+        QCOMPARE(read.at, written.at);
+        QCOMPARE(read.level, 3);
+        QVERIFY(!read.shapes);
+        QVERIFY(read.colors);
+        QCOMPARE(read.sheet, written.sheet);
+        QCOMPARE(read.board, written.board);
+        QCOMPARE(read.answers, written.answers);
+        QCOMPARE(read.verdicts, 0x9);
+        QCOMPARE(read.hints, 2);
+        QCOMPARE(read.seconds, 12.25);
+        const TRiddleRecord& readGuest = records[0].id == guest.id ? records[0] : records[1];
+        QVERIFY(readGuest.pupil.isEmpty());
+        QVERIFY(readGuest.sheet.isEmpty());
+
+        const std::optional<TPupil> lena = store.Pupil(id);
+        QVERIFY(lena);
+        QCOMPARE(lena->name, QStringLiteral("Lena"));
+        QCOMPARE(lena->position, 1);
+        QVERIFY(lena->renamedAt > 0);
+        QVERIFY(!lena->removed);
+        QVERIFY(lena->adaptive);
+        QCOMPARE(lena->lockedLevel, std::optional<int>(4));
+        const std::optional<TPupil> tom = store.Pupil(other);
+        QVERIFY(tom && tom->removed && !tom->adaptive && !tom->lockedLevel);
+        QCOMPARE(tom->position, 2);
+        // A merged pupil comes back as given.
+        TPupil merged{
+            QUuid::createUuid().toString(QUuid::WithoutBraces), "Zoé", 7, 1234, true, true, 2};
+        QVERIFY(store.InTransaction([&] { return store.MergePupil(merged); }));
+        const std::optional<TPupil> back = store.Pupil(merged.id);
+        QVERIFY(back);
+        QCOMPARE(back->name, merged.name);
+        QCOMPARE(back->position, 7);
+        QCOMPARE(back->renamedAt, qint64(1234));
+        QVERIFY(back->removed && back->adaptive);
+        QCOMPARE(back->lockedLevel, std::optional<int>(2));
+    }
+
     // Children's names and work: on a computer shared by several accounts, the folder the
     // class book makes is readable by its user alone, whatever the usual file creation mask.
     void theFolderMadeForTheClassBookIsTheUsersAlone() {
@@ -303,15 +455,25 @@ private slots:
         QVERIFY(QFile::permissions(shared.Dir()) & QFile::ReadGroup);
     }
 
+    void withoutAClassListTheGameStartsAsBefore_data() {
+        QTest::addColumn<bool>("book");
+        QTest::newRow("no class book") << false;
+        QTest::newRow("a class book without a class list") << true;
+    }
     void withoutAClassListTheGameStartsAsBefore() {
+        QFETCH(bool, book);
         TClassBookFolder folder;
+        if (book) {
+            MakeBook(folder.Path());
+        }
         TDesk f;
         int dialogs = 0;
         f.dialog = [&](QDialog&) { ++dialogs; };
         f.OpenDesk(folder.Path());
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        QTRY_COMPARE(f.desk->Store().State(), TRecordStore::TState::Open);
+        QTRY_COMPARE(f.desk->Store().State(),
+                     book ? TRecordStore::TState::Open : TRecordStore::TState::Absent);
         QCOMPARE(dialogs, 0);
         QVERIFY(f.shown.empty());
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Vexorad"));
@@ -319,8 +481,161 @@ private slots:
         QCOMPARE(f.window->State().iAsked, 0);
     }
 
+    // With the desk and no class, the child plays as without it: not a file is made, not the
+    // folder, not the settings, whatever is played and opened, and nothing is said.
+    void withoutAClassNothingIsWritten() {
+        TClassBookFolder folder;
+        const QString path = folder.Dir() + "/share/vexorad/records.sqlite";
+        TDesk f;
+        int dialogs = 0;
+        f.dialog = [&](QDialog& dialog) {
+            ++dialogs;
+            dialog.reject();
+        };
+        f.OpenDesk(path);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTRY_COMPARE(f.desk->Store().State(), TRecordStore::TState::Absent);
+        f.PlayRight();
+        f.Press();
+        f.Item("mHelpHint")->trigger();
+        QTest::keyClicks(f.Answer(0), "0");
+        f.Press();
+        f.SolutionButton()->click();
+        f.Item("mSettingsShapesColors")->trigger();
+        f.Item(qPrintable(vexorad::testing::LevelItemName(2)))->trigger();
+        f.Item("mGameNew")->trigger();
+        f.PlayRight();
+        // The child looks at who plays, and cancels.
+        f.Item("mSettingsPlayer")->trigger();
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(f.window->State().iAsked, 1);
+        QCOMPARE(f.aborts, 0);
+        QVERIFY(f.shown.empty());
+        QCOMPARE(Below(folder.Dir()), QStringList());
+        QVERIFY(!QFileInfo::exists(settings_.filePath("vexorad.conf")));
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Vexorad"));
+    }
+
+    // A teacher sets up the class from "Spiller…": the PIN, then the first pupil, which makes
+    // the book. From then on the guest's riddles are kept as the guest's.
+    void settingUpAClassMakesTheBook() {
+        TClassBookFolder folder;
+        const QString path = folder.Dir() + "/share/vexorad/records.sqlite";
+        TDesk f;
+        f.OpenDesk(path);
+        f.desk->OpenStore();
+        f.PlayRight();
+        QVERIFY(!QFileInfo::exists(path));
+        QStringList offered;
+        f.desk->Ask().name = [](const QString&, const QString&) -> std::optional<QString> {
+            return QStringLiteral("Lena");
+        };
+        f.dialog = [&](QDialog& dialog) {
+            if (dialog.objectName() == QLatin1String("dlgClass")) {
+                // Nothing is made before the first name is given.
+                QVERIFY(!QFileInfo::exists(path));
+                QTest::mouseClick(dialog.findChild<QPushButton*>("btAdd"), Qt::LeftButton);
+                dialog.reject();
+                return;
+            }
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btClass"), Qt::LeftButton);
+            auto* list = dialog.findChild<QListWidget*>("lwPupils");
+            for (int i = 0; i < list->count(); ++i) {
+                offered << list->item(i)->text();
+            }
+            list->setCurrentRow(list->count() - 1);
+            dialog.accept();
+        };
+        f.pins = {"2468", "2468"};
+        f.Item("mSettingsPlayer")->trigger();
+        QCOMPARE(offered, (QStringList{"Lena", "Gaascht"}));
+        QVERIFY(f.desk->CurrentPupil().isEmpty());
+        QCOMPARE(f.desk->Store().State(), TRecordStore::TState::Open);
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(IsPinHash(TSettingsStore().Value(QStringLiteral("teacher/pin"))));
+        f.PlayRight();
+        QVERIFY(f.shown.empty());
+        // As the file keeps them: the riddle played before the class was set up is not there.
+        TRecordStore store(path);
+        QCOMPARE(store.Open(TRecordStore::TCreate::Never), TRecordStore::TState::Open);
+        QCOMPARE(store.Pupils().size(), std::size_t(1));
+        const std::vector<TRiddleRecord> records = store.Records();
+        QCOMPARE(records.size(), std::size_t(1));
+        QVERIFY(records[0].pupil.isEmpty());
+        QVERIFY(records[0].AllRight());
+        QCOMPARE(f.aborts, 0);
+    }
+
+    // The desk adds no widget to the window: the menu bar keeps its size and has no corner
+    // widget, and a proposed level is an item of the game menu, hidden while there is none.
+    void theDeskLeavesTheMenuBarAsItIs() {
+        TClassBookFolder folder;
+        TWindowFixture alone;
+        alone.Open();
+        alone.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(alone.window.get()));
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QMenuBar* bar = f.window->menuBar();
+        for (Qt::Corner corner : {Qt::TopLeftCorner, Qt::TopRightCorner}) {
+            QVERIFY(!bar->cornerWidget(corner));
+        }
+        QCOMPARE(bar->sizeHint(), alone.window->menuBar()->sizeHint());
+        QCOMPARE(bar->height(), alone.window->menuBar()->height());
+        QCOMPARE(f.window->size(), alone.window->size());
+        QCOMPARE(f.window->centralWidget()->geometry(), alone.window->centralWidget()->geometry());
+        QAction* proposal = f.Item("mGameLevelProposal");
+        QVERIFY(f.Find<QMenu>("mGame")->actions().contains(proposal));
+        QVERIFY(!proposal->isVisible());
+        QCOMPARE(bar->actions().size(), alone.window->menuBar()->actions().size());
+    }
+
+    // The game loads the plugin after its first frame and attaches it to the window's host; in a
+    // fresh data folder, played with and no class set up, it leaves the disk as it was.
+    void thePluginJoinsTheWindowAndWritesNothing() {
+        const QString data = QFileInfo(TRecordStore::DefaultPath()).absolutePath();
+        // The test mode's own data folder, left by an earlier run.
+        QVERIFY2(data.contains(QLatin1String(".qttest")), qPrintable(data));
+        QDir(data).removeRecursively();
+        QPluginLoader loader(PupilsModulePath());
+        auto* module = qobject_cast<IGameModule*>(loader.instance());
+        QVERIFY2(module, qPrintable(loader.errorString()));
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QSize bar = f.window->menuBar()->sizeHint();
+        module->Attach(f.window->Host());
+        QObject* desk = f.window->findChild<QObject*>(QStringLiteral("pupilsDesk"));
+        QVERIFY(desk);
+        QCOMPARE(desk->parent(), f.window.get());
+        for (const char* item : {"mSettingsPlayer", "mGameClassBook", "mGameLevelProposal"}) {
+            QVERIFY2(f.window->findChild<QAction*>(QLatin1String(item)), item);
+        }
+        QVERIFY(!f.Item("mGameLevelProposal")->isVisible());
+        QVERIFY(!f.window->menuBar()->cornerWidget(Qt::TopRightCorner));
+        QCOMPARE(f.window->menuBar()->sizeHint(), bar);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            f.Press();
+            f.TypeRightAnswers();
+            f.Press();
+        }
+        f.Press();
+        f.Press();
+        QCOMPARE(f.window->State().iAsked, 4);
+        QVERIFY(f.shown.empty());
+        QCOMPARE(f.aborts, 0);
+        QVERIFY2(!QFileInfo::exists(data), qPrintable(Below(data).join(u' ')));
+        QVERIFY(!QFileInfo::exists(settings_.filePath("vexorad.conf")));
+    }
+
     void everyEvaluationIsRecorded() {
         TClassBookFolder folder;
+        MakeBook(folder.Path());
         TDesk f;
         f.OpenDesk(folder.Path());
         f.desk->OpenStore();
@@ -356,6 +671,7 @@ private slots:
 
     void theHintsUsedAreRecordedWithTheRiddle() {
         TClassBookFolder folder;
+        MakeBook(folder.Path());
         {
             TDesk f;
             f.OpenDesk(folder.Path());
@@ -786,17 +1102,19 @@ private slots:
             }
             f.Press();
         }
-        auto* button = f.Find<QPushButton>("btLevelProposal");
-        QCOMPARE(button->isVisibleTo(f.window.get()), !proposal.isEmpty());
+        // The proposal is the game menu's first item, there only while it stands.
+        QAction* item = f.Item("mGameLevelProposal");
+        QCOMPARE(f.Find<QMenu>("mGame")->actions().value(0), item);
+        QCOMPARE(item->isVisible(), !proposal.isEmpty());
         QCOMPARE(f.window->State().iLevel, start);
         QCOMPARE(f.window->State().iLevelChosen, start);
         if (!proposal.isEmpty()) {
-            QCOMPARE(button->text(), proposal);
-            button->click();
+            QCOMPARE(item->text(), proposal);
+            item->trigger();
             const int next = right ? start + 1 : start - 1;
             QCOMPARE(f.window->State().iLevel, next);
             QVERIFY(f.Item(qPrintable(vexorad::testing::LevelItemName(next)))->isChecked());
-            QVERIFY(!button->isVisibleTo(f.window.get()));
+            QVERIFY(!item->isVisible());
         }
     }
 
@@ -817,7 +1135,7 @@ private slots:
             f.PlayRight();
         }
         QVERIFY(!f.desk->Proposal());
-        QVERIFY(!f.Find<QPushButton>("btLevelProposal")->isVisibleTo(f.window.get()));
+        QVERIFY(!f.Item("mGameLevelProposal")->isVisible());
     }
 
     void aDamagedBookIsMovedAsideOnlyWhenTheTeacherAgrees() {
@@ -873,6 +1191,7 @@ private slots:
 
     void aFullDiskWarnsOnceAndPlayGoesOn() {
         TClassBookFolder folder;
+        MakeBook(folder.Path());
         TDesk f;
         f.OpenDesk(folder.Path());
         f.desk->OpenStore();
@@ -890,20 +1209,55 @@ private slots:
         QCOMPARE(f.aborts, 0);
     }
 
-    void aFolderThatCannotBeWrittenWarnsOnceAndPlayGoesOn() {
+    // A data folder that cannot be made: nothing is said while the child plays, nor when the
+    // child looks at who plays; the teacher who sets up the class is told, once.
+    void aFolderThatCannotBeWrittenWarnsTheTeacherOnce() {
         TClassBookFolder folder;
         Write(folder.Dir() + "/file", "in the way of the folder");
+        SetPin("1234");
         TDesk f;
         f.OpenDesk(folder.Dir() + "/file/records.sqlite");
-        f.desk->OpenStore();
-        QCOMPARE(f.desk->Store().State(), TRecordStore::TState::Unavailable);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTRY_COMPARE(f.desk->Store().State(), TRecordStore::TState::Absent);
         for (int i = 0; i < 5; ++i) {
             f.PlayRight();
         }
         f.Item("mSettingsPlayer")->trigger();
+        QVERIFY(f.shown.empty());
+        f.desk->Ask().name = [](const QString&, const QString&) -> std::optional<QString> {
+            return QStringLiteral("Lena");
+        };
+        f.dialog = [&](QDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btAdd"), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btAdd"), Qt::LeftButton);
+            QCOMPARE(dialog.findChild<QListWidget*>("lwClass")->count(), 0);
+        };
+        f.pins = {"1234"};
+        f.desk->ClassListDialog();
         QCOMPARE(f.shown.size(), std::size_t(1));
         QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
         QCOMPARE(f.window->State().iCorrect, 5);
+        QCOMPARE(f.aborts, 0);
+    }
+
+    // Something in the book's place that SQLite cannot open: the start says nothing to the
+    // child; the teacher is told on opening the class book.
+    void aBookThatCannotBeOpenedIsNamedToTheTeacher() {
+        TClassBookFolder folder;
+        QVERIFY(QDir().mkdir(folder.Path()));
+        TDesk f;
+        int dialogs = 0;
+        f.dialog = [&](QDialog&) { ++dialogs; };
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        QCOMPARE(f.desk->Store().State(), TRecordStore::TState::Unavailable);
+        f.PlayRight();
+        QVERIFY(f.shown.empty());
+        f.Item("mGameClassBook")->trigger();
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
         QCOMPARE(f.aborts, 0);
     }
 
@@ -1196,6 +1550,7 @@ private slots:
 
     void theReportDialogShowsTheClass() {
         TClassBookFolder folder;
+        MakeBook(folder.Path());
         SetPin("1234");
         TDesk f;
         f.OpenDesk(folder.Path());
@@ -1253,6 +1608,7 @@ private slots:
     // a few bytes) says so once, and the export of last week stays as it was.
     void anExportThatCannotBeWrittenKeepsTheOldFile() {
         TClassBookFolder folder;
+        MakeBook(folder.Path());
         SetPin("1234");
         TDesk f;
         f.OpenDesk(folder.Path());

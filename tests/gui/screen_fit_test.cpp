@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "gui/form/form_geometry.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
-#include "gui/window/form_geometry.h"
 #include "window_fixture.h"
 
 class ScreenFitTest : public QObject {

@@ -14,8 +14,8 @@
 #include <functional>
 #include <optional>
 
+#include "gui/base/settings_store.h"
 #include "gui/i18n/languages.h"
-#include "gui/settings/settings_store.h"
 #include "window_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/widgets/shape.h"
-#include "gui/worksheet/sheet_code.h"
+#include "riddle/sheet_code.h"
 #include "support/sheet_fixture.h"
 #include "window_fixture.h"
 
@@ -23,6 +23,11 @@ using namespace riddle;
 using vexorad::testing::Sheet;
 
 namespace {
+
+// The sheet's code as the dialog's field takes it.
+QString Code(const TWorksheetOptions& sheet) {
+    return QString::fromStdString(SheetCode(sheet));
+}
 
 // Riddle k as vexorad-riddles prints it for the sheet's settings.
 QJsonObject ToolRiddle(const TWorksheetOptions& sheet, int k) {
@@ -138,7 +143,7 @@ private slots:
         const int asked = f->window->State().iAsked;
         QVERIFY(Item()->isEnabled());
 
-        QCOMPARE(OpenSheetRiddle(SheetCode(sheet), k), int(QDialog::Accepted));
+        QCOMPARE(OpenSheetRiddle(Code(sheet), k), int(QDialog::Accepted));
         const TGameState& s = f->window->State();
         for (int r = 0; r < kEquationRows; ++r) {
             const QString sum = f->Find<QLineEdit>(QStringLiteral("edResult%1").arg(r))->text();
@@ -203,7 +208,7 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("reason");
-        const QString good = SheetCode(Sheet(2, true, true, 6, 5));
+        const QString good = Code(Sheet(2, true, true, 6, 5));
         QString slip = good;
         slip[4] = slip[4] == u'A' ? u'B' : u'A';
         QTest::newRow("a typing slip") << slip << 1 << "Tippfeeler";
@@ -227,29 +232,26 @@ private slots:
     }
 
     // What follows riddles beside the game (the class book) hears a sheet's riddle as a new
-    // riddle and can tell which sheet and number it is, until the game's own riddle follows.
+    // riddle with its sheet and number, and the game's own riddle after it as one of no sheet.
     void followersHearWhichSheetsRiddleItIs() {
         QStringList heard;
-        f->window->SetPressObserver([&](TfRaetsel::TPress press) {
-            heard << (press == TfRaetsel::TPress::Generated ? QStringLiteral("new ")
-                                                            : QStringLiteral("marked ")) +
-                         f->window->SheetRiddle();
-        });
-        const QString code = SheetCode(Sheet(3, true, true, 10, 77));
-        QVERIFY(f->window->SheetRiddle().isEmpty());
+        TGameController& game = f->window->Controller();
+        QObject context;
+        QObject::connect(&game, &TGameController::RiddleShown, &context,
+                         [&](const TRiddleShown& shown) { heard << "new " + shown.sheet; });
+        QObject::connect(&game, &TGameController::AnswersMarked, &context,
+                         [&](const TAnswersMarked&) { heard << QStringLiteral("marked"); });
+        const QString code = Code(Sheet(3, true, true, 10, 77));
         QCOMPARE(OpenSheetRiddle(code, 4), int(QDialog::Accepted));
         f->Press();
         f->Press();
         QCOMPARE(heard, QStringList({QStringLiteral("new ") + code + QStringLiteral(":4"),
-                                     QStringLiteral("marked ") + code + QStringLiteral(":4"),
-                                     QStringLiteral("new ")}));
-        QVERIFY(f->window->SheetRiddle().isEmpty());
+                                     QStringLiteral("marked"), QStringLiteral("new ")}));
     }
 
     // A choice in the menu while a sheet's riddle is open is a choice of the menu's own settings.
     void aMenuChoiceActsOnTheMenusOwnSettings() {
-        QCOMPARE(OpenSheetRiddle(SheetCode(Sheet(4, false, true, 3, 8)), 2),
-                 int(QDialog::Accepted));
+        QCOMPARE(OpenSheetRiddle(Code(Sheet(4, false, true, 3, 8)), 2), int(QDialog::Accepted));
         QCOMPARE(Marks(), MarksOf(4, false, true));
         f->Item("mSettingsShapesColors")->trigger();
         QCOMPARE(Marks(), MarksOf(1, true, false));

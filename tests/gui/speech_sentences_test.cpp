@@ -224,30 +224,6 @@ private slots:
                      .section(QLatin1Char('.'), 0, 0),
                  QStringLiteral("2 Quadrater, rout plus 2 Rhombussen, türkis ass gläich 8"));
     }
-
-    void rightAnswersAsEvaluationReadsThem_data() {
-        QTest::addColumn<QStringList>("answers");
-        QTest::addColumn<QList<bool>>("right");
-        QTest::newRow("all right")
-            << QStringList{"3", "8", "1", "20"} << QList<bool>{true, true, true, true};
-        QTest::newRow("empty is wrong")
-            << QStringList{"", "8", "", ""} << QList<bool>{false, true, false, false};
-        QTest::newRow("leading zero")
-            << QStringList{"03", "1", "8", "020"} << QList<bool>{true, false, false, true};
-    }
-    void rightAnswersAsEvaluationReadsThem() {
-        QFETCH(QStringList, answers);
-        QFETCH(QList<bool>, right);
-        TGameState state;
-        state.aSymbols[kDigit] = {3, 8, 1};
-        state.iResult = 20;
-        std::array<std::string, 4> texts;
-        for (int i = 0; i < 4; ++i) {
-            texts[i] = answers[i].toStdString();
-        }
-        const std::array<bool, 4> got = RightAnswers(state, texts);
-        QCOMPARE(QList<bool>(got.begin(), got.end()), right);
-    }
 };
 
 int main(int argc, char** argv) {

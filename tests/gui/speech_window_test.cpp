@@ -11,7 +11,7 @@
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/speech/qt_speaker.h"
 #include "gui/speech/reading.h"
-#include "gui/worksheet/sheet_code.h"
+#include "riddle/sheet_code.h"
 #include "support/scripted_random.h"
 #include "window_fixture.h"
 
@@ -195,7 +195,8 @@ private slots:
         sheet.level = 2;
         sheet.seed = 4711;
         f->window->SetSheetRiddleExec([&sheet](TSheetRiddleDialog& dialog) {
-            dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"))->setText(SheetCode(sheet));
+            dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"))
+                ->setText(QString::fromStdString(riddle::SheetCode(sheet)));
             dialog.findChild<QSpinBox*>(QStringLiteral("seSheetRiddle"))->setValue(2);
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btOpenSheetRiddle")),
                               Qt::LeftButton);

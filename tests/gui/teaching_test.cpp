@@ -12,17 +12,17 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "gui/form/form_geometry.h"
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/teaching/teaching.h"
 #include "gui/teaching/working_text.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
-#include "gui/window/form_geometry.h"
-#include "gui/worksheet/sheet_code.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/explanation.h"
 #include "riddle/levels.h"
 #include "riddle/riddle_series.h"
+#include "riddle/sheet_code.h"
 #include "window_fixture.h"
 
 using namespace riddle;
@@ -283,7 +283,8 @@ private slots:
         sheet.seed = 77;
         const TShownRiddle wanted = WorksheetRiddles(sheet)[4];
         f->window->SetSheetRiddleExec([&](TSheetRiddleDialog& dialog) {
-            dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"))->setText(SheetCode(sheet));
+            dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"))
+                ->setText(QString::fromStdString(riddle::SheetCode(sheet)));
             dialog.findChild<QSpinBox*>(QStringLiteral("seSheetRiddle"))->setValue(5);
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btOpenSheetRiddle")),
                               Qt::LeftButton);

@@ -86,6 +86,14 @@ protected:
         }
         return v;
     }
+    // The verdicts the game state keeps, in the pictures' letters.
+    std::string KeptVerdicts() const {
+        std::string v;
+        for (const bool right : game.State().aVerdicts) {
+            v += right ? 'R' : 'F';
+        }
+        return v;
+    }
 };
 
 TEST_F(EvaluationTest, MarksEachAnswerAndScoresOnlyAFullyRightRiddle) {
@@ -95,9 +103,10 @@ TEST_F(EvaluationTest, MarksEachAnswerAndScoresOnlyAFullyRightRiddle) {
         int correct;
         bool solutionOffered;
     } cases[] = {
-        {{"", "", "", ""}, "FFFF", 0, true},       {{"4", "7", "1", "8"}, "RRRR", 1, false},
-        {{"4", "7", "1", "08"}, "RRRR", 1, false}, {{"4", "1", "7", "8"}, "RFFR", 0, true},
-        {{"4", "7", "1", "9"}, "RRRF", 0, true},   {{"-1", "7", "1", "8"}, "FRRR", 0, true},
+        {{"", "", "", ""}, "FFFF", 0, true},        {{"4", "7", "1", "8"}, "RRRR", 1, false},
+        {{"4", "7", "1", "08"}, "RRRR", 1, false},  {{"4", "1", "7", "8"}, "RFFR", 0, true},
+        {{"4", "7", "1", "9"}, "RRRF", 0, true},    {{"-1", "7", "1", "8"}, "FRRR", 0, true},
+        {{"04", "07", "", "008"}, "RRFR", 0, true}, {{"+4", "7", "1", "8"}, "RRRR", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verdicts);
@@ -106,9 +115,11 @@ TEST_F(EvaluationTest, MarksEachAnswerAndScoresOnlyAFullyRightRiddle) {
         memory.btQuestion.caption = kCaptionEvaluate;
         Type(c.answers[0], c.answers[1], c.answers[2], c.answers[3]);
 
-        game.PressMainButton();
+        const TVerdicts returned = game.Evaluate();
 
         EXPECT_EQ(Verdicts(), c.verdicts);
+        EXPECT_EQ(KeptVerdicts(), c.verdicts) << "the state keeps what the pictures show";
+        EXPECT_EQ(returned, game.State().aVerdicts);
         EXPECT_EQ(game.State().iResult, 8);
         EXPECT_EQ(game.State().iCorrect, c.correct);
         EXPECT_EQ(memory.btShow.enabled, c.solutionOffered);
@@ -142,6 +153,7 @@ TEST_F(EvaluationTest, FailuresStopWhereTheyOccurAndLeaveTheScoreAlone) {
         memory.btShow.enabled = false;
         game.State().iResult = -5;
         game.State().iCorrect = 3;
+        game.State().aVerdicts = {true, false, true, false};
         for (int r = 0; r < 4; ++r) {
             memory.sgEval.cells[1][r] = "old";
         }
@@ -156,6 +168,7 @@ TEST_F(EvaluationTest, FailuresStopWhereTheyOccurAndLeaveTheScoreAlone) {
         EXPECT_EQ(Verdicts(), c.verdicts);
         EXPECT_EQ(game.State().iResult, c.resultComputed ? 8 : -5);
         EXPECT_EQ(game.State().iCorrect, 3);
+        EXPECT_EQ(KeptVerdicts(), "RFRF") << "a failed evaluation keeps the last verdicts";
         EXPECT_EQ(memory.sgEval.cells[1][0], "old");
         EXPECT_EQ(memory.btQuestion.caption, kCaptionEvaluate);
         EXPECT_FALSE(memory.btShow.enabled);

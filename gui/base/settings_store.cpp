@@ -1,5 +1,5 @@
 // Reading and writing the game's settings file.
-#include "gui/settings/settings_store.h"
+#include "gui/base/settings_store.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "gui/pictures/system_file.h"
+#include "gui/base/system_file.h"
 
 namespace {
 

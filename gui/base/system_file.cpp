@@ -1,5 +1,5 @@
 // The game's calls to the operating system's file interface.
-#include "gui/pictures/system_file.h"
+#include "gui/base/system_file.h"
 
 #include <fcntl.h>
 #include <limits.h>

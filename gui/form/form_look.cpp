@@ -1,5 +1,5 @@
 // Fonts, growing labels and the score table's look, applied to the window's form.
-#include "gui/window/form_look.h"
+#include "gui/form/form_look.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "gui/elements/window_elements.h"
+#include "gui/form/form_geometry.h"
 #include "gui/widgets/string_grid.h"
-#include "gui/window/form_geometry.h"
 
 namespace {
 

@@ -1,0 +1,55 @@
+// The teacher's class list ("Spiller…" → "Klass…", behind the PIN): adding, renaming, removing and
+// ordering pupils, their levels, and deleting a pupil with every record for good. The first
+// pupil added sets the class up: that makes the class book.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "gui/pupils/riddle_record.h"
+
+class QListWidget;
+class TPupilsDesk;
+
+namespace Ui {
+// The form is named after the desk, so that its texts keep the desk's translation context.
+class TPupilsDesk;
+}  // namespace Ui
+
+// Fills `list` with `pupils` in their order and, with `guest`, the guest last; each item keeps
+// its pupil's id (empty for the guest) as its Qt::UserRole data. The item of `current` is
+// selected, or else the first.
+void FillPupils(QListWidget* list, const std::vector<TPupil>& pupils, bool guest,
+                const QString& current);
+// The id kept in the selected item of a list FillPupils filled; empty without a selection.
+QString SelectedId(const QListWidget* list);
+
+class TClassListDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Edits the class in `desk`'s book, asking and telling through the desk, which must outlive
+    // the dialog. The book may not be there yet: the first pupil added makes it.
+    explicit TClassListDialog(TPupilsDesk& desk, QWidget* parent = nullptr);
+    ~TClassListDialog() override;
+
+private:
+    void Connect();
+    // Fills the list again, selecting `id`.
+    void Refresh(const QString& id);
+    // The selected pupil's level settings.
+    void ShowPupil();
+    // A name the teacher types, starting from `text`; says why one is refused.
+    std::optional<QString> AskName(const QString& text);
+    void Add();
+    void Rename();
+    void Remove();
+    void Move(int step);
+    void DeleteForGood();
+    void SetAdaptive(bool adaptive);
+    void SetLockedLevel();
+
+    TPupilsDesk& desk_;
+    std::unique_ptr<Ui::TPupilsDesk> ui_;
+};

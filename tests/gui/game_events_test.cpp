@@ -1,0 +1,136 @@
+// The game's events, heard on the real window: what each command announces, when, and with
+// what; a command that fails announces nothing.
+#include <QtTest>
+
+#include "gui/game/game_controller.h"
+#include "gui/i18n/languages.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Everything the controller says, in order, one word each, with what the board showed as it
+// was said.
+class THeard : public QObject, public IGameListener {
+public:
+    THeard(TWindowFixture& f) : f_(f) {
+        TGameController& game = f.window->Controller();
+        game.Listen(*this, this);
+        connect(&game, &TGameController::Leaving, this, [this] { words << "leaving"; });
+    }
+    void GameStarted() override { words << "started " + Caption(); }
+    void RiddleShown(const TRiddleShown& shown) override {
+        words << QStringLiteral("riddle %1 %2").arg(Caption()).arg(shown.firstOfGame);
+        last = shown;
+    }
+    void AnswersMarked(const TAnswersMarked& m) override {
+        words << "marked " + Caption();
+        marked = m;
+    }
+    void SolutionShown() override { words << "solution"; }
+    void LevelChosen(int level) override { words << QStringLiteral("level %1").arg(level); }
+    void LookChosen(bool shapes, bool colors) override {
+        words << QStringLiteral("look %1 %2").arg(shapes).arg(colors);
+    }
+    void LanguageChanged() override { words << "language"; }
+
+    QStringList words;
+    TRiddleShown last;
+    TAnswersMarked marked;
+
+private:
+    QString Caption() const { return f_.MainButton()->text(); }
+    TWindowFixture& f_;
+};
+
+}  // namespace
+
+class GameEventsTest : public TWindowTestCase {
+    Q_OBJECT
+private slots:
+    void eachCommandAnnouncesOnceTheBoardShowsIt() {
+        THeard heard(*f);
+        f->Press();
+        QCOMPARE(heard.words, QStringList({"leaving", "riddle Änwert 1"}));
+        QCOMPARE(heard.last.riddle.result, vexorad::testing::RightAnswers(f->window->State())[3]);
+        QVERIFY(heard.last.sheet.isEmpty());
+        heard.words.clear();
+
+        f->Press();
+        QCOMPARE(heard.words, QStringList({"marked Weider"}));
+        heard.words.clear();
+        QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
+        f->Press();
+        QCOMPARE(heard.words, QStringList({"solution", "leaving", "riddle Änwert 0"}));
+        heard.words.clear();
+
+        f->Item("mSettingsLevel3")->trigger();
+        f->Item("mSettingsShapesColors")->trigger();
+        f->Item("mGameNew")->trigger();
+        QCOMPARE(heard.words, QStringList({"leaving", "level 3", "leaving", "look 1 0", "leaving",
+                                           "started Start"}));
+    }
+
+    // The verdicts the event carries are the evaluation's, for every kind of answer the field
+    // accepts, and the answers are as typed.
+    void theVerdictsAreTheEvaluations_data() {
+        QTest::addColumn<int>("wrong");  // which answer is typed wrong; -1: none
+        QTest::newRow("all right") << -1;
+        QTest::newRow("first wrong") << 0;
+        QTest::newRow("second wrong") << 1;
+        QTest::newRow("result wrong") << 3;
+    }
+    void theVerdictsAreTheEvaluations() {
+        QFETCH(int, wrong);
+        THeard heard(*f);
+        f->Press();
+        const std::array<int, 4> right = vexorad::testing::RightAnswers(f->window->State());
+        std::array<QString, 4> typed;
+        for (int i = 0; i < 4; ++i) {
+            const int value = i == wrong ? right[std::size_t(i)] % 9 + 1 : right[std::size_t(i)];
+            typed[std::size_t(i)] = QString::number(value);
+            f->Answer(i)->setText(typed[std::size_t(i)]);
+        }
+        f->Press();
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(heard.marked.answers[std::size_t(i)], typed[std::size_t(i)]);
+            QCOMPARE(heard.marked.right[std::size_t(i)], i != wrong);
+            QCOMPARE(AccessibleName(f->Find<QLabel>(QStringLiteral("imEval%1").arg(i))),
+                     QString::fromUtf8(i != wrong ? "Richteg" : "Falsch"));
+        }
+        QCOMPARE(f->window->State().aVerdicts, heard.marked.right);
+    }
+
+    void aFailedEvaluationAnnouncesNothing() {
+        f->Press();
+        THeard heard(*f);
+        f->Answer(0)->setText(QStringLiteral("x"));
+        f->Press();
+        QCOMPARE(f->shown.size(), std::size_t(1));
+        QVERIFY(heard.words.isEmpty());
+        QCOMPARE(f->MainButton()->text(), QStringLiteral("Änwert"));
+    }
+
+    void aLanguageChangeIsAnnounced() {
+        THeard heard(*f);
+        SwitchLanguage(QStringLiteral("de"));
+        QCoreApplication::processEvents();
+        SwitchLanguage(QStringLiteral("lb"));
+        QCoreApplication::processEvents();
+        QCOMPARE(heard.words, QStringList({"language", "language"}));
+    }
+
+    // Generation that finds both looks off repairs them through the shapes item: heard as a
+    // look chosen before the riddle.
+    void theRepairOfBothLooksOffIsHeard() {
+        f->Item("mSettingsShapesShapes")->trigger();
+        f->Item("mSettingsShapesColors")->trigger();
+        THeard heard(*f);
+        f->Press();
+        QCOMPARE(heard.words, QStringList({"leaving", "leaving", "look 1 0", "riddle Änwert 1"}));
+        QVERIFY(heard.last.shapes);
+        QVERIFY(!heard.last.colors);
+    }
+};
+
+QTEST_MAIN(GameEventsTest)
+#include "game_events_test.moc"
