@@ -14,7 +14,9 @@ class QMessageBox;
 class QWidget;
 
 // Pure virtual, so that a module compiled apart holds nothing of the window: the window
-// implements it, a test may fake it.
+// implements it, a test may fake it. The host lives until the window starts taking its children
+// apart: what a module makes for the window must not call it from its destructor or from an
+// event filter on the window.
 class IGameHost {
 public:
     enum class TMenu { Game, Settings, Help };

@@ -88,11 +88,11 @@ TPupilsDesk::TPupilsDesk(IGameHost& host, QString path, QObject* parent)
 
     // The game attaches its modules once the window has shown its first frame: the book is read
     // when the event loop is free again. A desk made before (tests, tools) waits for the show.
-    QWidget* window = host.Window();
-    if (window && window->isVisible()) {
+    window_ = host.Window();
+    if (window_ && window_->isVisible()) {
         QTimer::singleShot(0, this, [this] { OpenStore(); });
-    } else if (window) {
-        window->installEventFilter(this);
+    } else if (window_) {
+        window_->installEventFilter(this);
     }
 }
 
@@ -101,7 +101,9 @@ TPupilsDesk::TPupilsDesk(IGameHost& host, QString path, QObject* parent)
 TPupilsDesk::~TPupilsDesk() = default;
 
 bool TPupilsDesk::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == host_.Window() && event->type() == QEvent::Show) {
+    // Not the host: the window hands its children their events while it takes them apart, after
+    // the host is gone.
+    if (watched == window_ && event->type() == QEvent::Show) {
         watched->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { OpenStore(); });
     }

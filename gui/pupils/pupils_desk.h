@@ -6,6 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -100,6 +102,8 @@ private:
     void StartRecording();
 
     IGameHost& host_;
+    // The host's window, whose showing opens the book.
+    QPointer<QWidget> window_;
     TRecordStore store_;
     TAsk ask_;
     QString pupil_;

@@ -15,7 +15,7 @@ for dir in "${list[@]}"; do
 done
 if "$compiler" -std=c++20 -fPIC -fsyntax-only "${flags[@]}" "$probe" 2>"$probe.log"; then
     seen=sees
-elif grep -q "$header: No such file or directory" "$probe.log"; then
+elif grep -qE "$header(: No such file or directory|' file not found)" "$probe.log"; then
     seen=blind
 else
     echo "FAIL: $room including $header fails for another reason:"; head -20 "$probe.log"
