@@ -17,8 +17,9 @@ public:
     // configuration folder, or the file UseFile named.
     TSettingsStore();
 
-    // Puts the game's own file elsewhere from now on, for a folder of one's own (tests,
-    // a portable copy); an empty path gives back the usual place.
+    // Puts the game's own file elsewhere from now on, for a folder of one's own (tests); an empty
+    // path gives back the usual place. It holds for the code of the program or module that calls
+    // it: a module carries its own copy of this room.
     static void UseFile(const std::string& path);
 
     const std::string& Path() const { return path_; }

@@ -35,7 +35,8 @@ public:
     // Whether a press of the main button now would make a new riddle ("Start" or "Weider").
     bool MainButtonGenerates() const { return game_.MainButtonGenerates(); }
 
-    // The commands. Each throws what the riddle logic throws and then announces nothing.
+    // The commands. Each throws what the riddle logic throws; it then announces nothing of what it
+    // did, though Leaving has been sent before it acted.
     void NewGame();
     // Generates on "Start" and "Weider", evaluates on any other caption.
     void PressMainButton();

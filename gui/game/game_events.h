@@ -30,7 +30,8 @@ struct TAnswersMarked {
 };
 
 // Hears the game. Each event comes once the board shows what happened; a command that failed
-// (the error box) tells nothing.
+// (the error box) tells nothing. The one event inside another command: generation that finds
+// both looks off performs the shapes item, heard as LookChosen before the riddle.
 class IGameListener {
 public:
     virtual ~IGameListener() = default;

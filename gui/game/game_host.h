@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QMessageBox;
+class QObject;
 class QWidget;
 
 // Pure virtual, so that a module compiled apart holds nothing of the window: the window
@@ -30,13 +31,12 @@ public:
     // The item of Menu(TMenu::Game) that a feature's items go before: "Verloossen".
     virtual QAction* ExitItem() = 0;
 
-    // `listener` hears every event of the game from now on; it must live as long as the window.
-    virtual void Listen(IGameListener& listener) = 0;
+    // `listener` hears every event of the game from now on, until `context` (which is usually the
+    // listener itself) is destroyed.
+    virtual void Listen(IGameListener& listener, QObject* context) = 0;
     virtual const riddle::TGameState& State() const = 0;
     // Hints ("Tipp") used so far in the riddle on the board.
     virtual int HintsUsed() const = 0;
-    // The language spoken now, a code of the game's languages.
-    virtual QString Language() const = 0;
 
     // The player's commands, run exactly as the menu runs them.
     virtual void NewGame() = 0;

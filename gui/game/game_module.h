@@ -9,8 +9,10 @@
 class IGameModule {
 public:
     virtual ~IGameModule() = default;
-    // Joins the window behind `host`, which outlives everything the module makes for it. Until
-    // the player uses the feature, it must leave the window and the disk as they are.
+    // Joins the window behind `host`. What the module makes for the window should be owned by
+    // host.Window(); the host is gone before the window takes its children apart (see
+    // IGameHost). Until the player uses the feature, it must leave the window and the disk as
+    // they are.
     virtual void Attach(IGameHost& host) = 0;
 };
 

@@ -84,7 +84,7 @@ TPupilsDesk::TPupilsDesk(IGameHost& host, QString path, QObject* parent)
     connect(proposalItem_, &QAction::triggered, this,
             [this] { host_.Run([this] { AcceptProposal(); }); });
     SetTexts();
-    host.Listen(*this);
+    host.Listen(*this, this);
 
     // The game attaches its modules once the window has shown its first frame: the book is read
     // when the event loop is free again. A desk made before (tests, tools) waits for the show.

@@ -33,15 +33,20 @@ void TSheetRiddle::Open(const TWorksheetOptions& sheet, int number) {
     marks_.colors->setChecked(sheet.colors);
     riddle::TRiddleSeries series(sheet.level, sheet.shapes, sheet.colors, sheet.seed);
     series.Skip(number - 1);
-    opened_ = TOpened{sheet, number};
-    game_.PutRiddle([&series](riddle::TGame& game) { series.NextOnto(game); }, Opened());
+    const TOpened opened{sheet, number};
+    game_.PutRiddle([&series](riddle::TGame& game) { series.NextOnto(game); }, Name(opened));
+    // Only once it is on the board.
+    opened_ = opened;
+}
+
+QString TSheetRiddle::Name(const TOpened& opened) {
+    return QStringLiteral("%1:%2")
+        .arg(QString::fromStdString(riddle::SheetCode(opened.sheet)))
+        .arg(opened.number);
 }
 
 QString TSheetRiddle::Opened() const {
-    return opened_ ? QStringLiteral("%1:%2")
-                         .arg(QString::fromStdString(riddle::SheetCode(opened_->sheet)))
-                         .arg(opened_->number)
-                   : QString();
+    return opened_ ? Name(*opened_) : QString();
 }
 
 void TSheetRiddle::Close() {

@@ -29,7 +29,6 @@ public:
     // Gives the menu its own marks back and the game its own level in force; nothing happens
     // when no riddle of a sheet is open.
     void Close();
-    bool IsOpen() const { return own_.has_value(); }
     // The open riddle's sheet code and number, as "V1-227Y-DBJF-G9QB:5"; empty when none is open.
     QString Opened() const;
 
@@ -44,6 +43,9 @@ private:
         TWorksheetOptions sheet;
         int number;
     };
+
+    // "V1-227Y-DBJF-G9QB:5".
+    static QString Name(const TOpened& opened);
 
     TGameController& game_;
     TMenuMarks marks_;

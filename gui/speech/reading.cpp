@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "gui/base/settings_store.h"
+#include "gui/game/game_controller.h"
 #include "gui/i18n/languages.h"
 #include "gui/speech/qt_speaker.h"
 

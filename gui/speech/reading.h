@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "gui/game/game_controller.h"
 #include "gui/speech/sentences.h"
 #include "gui/speech/speaker.h"
 
@@ -17,6 +16,8 @@
 // and nothing is said. The speaker is created on first use, never at start-up: when the settings
 // menu is opened (which only looks whether an engine is installed), when reading is turned on, or
 // when the first sentence is said; only the last two start the engine and speech-dispatcher.
+class TGameController;
+
 class TReading : public QObject {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "gui/form/form_geometry.h"
+#include "gui/game/game_controller.h"
 #include "gui/teaching/working_text.h"
 #include "riddle/evaluation.h"
 #include "riddle/riddle_series.h"

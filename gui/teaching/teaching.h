@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "gui/game/game_controller.h"
 #include "riddle/elements.h"
 #include "riddle/explanation.h"
 #include "riddle/game_state.h"
@@ -23,7 +22,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class TGameController;
 class TWorkingText;
+struct TAnswersMarked;
 
 // Outlines equation rows (and the question row) of the board, over it, without taking a click or
 // the focus from anything under it.

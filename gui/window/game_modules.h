@@ -6,8 +6,8 @@
 class QMainWindow;
 class IGameHost;
 
-// After `window`'s first frame, loads each module there is and attaches it to `host`; both must
-// live as long as the window.
+// After `window`'s first frame, loads each module there is and attaches it to `host`, which must
+// live until the window is destroyed.
 void LoadModulesAfterFirstFrame(QMainWindow& window, IGameHost& host);
 
 // The modules that join the window, by file name without ".so".

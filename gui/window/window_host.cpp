@@ -6,7 +6,6 @@
 
 #include "gui/elements/qt_elements.h"
 #include "gui/game/game_controller.h"
-#include "gui/i18n/languages.h"
 #include "gui/window/error_handler.h"
 
 TWindowHost::TWindowHost(const TParts& parts, QObject* parent) : QObject(parent), parts_(parts) {}
@@ -27,16 +26,12 @@ QMenu* TWindowHost::Menu(TMenu menu) {
     return nullptr;
 }
 
-void TWindowHost::Listen(IGameListener& listener) {
-    parts_.controller->Listen(listener, this);
+void TWindowHost::Listen(IGameListener& listener, QObject* context) {
+    parts_.controller->Listen(listener, context);
 }
 
 const riddle::TGameState& TWindowHost::State() const {
     return parts_.controller->State();
-}
-
-QString TWindowHost::Language() const {
-    return CurrentLanguage();
 }
 
 void TWindowHost::NewGame() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <functional>
 
 #include "gui/game/game_host.h"
@@ -36,10 +37,9 @@ public:
     QWidget* Window() override;
     QMenu* Menu(TMenu menu) override;
     QAction* ExitItem() override { return parts_.exit; }
-    void Listen(IGameListener& listener) override;
+    void Listen(IGameListener& listener, QObject* context) override;
     const riddle::TGameState& State() const override;
     int HintsUsed() const override { return parts_.hints ? parts_.hints() : 0; }
-    QString Language() const override;
     void NewGame() override;
     void ChooseLevel(int level) override;
     void SetLevelsEnabled(bool enabled) override;

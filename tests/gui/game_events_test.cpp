@@ -42,6 +42,16 @@ private:
     TWindowFixture& f_;
 };
 
+// Counts the riddles it hears.
+class TCounting : public QObject, public IGameListener {
+public:
+    explicit TCounting(int& count) : count_(count) {}
+    void RiddleShown(const TRiddleShown&) override { ++count_; }
+
+private:
+    int& count_;
+};
+
 }  // namespace
 
 class GameEventsTest : public TWindowTestCase {
@@ -117,6 +127,20 @@ private slots:
         SwitchLanguage(QStringLiteral("lb"));
         QCoreApplication::processEvents();
         QCOMPARE(heard.words, QStringList({"language", "language"}));
+    }
+
+    // A listener that joined through the host and is gone hears nothing more: the sanitizer
+    // build would catch a call into it.
+    void aListenerGoneThroughTheHostHearsNothing() {
+        int heard = 0;
+        auto* listener = new TCounting(heard);
+        f->window->Host().Listen(*listener, listener);
+        f->Press();
+        QCOMPARE(heard, 1);
+        delete listener;
+        f->Press();
+        f->Press();
+        QCOMPARE(heard, 1);
     }
 
     // Generation that finds both looks off repairs them through the shapes item: heard as a
