@@ -76,7 +76,17 @@ void CloseNextBox() {
 
 void Play(TfRaetsel& window) {
     Save(window, QStringLiteral("first"));
-    // The modules join once the first frame is painted; give them time to do all they would.
+    // The modules join once the first frame is painted. Beside the class book's module, wait
+    // until it has joined (a sanitizer build on a small machine takes its time), then give it
+    // time to do all it would.
+    const bool beside = QFile::exists(QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/vexorad-pupils.so"));
+    QElapsedTimer waited;
+    waited.start();
+    while (beside && !window.findChild<QAction*>(QStringLiteral("mSettingsPlayer")) &&
+           waited.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     Wait(1500);
     QFile sizes(QDir(g_out).filePath(QStringLiteral("sizes.txt")));
     Expect(sizes.open(QIODevice::WriteOnly), "sizes.txt could not be written");
@@ -145,7 +155,11 @@ int main(int argc, char** argv) {
     riddle::TStdRandomSource random(2026);
     const int status = RunGame(
         argc, argv,
-        [](TfRaetsel& window) { QTimer::singleShot(0, &window, [&window] { Play(window); }); },
+        [](TfRaetsel& window) {
+            // A caret that blinks would be drawn or not as the clock has it: it stays drawn.
+            QApplication::setCursorFlashTime(0);
+            QTimer::singleShot(0, &window, [&window] { Play(window); });
+        },
         &random);
     for (const QString& failure : g_failures) {
         std::fprintf(stderr, "unused-check: %s\n", qPrintable(failure));
