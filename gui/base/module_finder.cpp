@@ -1,6 +1,8 @@
 // Finding the game's modules.
 #include "gui/base/module_finder.h"
 
+#include "gui/base/system_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,23 +18,31 @@
 
 bool IsWholeModule(const QString& path) {
 #if __has_include(<link.h>)
-    QFile file(path);
+    // Opened without waiting, and only as a regular file: a FIFO put in its place after the
+    // finder looked must not hold the game either.
+    TReadOnlyFile file(QFile::encodeName(path).toStdString());
+    if (!file.IsOpen()) {
+        return false;
+    }
     ElfW(Ehdr) header{};
-    if (!file.open(QIODevice::ReadOnly) ||
-        file.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
+    if (file.Read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
         std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
         header.e_phentsize != sizeof(ElfW(Phdr))) {
         // Not a library of this machine at all: the loader refuses it in its own words.
         return true;
     }
-    const auto size = quint64(file.size());
+    if (header.e_phoff < sizeof header) {
+        // Program headers inside the file's own header: the loader refuses that in its words.
+        return true;
+    }
+    const auto size = quint64(file.Identity().size);
     if (header.e_phoff > size || header.e_phnum > (size - header.e_phoff) / sizeof(ElfW(Phdr)) ||
-        !file.seek(qint64(header.e_phoff))) {
+        !file.Skip(qint64(header.e_phoff - sizeof header))) {
         return false;
     }
     for (int i = 0; i < header.e_phnum; ++i) {
         ElfW(Phdr) segment{};
-        if (file.read(reinterpret_cast<char*>(&segment), sizeof segment) !=
+        if (file.Read(reinterpret_cast<char*>(&segment), sizeof segment) !=
                 qint64(sizeof segment) ||
             segment.p_offset > size || segment.p_filesz > size - segment.p_offset) {
             return false;
@@ -75,8 +85,14 @@ QObject* TModuleFinder::Find(const char* name, const char* iid) {
         note_(QStringLiteral("cannot load %1: %2").arg(path, reason));
         return nullptr;
     };
+    // A FIFO would hold the game at its first open for ever, waiting for a writer; a device or a
+    // folder is no module either. Asked of the name, without opening it.
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        return refuse(QStringLiteral("it is no regular file"));
+    }
     // An empty file would have Qt's scan of it complain on stderr beside the note.
-    if (QFileInfo(path).size() == 0) {
+    if (info.size() == 0) {
         return refuse(QStringLiteral("the file is empty"));
     }
     if (!IsWholeModule(path)) {

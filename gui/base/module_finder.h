@@ -12,6 +12,7 @@
 // cut short (a copy or an unpacking that stopped half-way) keeps a sound header but has the
 // loader map pages past its end, and the process then dies of SIGBUS instead of the load failing.
 // True for what is no library of this machine at all: loading refuses that with its own reason.
+// False for what cannot be opened as a regular file (opening never waits, on a FIFO either).
 bool IsWholeModule(const QString& path);
 
 // Finds modules by name ("vexorad-print" is the file vexorad-print.so) in a list of folders and

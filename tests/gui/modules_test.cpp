@@ -5,6 +5,7 @@
 // modules.
 #include <dlfcn.h>
 #include <elf.h>
+#include <sys/stat.h>
 #include <QDirIterator>
 #include <QLibraryInfo>
 #include <QPluginLoader>
@@ -33,6 +34,8 @@ enum class TFile {
     QtPlugin,        // one of Qt's own plugins, of another interface
     OurOtherPlugin,  // the speech module, asked for as the printing module
     Whole,           // the printing module itself
+    Fifo,            // a FIFO, which an open would wait on for a writer for ever
+    Folder,          // a folder of that name
 };
 
 QString PrintModule() {
@@ -114,6 +117,15 @@ private slots:
         QCOMPARE(IsWholeModule(copy.fileName()), whole);
     }
 
+    // Put in the module's place after the finder looked, a FIFO is still not waited on: a test
+    // that hangs here is the game that would hang.
+    void aFifoIsNeverWaitedOn() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("vexorad-print.so"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QVERIFY(!IsWholeModule(path));
+    }
+
     void garbageIsLeftToTheLoader() {
         QTemporaryDir folder;
         QFile copy(folder.filePath(QStringLiteral("garbage.so")));
@@ -139,6 +151,8 @@ private slots:
         QTest::newRow("the speech module")
             << TFile::OurOtherPlugin << QStringLiteral(VEXORAD_SPEECH_MODULE_IID);
         QTest::newRow("whole") << TFile::Whole << QString();
+        QTest::newRow("a FIFO") << TFile::Fifo << QStringLiteral("no regular file");
+        QTest::newRow("a folder") << TFile::Folder << QStringLiteral("no regular file");
     }
 
     void modulesThatCannotBeLoadedAreNotedOnce() {
@@ -184,8 +198,14 @@ private slots:
             case TFile::Whole:
                 bytes = Read(PrintModule());
                 break;
+            case TFile::Fifo:
+                QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                break;
+            case TFile::Folder:
+                QVERIFY(QDir().mkdir(path));
+                break;
         }
-        if (file != TFile::Missing) {
+        if (file != TFile::Missing && file != TFile::Fifo && file != TFile::Folder) {
             QVERIFY(file == TFile::Empty || !bytes.isEmpty());
             QFile copy(path);
             QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
