@@ -64,11 +64,14 @@ bool IsUuid(const QString& text) {
     return text.size() == 36 && !QUuid::fromString(text).isNull();
 }
 
+// An id in the one spelling the game writes, lower case: a copy of a file with its ids in
+// capitals names the same pupils and records, and is merged, deduplicated and checked against
+// the pupils deleted for good as such.
 QString Uuid(const QJsonValue& value, const char* what) {
     if (!value.isString() || !IsUuid(value.toString())) {
         Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
     }
-    return value.toString();
+    return value.toString().toLower();
 }
 
 // Printable text of at most `length` characters: control characters (line breaks, escapes,
@@ -278,7 +281,7 @@ TClassFileResult ParseClassFile(const QByteArray& bytes) {
     if (version != kClassFileVersion) {
         return fail(TClassFileError::UnknownVersion, QStringLiteral("version %1").arg(version));
     }
-    const QString computer = QString::fromLatin1(lines[1].mid(9));
+    const QString computer = QString::fromLatin1(lines[1].mid(9)).toLower();
     if (!lines[1].startsWith("computer ") || !IsUuid(computer)) {
         return fail(TClassFileError::BadContent, QStringLiteral("the computer id is malformed"));
     }

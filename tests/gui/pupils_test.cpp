@@ -1395,8 +1395,58 @@ private slots:
         orphan.replace(orphan.indexOf(lena.toLatin1(), records), 36,
                        QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1());
         QTest::newRow("a record of an unknown pupil") << Sealed(orphan) << bad;
+        // One pupil twice, in the two spellings of the one id.
+        QByteArray twice = body;
+        const qsizetype pupil = twice.indexOf("\"pupils\":[{") + 10;
+        const QByteArray entry = twice.mid(pupil, twice.indexOf('}', pupil) + 1 - pupil);
+        QByteArray shouted = entry;
+        shouted.replace(lena.toLatin1(), lena.toUpper().toLatin1());
+        QVERIFY(shouted != entry);
+        twice.insert(pupil, shouted + ',');
+        QTest::newRow("one pupil in both spellings of an id") << Sealed(twice) << bad;
         QTest::newRow("no JSON") << Sealed("{\"pupils\":[") << bad;
     }
+    // A copy of a class file with its ids in capitals names the same pupils and records: it adds
+    // nothing, and does not bring back a pupil deleted for good.
+    void anIdIsOneIdInEitherCase() {
+        TClassBookFolder a, b, share, loud;
+        TRecordStore store(a.Path());
+        store.Open();
+        const QString lena = *store.AddPupil("Lena");
+        const QString max = *store.AddPupil("Max");
+        for (int i = 0; i < 3; ++i) {
+            store.Record(vexorad::testing::Record(store, lena, i));
+            store.Record(vexorad::testing::Record(store, max, 10 + i));
+        }
+        const QByteArray good = ClassFileBytes(store);
+        QByteArray upper = good.mid(good.indexOf("\n{") + 1);
+        static const QRegularExpression id(
+            QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+        QString text = QString::fromUtf8(upper);
+        for (const QRegularExpressionMatch& m : id.globalMatch(QString::fromUtf8(upper))) {
+            text.replace(m.captured(), m.captured().toUpper());
+        }
+        upper = text.toUtf8();
+        QVERIFY(upper.contains(lena.toUpper().toLatin1()));
+        Write(share.Dir() + "/a.vexorad-class", good);
+        Write(loud.Dir() + "/a-loud.vexorad-class", Sealed(upper));
+
+        TRecordStore teacher(b.Path());
+        teacher.Open();
+        QCOMPARE(ImportClassFolder(teacher, share.Dir()).newRecords, 6);
+        const TImportResult again = ImportClassFolder(teacher, loud.Dir());
+        QVERIFY(again.refused.empty());
+        QCOMPARE(again.newRecords, 0);
+        QCOMPARE(Count(teacher, "records"), 6);
+        QCOMPARE(Count(teacher, "pupils"), 2);
+
+        QVERIFY(teacher.DeletePupilForGood(lena));
+        QCOMPARE(ImportClassFolder(teacher, loud.Dir()).newRecords, 0);
+        QVERIFY(!teacher.Pupil(lena));
+        QCOMPARE(Count(teacher, "pupils"), 1);
+        QCOMPARE(Count(teacher, "records"), 3);
+    }
+
     void hostileClassFilesAreRefusedWhole() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, error);
