@@ -11,7 +11,12 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include "gui/pupils/export_file.h"
 #include "gui/pupils/record_store.h"
@@ -87,9 +92,13 @@ QString Text(const QJsonValue& value, int length, const char* what, bool empty =
     if (!text.isValidUtf16()) {
         Bad(QStringLiteral("%1 is no valid text").arg(QLatin1String(what)));
     }
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
-            c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph) {
+    // By code point, so that the format characters beyond the first plane (the tags from U+E0001
+    // on) are seen whole, as those of the first are.
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Control || category == QChar::Other_Format ||
+            category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+            QChar::isNonCharacter(c)) {
             Bad(QStringLiteral("%1 holds a control character").arg(QLatin1String(what)));
         }
     }
@@ -185,11 +194,53 @@ TRiddleRecord ReadRecord(const QJsonValue& value, const QSet<QString>& pupils) {
     return r;
 }
 
+// Whether an object of `json`, which has parsed as JSON, names one key twice. The parser keeps
+// one of the two values silently, so a file could say two things of one field.
+bool HasDuplicateKey(const QByteArray& json) {
+    // One entry per open object or array: the keys of an object so far; nothing for an array.
+    std::vector<std::optional<std::set<QByteArray>>> open;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{') {
+            open.emplace_back(std::set<QByteArray>());
+        } else if (c == '[') {
+            open.emplace_back(std::nullopt);
+        } else if ((c == '}' || c == ']') && !open.empty()) {
+            open.pop_back();
+        } else if (c == '"') {
+            const qsizetype start = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i) {
+                i += json[i] == '\\' ? 1 : 0;
+            }
+            qsizetype next = i + 1;
+            while (next < json.size() && std::isspace(static_cast<unsigned char>(json[next]))) {
+                ++next;
+            }
+            if (open.empty() || !open.back() || next >= json.size() || json[next] != ':') {
+                continue;
+            }
+            QByteArray key = json.mid(start + 1, i - start - 1);
+            if (key.contains('\\')) {
+                // The same key spelled with escapes: compared as the text it stands for.
+                key =
+                    QJsonDocument::fromJson("[\"" + key + "\"]").array().at(0).toString().toUtf8();
+            }
+            if (!open.back()->insert(key).second) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TClassFile ParseBody(const QByteArray& body, const QString& computer) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         Bad(QStringLiteral("the content is no JSON object"));
+    }
+    if (HasDuplicateKey(body)) {
+        Bad(QStringLiteral("an object names a field twice"));
     }
     const QJsonObject root = document.object();
     if (root.size() != 2 || !root[QLatin1String("pupils")].isArray() ||
@@ -273,9 +324,15 @@ TClassFileResult ParseClassFile(const QByteArray& bytes) {
         lines << bytes.mid(at, end - at);
         at = end + 1;
     }
+    // The version in its one form: decimal digits alone, no sign, space or leading zero.
+    const QByteArray versionText = lines[0].mid(kMagic.size());
+    const bool digits = !versionText.isEmpty() && versionText.size() <= 9 &&
+                        versionText[0] != '0' &&
+                        std::all_of(versionText.begin(), versionText.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
     bool ok = false;
-    const int version = lines[0].mid(kMagic.size()).toInt(&ok);
-    if (!ok) {
+    const int version = versionText.toInt(&ok);
+    if (!digits || !ok) {
         return fail(TClassFileError::NotAClassFile);
     }
     if (version != kClassFileVersion) {

@@ -1405,6 +1405,32 @@ private slots:
         twice.insert(pupil, shouted + ',');
         QTest::newRow("one pupil in both spellings of an id") << Sealed(twice) << bad;
         QTest::newRow("no JSON") << Sealed("{\"pupils\":[") << bad;
+        // Invisible format characters beyond the first plane and noncharacters, seen as one
+        // character each and refused as those of the first plane are.
+        for (const char* hidden :
+             {"\\udb40\\udc41", "\\udb40\\udc7f", "\\ufdd0", "\\uffff", "\\ud83f\\udffe"}) {
+            QByteArray name = body;
+            name.replace("\"Lena\"", "\"Le" + QByteArray(hidden) + "na\"");
+            QTest::newRow(hidden) << Sealed(name) << bad;
+        }
+        // One field said twice, the parser keeping one of them: in a pupil, in the file's root,
+        // and spelled once with an escape.
+        QByteArray twiceNamed = body;
+        twiceNamed.replace("\"name\":\"Lena\"", "\"name\":\"Lena\",\"name\":\"Max\"");
+        QTest::newRow("a pupil's field twice") << Sealed(twiceNamed) << bad;
+        QByteArray twiceRoot = body;
+        twiceRoot.insert(twiceRoot.lastIndexOf('}'), ",\"pupils\":[]");
+        QTest::newRow("the pupils twice") << Sealed(twiceRoot) << bad;
+        QByteArray escaped = body;
+        escaped.replace("\"name\":\"Lena\"", "\"name\":\"Lena\",\"n\\u0061me\":\"Max\"");
+        QTest::newRow("a field twice, once escaped") << Sealed(escaped) << bad;
+        // The header in its one form only.
+        for (const char* header :
+             {"vexorad-class +1", "vexorad-class  1", "vexorad-class 01", "vexorad-class 1 "}) {
+            QByteArray changedHeader = good;
+            changedHeader.replace(0, good.indexOf('\n'), header);
+            QTest::newRow(header) << changedHeader << int(TClassFileError::NotAClassFile);
+        }
     }
     // A copy of a class file with its ids in capitals names the same pupils and records: it adds
     // nothing, and does not bring back a pupil deleted for good.
