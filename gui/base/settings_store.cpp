@@ -201,7 +201,9 @@ std::optional<QString> TSettingsStore::SetValue(const QString& key, const QStrin
         lines.append(set);
     }
     int error = 0;
-    switch (ReplaceFile(path_, (lines.join(u'\n') + u'\n').toStdString(), true, error)) {
+    // The user's alone: it holds the hash of the teacher's PIN.
+    switch (ReplaceFile(path_, (lines.join(u'\n') + u'\n').toStdString(), true, error,
+                        /*userOnly=*/true)) {
         case TReplaceResult::Replaced:
             return std::nullopt;
         case TReplaceResult::NotRegular:

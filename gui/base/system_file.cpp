@@ -126,7 +126,7 @@ bool TReadOnlyFile::Skip(std::int64_t bytes) {
 }
 
 TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, bool makeFolders,
-                           int& error) {
+                           int& error, bool userOnly) {
     std::string target = path;
     // A new file gets what any program's new file gets; a replaced one keeps its own mode.
     mode_t mode = 0666 & ~ProcessUmask();
@@ -156,6 +156,9 @@ TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, bool
     std::string temporary = Folder(target) + "/." +
                             (slash == std::string::npos ? target : target.substr(slash + 1)) +
                             ".XXXXXX";
+    if (userOnly) {
+        mode = 0600;
+    }
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         error = errno;

@@ -53,11 +53,12 @@ enum class TReplaceResult { Replaced, NotRegular, Failed };
 // and renamed over it, so that a reader sees the old contents or the new, never a part. Only a
 // regular file, or a path where nothing is yet, is replaced; a link is followed only to a
 // regular file (the file it names is replaced, the link stays), never to a device, a FIFO or a
-// directory. With `makeFolders`, folders missing on the way are made, for the user alone. Every
-// write is checked, and the file synced, before it takes the name. On Failed, `error` holds the
-// errno value; nothing at `path` has changed.
+// directory. With `makeFolders`, folders missing on the way are made, for the user alone. The
+// file keeps the mode it had (a new one gets what the umask leaves), or with `userOnly` is
+// readable and writable by its user alone. Every write is checked, and the file synced, before it
+// takes the name. On Failed, `error` holds the errno value; nothing at `path` has changed.
 TReplaceResult ReplaceFile(const std::string& path, std::string_view bytes, bool makeFolders,
-                           int& error);
+                           int& error, bool userOnly = false);
 
 // The running program's own file, as the bytes the system names it by (which need not be valid
 // UTF-8); empty where the system cannot tell.

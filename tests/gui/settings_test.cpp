@@ -209,6 +209,31 @@ private slots:
         }
     }
 
+    // The file holds the hash of the teacher's PIN: it is the user's alone once written, also
+    // where it was readable by others before.
+    void theSettingsFileIsTheUsersAlone_data() {
+        QTest::addColumn<int>("before");  // the mode it had; -1: there was none
+        QTest::newRow("new") << -1;
+        QTest::newRow("readable by all") << 0644;
+        QTest::newRow("writable by all") << 0666;
+    }
+    void theSettingsFileIsTheUsersAlone() {
+        QFETCH(int, before);
+        if (before >= 0) {
+            QFile file(conf_);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[teacher]\npin=x\n");
+            file.close();
+            QCOMPARE(::chmod(QFile::encodeName(conf_).constData(), mode_t(before)), 0);
+        }
+        TSettingsStore::UseFile(QFile::encodeName(conf_).toStdString());
+        QVERIFY(!TSettingsStore().SetValue(QStringLiteral("language"), QStringLiteral("de")));
+        struct stat written {};
+        QCOMPARE(::stat(QFile::encodeName(conf_).constData(), &written), 0);
+        QCOMPARE(int(written.st_mode & 0777), 0600);
+        QCOMPARE(TSettingsStore().Value(QStringLiteral("language")), QStringLiteral("de"));
+    }
+
     // The window says once, in the language chosen, that the choice cannot be remembered.
     void theWindowSaysOnceWhyAChoiceIsForgotten() {
         QVERIFY(QDir().mkdir(conf_));
