@@ -8,7 +8,6 @@
 
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
-#include "riddle/evaluation.h"
 
 using namespace riddle;
 

@@ -16,7 +16,6 @@
 #include "gui/form/form_geometry.h"
 #include "gui/game/game_controller.h"
 #include "gui/teaching/working_text.h"
-#include "riddle/evaluation.h"
 #include "riddle/riddle_series.h"
 #include "riddle/texts.h"
 
