@@ -17,6 +17,7 @@
 #include <set>
 
 #include "gui/i18n/languages.h"
+#include "gui/i18n/n_rule.h"
 #include "gui/teaching/working_text.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
@@ -399,6 +400,31 @@ private slots:
         f->Press();  // the logic still sees "Änwert" and evaluates
         QCOMPARE(f->MainButton()->text(), QStringLiteral("Suivant"));
         QCOMPARE(f->window->State().iAsked, 2);
+    }
+
+    // The movable n of Luxembourgish stays before vowels and d, h, n, t, z only.
+    void nRuleOnGeneratedWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ruled");
+        QTest::newRow("before a consonant") << "Krees an Stär"
+                                            << "Krees a Stär";
+        QTest::newRow("before a vowel") << "Krees an Ee"
+                                        << "Krees an Ee";
+        QTest::newRow("before d h n t z") << "an Dräieck, en Hond, den Nol, un Tuer, an Zuch"
+                                          << "an Dräieck, en Hond, den Nol, un Tuer, an Zuch";
+        QTest::newRow("each word in a sentence") << "Den Krees an de Stär, en Quadrat"
+                                                 << "De Krees an de Stär, e Quadrat";
+        QTest::newRow("umlaut and digit keep it") << "an ëmmer an 5"
+                                                  << "an ëmmer an 5";
+        QTest::newRow("inside a word untouched") << "Manner Wand"
+                                                 << "Manner Wand";
+        QTest::newRow("at the end untouched") << "Krees an"
+                                              << "Krees an";
+    }
+    void nRuleOnGeneratedWords() {
+        QFETCH(QString, text);
+        QFETCH(QString, ruled);
+        QCOMPARE(ApplyNRule(text), ruled);
     }
 
     void choiceIsKeptAndLangOverridesIt() {
