@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -456,7 +457,7 @@ QString PageHtml(QTextDocument& document, const QFont& font, qreal ratio) {
 }  // namespace
 
 THowToPlay::THowToPlay(QWidget* parent)
-    : QDialog(parent), page_(new QTextBrowser), read_(new QPushButton) {
+    : QDialog(parent), page_(new QTextBrowser), read_(new QPushButton), readNote_(new QLabel) {
     setObjectName(QStringLiteral("dlgHowToPlay"));
     // A window of its own inherits no font: the page reads in the game's base font.
     if (parent) {
@@ -468,16 +469,21 @@ THowToPlay::THowToPlay(QWidget* parent)
     auto* close = new QPushButton;
     close->setObjectName(QStringLiteral("btHowToPlayClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    // Always there: a child who cannot read the page must find it without the settings.
     read_->setObjectName(QStringLiteral("btHowToPlayRead"));
-    read_->hide();
+    readNote_->setObjectName(QStringLiteral("laHowToPlayReadNote"));
+    readNote_->setWordWrap(true);
+    readNote_->hide();
     connect(read_, &QPushButton::clicked, this, [this] {
+        readAsked_ = true;
         if (readAloud_) {
             readAloud_(Text());
         }
+        ShowReadNote();
     });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(read_);
-    buttons->addStretch();
+    buttons->addWidget(readNote_, 1);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page_);
@@ -512,11 +518,17 @@ QString THowToPlay::Text() const {
 
 void THowToPlay::SetReading(const QString& note, std::function<void(const QString& text)> read) {
     readAloud_ = std::move(read);
-    read_->setVisible(bool(readAloud_));
     if (note != readingNote_) {
         readingNote_ = note;
         Build();
     }
+    ShowReadNote();
+}
+
+void THowToPlay::ShowReadNote() {
+    // Only an answer to the button: an unasked reason beside it would only puzzle.
+    readNote_->setText(readingNote_);
+    readNote_->setVisible(readAsked_ && !readingNote_.isEmpty());
 }
 
 QStringList THowToPlay::SourceTexts() {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QTextBrowser;
 
@@ -22,7 +23,8 @@ public:
     static QStringList SourceTexts();
 
     // Reading aloud: `note`, when not empty, ends the page, saying why the game cannot read
-    // aloud; while `read` is set, a button "Virliesen" gives it the page to read to the child.
+    // aloud; the button "Virliesen" gives the page to `read` to read to the child, and once it
+    // has been pressed, shows the note beside it.
     void SetReading(const QString& note, std::function<void(const QString& text)> read);
 
 protected:
@@ -30,9 +32,12 @@ protected:
 
 private:
     void Build();
+    void ShowReadNote();
 
     QTextBrowser* page_;
     QPushButton* read_;
+    QLabel* readNote_;
+    bool readAsked_ = false;
     QString readingNote_;
     std::function<void(const QString& text)> readAloud_;
 };

@@ -4,11 +4,21 @@
 
 #include <QString>
 
+class QTranslator;
+
 enum class TSign { Plus, Minus, Times, DividedBy, Equals };
 
 // `n` (0 or more) in words of `language`, a code of the game's languages: "dräizéng",
 // "vierundzwanzig", "vingt-quatre".
 QString SpokenNumber(int n, const QString& language);
 
+// `n` counting things whose word for two is `two` ("zwou" Ellipsen, "duas" estrelas): the words
+// of the grammatical gender that says two so, or SpokenNumber's where none does.
+QString SpokenCount(int n, const QString& language, const QString& two);
+
 // `sign` in words of `language`: "plus", "minus", "mol", "gedeelt duerch", "ass gläich".
 QString SpokenSign(TSign sign, const QString& language);
+
+// The game's catalogue of `language`, for texts said in a language other than the window's;
+// loaded once per thread, null for the source language (and one without a catalogue).
+const QTranslator* SpokenCatalogue(const QString& language);

@@ -692,7 +692,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <name>TSpeech</name>
     <message>
         <source>Rechtecker</source>
-        <extracomment>Spoken to children of 6 to 12 when a riddle is read aloud: &quot;2 Rechtecker&quot;. The plural of the shape name &quot;Rechteck&quot;; every shape name below is the plural of the screen&apos;s name.</extracomment>
+        <extracomment>Spoken to children of 6 to 12 when a riddle is read aloud: &quot;zwee Rechtecker&quot;. The plural of the shape name &quot;Rechteck&quot;; every shape name below is the plural of the screen&apos;s name.</extracomment>
         <translation>rectangles</translation>
     </message>
     <message>
@@ -749,28 +749,120 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>%1 Mol %2</source>
-        <extracomment>Spoken to children of 6 to 12: a colour counted when only the colours tell the shapes apart, e.g. &quot;2 Mol blo&quot; (two times blue). %1 is the count as digits.</extracomment>
+        <extracomment>Spoken to children of 6 to 12: a colour counted when only the colours tell the shapes apart, e.g. &quot;zwee Mol blo&quot; (two times blue). %1 is the count in words.</extracomment>
         <translation>%1 fois %2</translation>
     </message>
     <message>
         <source>plus</source>
-        <extracomment>Spoken to children of 6 to 12 between the shapes of a row: &quot;Dräieck plus Stär&quot;.</extracomment>
+        <extracomment>Spoken to children of 6 to 12 between the terms of a sum: &quot;Dräieck plus Stär&quot;.</extracomment>
         <translation>plus</translation>
     </message>
     <message>
-        <source>%1 ass gläich %2.</source>
-        <extracomment>Spoken to children of 6 to 12: a row of the riddle and its sum, &quot;Dräieck plus Stär ass gläich 12.&quot; %2 is the sum as digits, which the speech engine says as a number.</extracomment>
-        <translation>%1 égale %2.</translation>
-    </message>
-    <message>
-        <source>%1 ass gläich wéi vill?</source>
-        <extracomment>Spoken to children of 6 to 12: the question row, whose sum they are to find, &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
-        <translation>%1 égale combien ?</translation>
-    </message>
-    <message>
         <source>%1 ass %2.</source>
-        <extracomment>Spoken to children of 6 to 12 with the solution: &quot;Dräieck ass 3.&quot; %2 is the digit.</extracomment>
+        <extracomment>Spoken to children of 6 to 12 with the solution: &quot;Dräieck ass dräi.&quot; %2 is the digit in words.</extracomment>
         <translation>%1 vaut %2.</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>Spoken to children of 6 to 12: the sign &quot;−&quot; of a subtraction, &quot;15 minus 3&quot;.</extracomment>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>mol</source>
+        <extracomment>Spoken to children of 6 to 12: the sign &quot;×&quot; of a product, &quot;3 mol 5&quot;.</extracomment>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>gedeelt duerch</source>
+        <extracomment>Spoken to children of 6 to 12: the sign &quot;:&quot; of a division, &quot;15 gedeelt duerch 3&quot;.</extracomment>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>ass gläich</source>
+        <extracomment>Spoken to children of 6 to 12: the sign &quot;=&quot; between a row and its sum, &quot;Dräieck plus Stär ass gläich 12&quot;.</extracomment>
+        <translation>égale</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Rechtecker</comment>
+        <extracomment>Spoken to children of 6 to 12: the word for two said before the plural named in the disambiguation (&quot;zwee Rechtecker&quot;), in its grammatical gender; every &quot;zwee&quot; or &quot;zwou&quot; below is two before its plural. The count itself is spelled in that gender.</extracomment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Quadrater</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>ofgerënnt Rechtecker</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>ofgerënnt Quadrater</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwou</source>
+        <comment>Ellipsen</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Kreesser</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>quadratesch Rhombussen</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Rhombussen</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Dräiecker</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Dräiecker no lénks</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Dräiecker no riets</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Dräiecker no ënnen</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Stären</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>Stären no ënnen</comment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>zwee</source>
+        <comment>%1 Mol %2</comment>
+        <extracomment>Spoken to children of 6 to 12: the word for two before the word &quot;Mol&quot; of &quot;%1 Mol %2&quot; (&quot;zwee Mol blo&quot;), in the grammatical gender of that word.</extracomment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>wéi vill?</source>
+        <extracomment>Spoken to children of 6 to 12: the end of the question row, whose sum they are to find, after the words for &quot;=&quot;: &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
+        <translation>combien ?</translation>
     </message>
 </context>
 <context>

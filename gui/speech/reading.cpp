@@ -144,6 +144,14 @@ void TReading::TextShown(const QString& text) {
     }
 }
 
+void TReading::ReadPage(const QString& text) {
+    // Asked for by a child who may not read the page: whether or not reading aloud is on, and
+    // even before its engine has been asked whether it can speak.
+    if (Unavailable().isEmpty()) {
+        Say(SpokenText(text, CurrentLanguage()));
+    }
+}
+
 void TReading::Silence() {
     if (speaker_) {
         speaker_->Stop();

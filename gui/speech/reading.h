@@ -48,8 +48,12 @@ public:
     void RiddleShown(const TSpokenBoard& board, bool firstOfGame);
     void Evaluated(const TSpokenBoard& board, const std::array<bool, 4>& right);
     void SolutionShown(const TSpokenBoard& board, int result);
-    // A hint or an explanation step, or a page of help, as shown on the screen.
+    // A hint or an explanation step, in its spoken form, said as given.
     void TextShown(const QString& text);
+    // A page of help as shown on the screen, said once on the player's request even while
+    // reading aloud is off; numbers and signs in it are said as words. Where it cannot be said,
+    // SupportChecked and AvailabilityChanged tell why.
+    void ReadPage(const QString& text);
     // Falls silent, as on a new game.
     void Silence();
     // Asks the speaker whether the language spoken now can be read, unless that is known; the

@@ -2,12 +2,15 @@
 #include "gui/speech/sentences.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
 
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
+#include "gui/i18n/spoken_math.h"
 
 using namespace riddle;
 
@@ -15,25 +18,52 @@ namespace {
 
 constexpr const char* kContext = "TSpeech";
 
-// What a teacher says of two or more of one shape, in the order of riddle::ShapeKindNames.
-constexpr std::array<const char*, kShapeKindCount> kShapeKindPlurals = {
-    //: Spoken to children of 6 to 12 when a riddle is read aloud: "2 Rechtecker". The plural of
-    //: the shape name "Rechteck"; every shape name below is the plural of the screen's name.
-    QT_TRANSLATE_NOOP("TSpeech", "Rechtecker"),
-    QT_TRANSLATE_NOOP("TSpeech", "Quadrater"),
-    QT_TRANSLATE_NOOP("TSpeech", "ofgerënnt Rechtecker"),
-    QT_TRANSLATE_NOOP("TSpeech", "ofgerënnt Quadrater"),
-    QT_TRANSLATE_NOOP("TSpeech", "Ellipsen"),
-    QT_TRANSLATE_NOOP("TSpeech", "Kreesser"),
-    QT_TRANSLATE_NOOP("TSpeech", "quadratesch Rhombussen"),
-    QT_TRANSLATE_NOOP("TSpeech", "Rhombussen"),
-    QT_TRANSLATE_NOOP("TSpeech", "Dräiecker"),
-    QT_TRANSLATE_NOOP("TSpeech", "Dräiecker no lénks"),
-    QT_TRANSLATE_NOOP("TSpeech", "Dräiecker no riets"),
-    QT_TRANSLATE_NOOP("TSpeech", "Dräiecker no ënnen"),
-    QT_TRANSLATE_NOOP("TSpeech", "Stären"),
-    QT_TRANSLATE_NOOP("TSpeech", "Stären no ënnen"),
+// A plural, and the word for two that goes with it ("zwee Stären", "zwou Ellipsen"): counts are
+// said in the noun's grammatical gender, which the word for two tells.
+struct TTwo {
+    const char* source;
+    const char* plural;
 };
+struct TCounted {
+    const char* plural;
+    TTwo two;
+};
+
+// What a teacher says of two or more of one shape, in the order of riddle::ShapeKindNames.
+constexpr std::array<TCounted, kShapeKindCount> kShapeKindPlurals = {{
+    //: Spoken to children of 6 to 12 when a riddle is read aloud: "zwee Rechtecker". The plural of
+    //: the shape name "Rechteck"; every shape name below is the plural of the screen's name.
+    {QT_TRANSLATE_NOOP("TSpeech", "Rechtecker"),
+     //: Spoken to children of 6 to 12: the word for two said before the plural named in the
+     //: disambiguation ("zwee Rechtecker"), in its grammatical gender; every "zwee" or "zwou"
+     //: below is two before its plural. The count itself is spelled in that gender.
+     QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Rechtecker")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Quadrater"), QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Quadrater")},
+    {QT_TRANSLATE_NOOP("TSpeech", "ofgerënnt Rechtecker"),
+     QT_TRANSLATE_NOOP3("TSpeech", "zwee", "ofgerënnt Rechtecker")},
+    {QT_TRANSLATE_NOOP("TSpeech", "ofgerënnt Quadrater"),
+     QT_TRANSLATE_NOOP3("TSpeech", "zwee", "ofgerënnt Quadrater")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Ellipsen"), QT_TRANSLATE_NOOP3("TSpeech", "zwou", "Ellipsen")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Kreesser"), QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Kreesser")},
+    {QT_TRANSLATE_NOOP("TSpeech", "quadratesch Rhombussen"),
+     QT_TRANSLATE_NOOP3("TSpeech", "zwee", "quadratesch Rhombussen")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Rhombussen"),
+     QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Rhombussen")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Dräiecker"), QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Dräiecker")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Dräiecker no lénks"),
+     QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Dräiecker no lénks")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Dräiecker no riets"),
+     QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Dräiecker no riets")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Dräiecker no ënnen"),
+     QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Dräiecker no ënnen")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Stären"), QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Stären")},
+    {QT_TRANSLATE_NOOP("TSpeech", "Stären no ënnen"),
+     QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Stären no ënnen")},
+}};
+
+//: Spoken to children of 6 to 12: the word for two before the word "Mol" of "%1 Mol %2" ("zwee
+//: Mol blo"), in the grammatical gender of that word.
+constexpr TTwo kTwoTimes = QT_TRANSLATE_NOOP3("TSpeech", "zwee", "%1 Mol %2");
 
 // How the symbols of a riddle differ from one another.
 enum class TNaming { Shape, Colour, Both };
@@ -54,22 +84,27 @@ TNaming NamingOf(const TSymbols& symbols) {
     return TNaming::Both;
 }
 
+// `count` in words, said before the plural whose word for two is `two`.
+QString Count(const TPhrasebook& words, int count, const TTwo& two) {
+    return SpokenCount(count, words.Code(), words.Text(kContext, two.source, two.plural));
+}
+
 QString KindName(const TPhrasebook& words, int kind, int count) {
     if (kind < 0 || kind >= kShapeKindCount) {
-        return QString::number(kind);
+        return {};
     }
     if (count == 1) {
         return words.Text("riddle", ShapeKindNames[kind]);
     }
-    return QStringLiteral("%1 %2").arg(QString::number(count),
-                                       words.Text(kContext, kShapeKindPlurals[kind]));
+    const TCounted& counted = kShapeKindPlurals[kind];
+    return QStringLiteral("%1 %2").arg(Count(words, count, counted.two),
+                                       words.Text(kContext, counted.plural));
 }
 
 QString ColourName(const TPhrasebook& words, int color) {
     const auto named = std::find_if(ColorNames.begin(), ColorNames.end(),
                                     [color](const TColorName& c) { return c.color == color; });
-    return named != ColorNames.end() ? words.Text("riddle", named->name)
-                                     : QStringLiteral("#%1").arg(color, 6, 16, QLatin1Char('0'));
+    return named != ColorNames.end() ? words.Text("riddle", named->name) : QString();
 }
 
 // A symbol `count` times, as a term of a row: "Dräieck", "2 Stären", "2 Mol blo".
@@ -84,14 +119,18 @@ QString SymbolTerm(const TPhrasebook& words, const TSymbols& symbols, int symbol
                 return ColourName(words, color);
             }
             //: Spoken to children of 6 to 12: a colour counted when only the colours tell the
-            //: shapes apart, e.g. "2 Mol blo" (two times blue). %1 is the count as digits.
+            //: shapes apart, e.g. "zwee Mol blo" (two times blue). %1 is the count in words.
             return words.Text(kContext, QT_TRANSLATE_NOOP("TSpeech", "%1 Mol %2"))
-                .arg(QString::number(count), ColourName(words, color));
+                .arg(Count(words, count, kTwoTimes), ColourName(words, color));
         case TNaming::Both:
             break;
     }
     // As the shape's accessible name says it: "Krees, blo".
     return KindName(words, kind, count) + QStringLiteral(", ") + ColourName(words, color);
+}
+
+QString Spaced(const QString& word) {
+    return QLatin1Char(' ') + word + QLatin1Char(' ');
 }
 
 // A row's terms, each symbol once with its count, in the order they first appear.
@@ -110,16 +149,16 @@ QString RowTerms(const TPhrasebook& words, const TSpokenBoard& board, int row) {
     for (const auto& [symbol, count] : counts) {
         terms << SymbolTerm(words, board.symbols, symbol, count);
     }
-    //: Spoken to children of 6 to 12 between the shapes of a row: "Dräieck plus Stär".
-    const QString plus = words.Text(kContext, QT_TRANSLATE_NOOP("TSpeech", "plus"));
-    return terms.join(QLatin1Char(' ') + plus + QLatin1Char(' '));
+    return terms.join(Spaced(SpokenSign(TSign::Plus, words.Code())));
+}
+
+// A row's terms and what it equals: "Dräieck plus Stär ass gläich zwielef".
+QString Equated(const TPhrasebook& words, const QString& terms, const QString& value) {
+    return terms + Spaced(SpokenSign(TSign::Equals, words.Code())) + value;
 }
 
 QString Equation(const TPhrasebook& words, const QString& terms, int sum) {
-    //: Spoken to children of 6 to 12: a row of the riddle and its sum, "Dräieck plus Stär ass
-    //: gläich 12." %2 is the sum as digits, which the speech engine says as a number.
-    return words.Text(kContext, QT_TRANSLATE_NOOP("TSpeech", "%1 ass gläich %2."))
-        .arg(terms, QString::number(sum));
+    return Equated(words, terms, SpokenNumber(sum, words.Code())) + QLatin1Char('.');
 }
 
 }  // namespace
@@ -145,15 +184,13 @@ TSpokenBoard SpokenBoard(const TGameState& state, const TCells& cells) {
     return board;
 }
 
-TPhrasebook::TPhrasebook(const QString& code) : code_(code) {
-    if (code != QLatin1String(kSourceLanguage)) {
-        // A missing catalogue leaves the source texts, as the window does.
-        (void)catalogue_.load(QStringLiteral(":/i18n/vexorad_%1.qm").arg(code));
-    }
-}
+// A missing catalogue leaves the source texts, as the window does.
+TPhrasebook::TPhrasebook(const QString& code) : code_(code), catalogue_(SpokenCatalogue(code)) {}
 
-QString TPhrasebook::Text(const char* context, const char* source) const {
-    const QString text = catalogue_.translate(context, source);
+QString TPhrasebook::Text(const char* context, const char* source,
+                          const char* disambiguation) const {
+    const QString text =
+        catalogue_ ? catalogue_->translate(context, source, disambiguation) : QString();
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
@@ -165,10 +202,10 @@ QString RiddleSentences(const TPhrasebook& words, const TSpokenBoard& board, boo
     for (int row = 0; row < kEquationRows; ++row) {
         sentences << Equation(words, RowTerms(words, board, row), board.sums[row]);
     }
-    //: Spoken to children of 6 to 12: the question row, whose sum they are to find,
-    //: "Dräieck plus Stär ass gläich wéi vill?"
-    sentences << words.Text(kContext, QT_TRANSLATE_NOOP("TSpeech", "%1 ass gläich wéi vill?"))
-                     .arg(RowTerms(words, board, kQuestionRow));
+    //: Spoken to children of 6 to 12: the end of the question row, whose sum they are to find,
+    //: after the words for "=": "Dräieck plus Stär ass gläich wéi vill?"
+    sentences << Equated(words, RowTerms(words, board, kQuestionRow),
+                         words.Text(kContext, QT_TRANSLATE_NOOP("TSpeech", "wéi vill?")));
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -191,11 +228,32 @@ QString VerdictSentences(const TPhrasebook& words, const TSpokenBoard& board,
 QString SolutionSentences(const TPhrasebook& words, const TSpokenBoard& board, int result) {
     QStringList sentences;
     for (int i = 0; i < 3; ++i) {
-        //: Spoken to children of 6 to 12 with the solution: "Dräieck ass 3." %2 is the digit.
+        //: Spoken to children of 6 to 12 with the solution: "Dräieck ass dräi." %2 is the digit
+        //: in words.
         sentences << words.Text(kContext, QT_TRANSLATE_NOOP("TSpeech", "%1 ass %2."))
                          .arg(SymbolTerm(words, board.symbols, i, 1),
-                              QString::number(board.symbols[kDigit][i]));
+                              SpokenNumber(board.symbols[kDigit][i], words.Code()));
     }
     sentences << Equation(words, RowTerms(words, board, kQuestionRow), result);
     return sentences.join(QLatin1Char(' '));
+}
+
+QString SpokenText(const QString& text, const QString& language) {
+    static const QRegularExpression numberOrSign(QStringLiteral("[0-9]+|[+\u2212\u00D7=]"));
+    static const QHash<QChar, TSign> signs = {{QLatin1Char('+'), TSign::Plus},
+                                              {QChar(0x2212), TSign::Minus},
+                                              {QChar(0x00D7), TSign::Times},
+                                              {QLatin1Char('='), TSign::Equals}};
+    QString spoken;
+    qsizetype from = 0;
+    for (auto it = numberOrSign.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        spoken += QStringView(text).mid(from, match.capturedStart() - from);
+        const QString found = match.captured();
+        spoken += found.front().isDigit() ? SpokenNumber(found.toInt(), language)
+                                          : SpokenSign(signs.value(found.front()), language);
+        from = match.capturedEnd();
+    }
+    spoken += QStringView(text).mid(from);
+    return spoken;
 }

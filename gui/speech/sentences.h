@@ -31,20 +31,22 @@ public:
     explicit TPhrasebook(const QString& code);
     const QString& Code() const { return code_; }
     // The translation of `source` in `context`, or `source` itself where there is none.
-    QString Text(const char* context, const char* source) const;
+    QString Text(const char* context, const char* source,
+                 const char* disambiguation = nullptr) const;
 
 private:
     QString code_;
-    QTranslator catalogue_;
+    const QTranslator* catalogue_;
 };
 
 // Each sentence names a symbol as the board tells it apart: by shape when only the shapes
 // differ, by colour when only the colours do, otherwise by both, with the words of the shape's
-// accessible name ("Dräieck, rout"). Repeated symbols of a row are counted ("2 Stären"). Numbers
-// stay digits: the speech engine says them in the voice's language.
+// accessible name ("Dräieck, rout"). Repeated symbols of a row are counted ("zwee Stären").
+// Numbers and signs are words of the language: speech engines read digits and signs by rules of
+// their own, which say most numbers wrong in Luxembourgish.
 
 // A new riddle: the game's question when `withQuestion`, then each row, the question row ending
-// in "how much?": "Dräieck plus 2 Stären ass gläich 12."
+// in "how much?": "Dräieck plus zwee Stären ass gläich zwielef."
 QString RiddleSentences(const TPhrasebook& words, const TSpokenBoard& board, bool withQuestion);
 
 // The verdicts after evaluation, one per symbol and the question row's last:
@@ -54,3 +56,7 @@ QString VerdictSentences(const TPhrasebook& words, const TSpokenBoard& board,
 
 // The solution: the digit of each symbol, then the question row with its value `result`.
 QString SolutionSentences(const TPhrasebook& words, const TSpokenBoard& board, int result);
+
+// A text written for the screen, such as a page of help, with its numbers and the signs + − × =
+// as words of `language`; the rest as written.
+QString SpokenText(const QString& text, const QString& language);

@@ -235,10 +235,7 @@ void TfRaetsel::ShowReadingOnHowToPlay() {
     reading_->CheckSupport();
     TReading* reading = reading_.get();
     howToPlay_->SetReading(reading->Unavailable(),
-                           reading->On()
-                               ? std::function<void(const QString&)>(
-                                     [reading](const QString& text) { reading->TextShown(text); })
-                               : nullptr);
+                           [reading](const QString& text) { reading->ReadPage(text); });
 }
 
 void TfRaetsel::AddReading() {

@@ -15,17 +15,22 @@ namespace {
 
 // Digits 2, 5 and 7 behind a triangle, a star and a circle. Row 0 shows symbols 0, 1, 1; row 1
 // symbol 1 three times; row 2 symbols 2, 0, 2; the question row a pair of 1, then 0 and 2.
-TSpokenBoard Board(std::array<int, 3> kinds, std::array<int, 3> colors) {
+TSpokenBoard Board(std::array<int, 3> kinds, std::array<int, 3> colors,
+                   std::array<int, 3> sums = {12, 15, 16}) {
     TSpokenBoard board;
     board.symbols = {{{2, 5, 7}, kinds, colors}};
     board.rows = {{{0, 1, 1}, {1, 1, 1}, {2, 0, 2}, {1, 1, 0, 2}}};
-    board.sums = {12, 15, 16};
+    board.sums = sums;
     return board;
 }
 
 const TSpokenBoard kShapes = Board({stTriangle, stStar, stCircle}, {clBlue, clBlue, clBlue});
 const TSpokenBoard kColours = Board({stCircle, stCircle, stCircle}, {clRed, clYellow, clBlue});
 const TSpokenBoard kBoth = Board({stTriangle, stStar, stCircle}, {clRed, clYellow, clBlue});
+// Ellipses, whose word for two differs in Luxembourgish and Portuguese, and sums whose words
+// join units and tens (and in Luxembourgish drop the n of "an" before "véierzeg" and "fofzeg").
+const TSpokenBoard kLarge =
+    Board({stStar, stEllipse, stCircle}, {clBlue, clBlue, clBlue}, {41, 24, 56});
 const std::array<bool, 4> kSomeWrong = {true, false, true, false};
 constexpr int kResult = 19;
 
@@ -55,99 +60,127 @@ std::vector<TRow> Table() {
     using E = TEvent;
     row("lb shapes, first riddle", "lb", kShapes, E::RiddleWithQuestion,
         "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen? "
-        "Dräieck plus 2 Stären ass gläich 12. 3 Stären ass gläich 15. "
-        "2 Kreesser plus Dräieck ass gläich 16. "
-        "2 Stären plus Dräieck plus Krees ass gläich wéi vill?");
+        "Dräieck plus zwee Stären ass gläich zwielef. dräi Stären ass gläich fofzéng. "
+        "zwee Kreesser plus Dräieck ass gläich siechzéng. "
+        "zwee Stären plus Dräieck plus Krees ass gläich wéi vill?");
     row("lb colours", "lb", kColours, E::Riddle,
-        "rout plus 2 Mol giel ass gläich 12. 3 Mol giel ass gläich 15. "
-        "2 Mol blo plus rout ass gläich 16. 2 Mol giel plus rout plus blo ass gläich wéi "
+        "rout plus zwee Mol giel ass gläich zwielef. dräi Mol giel ass gläich fofzéng. "
+        "zwee Mol blo plus rout ass gläich siechzéng. zwee Mol giel plus rout plus blo ass gläich "
+        "wéi "
         "vill?");
     row("lb both", "lb", kBoth, E::Riddle,
-        "Dräieck, rout plus 2 Stären, giel ass gläich 12. 3 Stären, giel ass gläich 15. "
-        "2 Kreesser, blo plus Dräieck, rout ass gläich 16. "
-        "2 Stären, giel plus Dräieck, rout plus Krees, blo ass gläich wéi vill?");
+        "Dräieck, rout plus zwee Stären, giel ass gläich zwielef. dräi Stären, giel ass gläich "
+        "fofzéng. "
+        "zwee Kreesser, blo plus Dräieck, rout ass gläich siechzéng. "
+        "zwee Stären, giel plus Dräieck, rout plus Krees, blo ass gläich wéi vill?");
     row("lb verdicts", "lb", kShapes, E::Verdicts,
         "Dräieck: Richteg. Stär: Falsch. Krees: Richteg. Resultat: Falsch.");
     row("lb verdicts, both", "lb", kBoth, E::Verdicts,
         "Dräieck, rout: Richteg. Stär, giel: Falsch. Krees, blo: Richteg. Resultat: Falsch.");
     row("lb solution", "lb", kShapes, E::Solution,
-        "Dräieck ass 2. Stär ass 5. Krees ass 7. "
-        "2 Stären plus Dräieck plus Krees ass gläich 19.");
+        "Dräieck ass zwee. Stär ass fënnef. Krees ass siwen. "
+        "zwee Stären plus Dräieck plus Krees ass gläich nonzéng.");
+    row("lb ellipses, larger sums", "lb", kLarge, E::Riddle,
+        "Stär plus zwou Ellipsen ass gläich eenavéierzeg. dräi Ellipsen ass gläich "
+        "véieranzwanzeg. zwee Kreesser plus Stär ass gläich sechsafofzeg. "
+        "zwou Ellipsen plus Stär plus Krees ass gläich wéi vill?");
 
     row("de shapes, first riddle", "de", kShapes, E::RiddleWithQuestion,
         "Welche Ziffern verstecken sich hinter den verschiedenen Formen? "
-        "Dreieck plus 2 Sterne ist gleich 12. 3 Sterne ist gleich 15. "
-        "2 Kreise plus Dreieck ist gleich 16. "
-        "2 Sterne plus Dreieck plus Kreis ist gleich wie viel?");
+        "Dreieck plus zwei Sterne ist gleich zwölf. drei Sterne ist gleich fünfzehn. "
+        "zwei Kreise plus Dreieck ist gleich sechzehn. "
+        "zwei Sterne plus Dreieck plus Kreis ist gleich wie viel?");
     row("de colours", "de", kColours, E::Riddle,
-        "rot plus 2 mal gelb ist gleich 12. 3 mal gelb ist gleich 15. "
-        "2 mal blau plus rot ist gleich 16. 2 mal gelb plus rot plus blau ist gleich wie "
+        "rot plus zwei mal gelb ist gleich zwölf. drei mal gelb ist gleich fünfzehn. "
+        "zwei mal blau plus rot ist gleich sechzehn. zwei mal gelb plus rot plus blau ist gleich "
+        "wie "
         "viel?");
     row("de both", "de", kBoth, E::Riddle,
-        "Dreieck, rot plus 2 Sterne, gelb ist gleich 12. 3 Sterne, gelb ist gleich 15. "
-        "2 Kreise, blau plus Dreieck, rot ist gleich 16. "
-        "2 Sterne, gelb plus Dreieck, rot plus Kreis, blau ist gleich wie viel?");
+        "Dreieck, rot plus zwei Sterne, gelb ist gleich zwölf. drei Sterne, gelb ist gleich "
+        "fünfzehn. "
+        "zwei Kreise, blau plus Dreieck, rot ist gleich sechzehn. "
+        "zwei Sterne, gelb plus Dreieck, rot plus Kreis, blau ist gleich wie viel?");
     row("de verdicts", "de", kShapes, E::Verdicts,
         "Dreieck: Richtig. Stern: Falsch. Kreis: Richtig. Ergebnis: Falsch.");
     row("de solution", "de", kShapes, E::Solution,
-        "Dreieck ist 2. Stern ist 5. Kreis ist 7. "
-        "2 Sterne plus Dreieck plus Kreis ist gleich 19.");
+        "Dreieck ist zwei. Stern ist fünf. Kreis ist sieben. "
+        "zwei Sterne plus Dreieck plus Kreis ist gleich neunzehn.");
+    row("de ellipses, larger sums", "de", kLarge, E::Riddle,
+        "Stern plus zwei Ellipsen ist gleich einundvierzig. drei Ellipsen ist gleich "
+        "vierundzwanzig. zwei Kreise plus Stern ist gleich sechsundfünfzig. "
+        "zwei Ellipsen plus Stern plus Kreis ist gleich wie viel?");
 
     row("fr shapes, first riddle", "fr", kShapes, E::RiddleWithQuestion,
         "Quels chiffres se cachent derrière les différentes formes\u202F? "
-        "Triangle plus 2 étoiles égale 12. 3 étoiles égale 15. "
-        "2 cercles plus Triangle égale 16. "
-        "2 étoiles plus Triangle plus Cercle égale combien\u202F?");
+        "Triangle plus deux étoiles égale douze. trois étoiles égale quinze. "
+        "deux cercles plus Triangle égale seize. "
+        "deux étoiles plus Triangle plus Cercle égale combien\u202F?");
     row("fr colours", "fr", kColours, E::Riddle,
-        "rouge plus 2 fois jaune égale 12. 3 fois jaune égale 15. "
-        "2 fois bleu plus rouge égale 16. 2 fois jaune plus rouge plus bleu égale combien\u202F?");
+        "rouge plus deux fois jaune égale douze. trois fois jaune égale quinze. "
+        "deux fois bleu plus rouge égale seize. deux fois jaune plus rouge plus bleu égale "
+        "combien\u202F?");
     row("fr both", "fr", kBoth, E::Riddle,
-        "Triangle, rouge plus 2 étoiles, jaune égale 12. 3 étoiles, jaune égale 15. "
-        "2 cercles, bleu plus Triangle, rouge égale 16. "
-        "2 étoiles, jaune plus Triangle, rouge plus Cercle, bleu égale combien\u202F?");
+        "Triangle, rouge plus deux étoiles, jaune égale douze. trois étoiles, jaune égale quinze. "
+        "deux cercles, bleu plus Triangle, rouge égale seize. "
+        "deux étoiles, jaune plus Triangle, rouge plus Cercle, bleu égale combien\u202F?");
     row("fr verdicts", "fr", kShapes, E::Verdicts,
         "Triangle: Juste. Étoile: Faux. Cercle: Juste. Résultat: Faux.");
     row("fr solution", "fr", kShapes, E::Solution,
-        "Triangle vaut 2. Étoile vaut 5. Cercle vaut 7. "
-        "2 étoiles plus Triangle plus Cercle égale 19.");
+        "Triangle vaut deux. Étoile vaut cinq. Cercle vaut sept. "
+        "deux étoiles plus Triangle plus Cercle égale dix-neuf.");
+    row("fr ellipses, larger sums", "fr", kLarge, E::Riddle,
+        "Étoile plus deux ellipses égale quarante-et-un. trois ellipses égale vingt-quatre. "
+        "deux cercles plus Étoile égale cinquante-six. "
+        "deux ellipses plus Étoile plus Cercle égale combien\u202F?");
 
     row("en shapes, first riddle", "en", kShapes, E::RiddleWithQuestion,
         "Which digits are hiding behind the different shapes? "
-        "Triangle plus 2 stars equals 12. 3 stars equals 15. "
-        "2 circles plus Triangle equals 16. "
-        "2 stars plus Triangle plus Circle equals how much?");
+        "Triangle plus two stars equals twelve. three stars equals fifteen. "
+        "two circles plus Triangle equals sixteen. "
+        "two stars plus Triangle plus Circle equals how much?");
     row("en colours", "en", kColours, E::Riddle,
-        "red plus 2 times yellow equals 12. 3 times yellow equals 15. "
-        "2 times blue plus red equals 16. 2 times yellow plus red plus blue equals how much?");
+        "red plus two times yellow equals twelve. three times yellow equals fifteen. "
+        "two times blue plus red equals sixteen. two times yellow plus red plus blue equals how "
+        "much?");
     row("en both", "en", kBoth, E::Riddle,
-        "Triangle, red plus 2 stars, yellow equals 12. 3 stars, yellow equals 15. "
-        "2 circles, blue plus Triangle, red equals 16. "
-        "2 stars, yellow plus Triangle, red plus Circle, blue equals how much?");
+        "Triangle, red plus two stars, yellow equals twelve. three stars, yellow equals fifteen. "
+        "two circles, blue plus Triangle, red equals sixteen. "
+        "two stars, yellow plus Triangle, red plus Circle, blue equals how much?");
     row("en verdicts", "en", kShapes, E::Verdicts,
         "Triangle: Right. Star: Wrong. Circle: Right. Result: Wrong.");
     row("en solution", "en", kShapes, E::Solution,
-        "Triangle is 2. Star is 5. Circle is 7. "
-        "2 stars plus Triangle plus Circle equals 19.");
+        "Triangle is two. Star is five. Circle is seven. "
+        "two stars plus Triangle plus Circle equals nineteen.");
+    row("en ellipses, larger sums", "en", kLarge, E::Riddle,
+        "Star plus two ellipses equals forty-one. three ellipses equals twenty-four. "
+        "two circles plus Star equals fifty-six. "
+        "two ellipses plus Star plus Circle equals how much?");
 
     row("pt shapes, first riddle", "pt", kShapes, E::RiddleWithQuestion,
         "Que algarismos se escondem atrás das diferentes formas? "
-        "Triângulo mais 2 estrelas é igual a 12. 3 estrelas é igual a 15. "
-        "2 círculos mais Triângulo é igual a 16. "
-        "2 estrelas mais Triângulo mais Círculo é igual a quanto?");
+        "Triângulo mais duas estrelas é igual a doze. três estrelas é igual a quinze. "
+        "dois círculos mais Triângulo é igual a dezasseis. "
+        "duas estrelas mais Triângulo mais Círculo é igual a quanto?");
     row("pt colours", "pt", kColours, E::Riddle,
-        "vermelho mais 2 vezes amarelo é igual a 12. 3 vezes amarelo é igual a 15. "
-        "2 vezes azul mais vermelho é igual a 16. "
-        "2 vezes amarelo mais vermelho mais azul é igual a quanto?");
+        "vermelho mais duas vezes amarelo é igual a doze. três vezes amarelo é igual a quinze. "
+        "duas vezes azul mais vermelho é igual a dezasseis. "
+        "duas vezes amarelo mais vermelho mais azul é igual a quanto?");
     row("pt both", "pt", kBoth, E::Riddle,
-        "Triângulo, vermelho mais 2 estrelas, amarelo é igual a 12. "
-        "3 estrelas, amarelo é igual a 15. 2 círculos, azul mais Triângulo, vermelho é igual "
-        "a 16. 2 estrelas, amarelo mais Triângulo, vermelho mais Círculo, azul é igual a "
+        "Triângulo, vermelho mais duas estrelas, amarelo é igual a doze. "
+        "três estrelas, amarelo é igual a quinze. dois círculos, azul mais Triângulo, vermelho é "
+        "igual "
+        "a dezasseis. duas estrelas, amarelo mais Triângulo, vermelho mais Círculo, azul é igual a "
         "quanto?");
     row("pt verdicts", "pt", kShapes, E::Verdicts,
         "Triângulo: Certo. Estrela: Errado. Círculo: Certo. Total: Errado.");
     row("pt solution", "pt", kShapes, E::Solution,
-        "Triângulo vale 2. Estrela vale 5. Círculo vale 7. "
-        "2 estrelas mais Triângulo mais Círculo é igual a 19.");
+        "Triângulo vale dois. Estrela vale cinco. Círculo vale sete. "
+        "duas estrelas mais Triângulo mais Círculo é igual a dezanove.");
+    row("pt ellipses, larger sums", "pt", kLarge, E::Riddle,
+        "Estrela mais duas elipses é igual a quarenta e um. três elipses é igual a vinte e "
+        "quatro. dois círculos mais Estrela é igual a cinquenta e seis. "
+        "duas elipses mais Estrela mais Círculo é igual a quanto?");
+
     return table;
 }
 
@@ -201,6 +234,32 @@ private slots:
         QCOMPARE(said, expected);
     }
 
+    // A text written for the screen: its numbers and signs become words, nothing else changes.
+    void spokenText_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("lb numbers") << "lb"
+                                    << "eng Ziffer vun 1 bis 9, 41 Stären"
+                                    << "eng Ziffer vun eent bis néng, eenavéierzeg Stären";
+        QTest::newRow("lb signs") << "lb"
+                                  << "3 \u00D7 2 = 6; 7 \u2212 1 + 2, „=“"
+                                  << "dräi mol zwee ass gläich sechs; siwen minus eent plus "
+                                     "zwee, „ass gläich“";
+        QTest::newRow("pt signs") << "pt"
+                                  << "16 = 8 + 8"
+                                  << "dezasseis é igual a oito mais oito";
+        QTest::newRow("colon and hyphen stay") << "en"
+                                               << "Step 2: the co-ordinates"
+                                               << "Step two: the co-ordinates";
+    }
+    void spokenText() {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, spoken);
+        QCOMPARE(SpokenText(text, language), spoken);
+    }
+
     // A hidden second shape keeps the digit of an earlier riddle: it is not read, nor counted in
     // the sum; a shown one is.
     void boardReadsOnlyShownShapes() {
@@ -220,9 +279,10 @@ private slots:
         QCOMPARE(board.rows[0], (std::vector<int>{0, 2, 2, 0}));
         QCOMPARE(board.rows[3], (std::vector<int>{2, 0, 1}));
         QCOMPARE(board.sums[0], 3 + 1 + 1 + 3);
-        QCOMPARE(RiddleSentences(TPhrasebook(QStringLiteral("lb")), board, false)
-                     .section(QLatin1Char('.'), 0, 0),
-                 QStringLiteral("2 Quadrater, rout plus 2 Rhombussen, türkis ass gläich 8"));
+        QCOMPARE(
+            RiddleSentences(TPhrasebook(QStringLiteral("lb")), board, false)
+                .section(QLatin1Char('.'), 0, 0),
+            QStringLiteral("zwee Quadrater, rout plus zwee Rhombussen, türkis ass gläich aacht"));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "gui/help/how_to_play.h"
 #include "gui/i18n/languages.h"
+#include "gui/i18n/spoken_math.h"
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/speech/qt_speaker.h"
 #include "gui/speech/reading.h"
@@ -69,8 +70,9 @@ const std::vector<riddle::testing::TScriptedRandom::TDraw> kLevel1Riddle = {
 constexpr const char* kQuestion =
     "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen? ";
 constexpr const char* kRows =
-    "3 Dräiecker, rout ass gläich 12. 3 Stären, giel ass gläich 21. 3 Kreesser, blo ass gläich 3. "
-    "Stär, giel plus Dräieck, rout plus Krees, blo ass gläich wéi vill?";
+    "dräi Dräiecker, rout ass gläich zwielef. dräi Stären, giel ass gläich eenanzwanzeg. dräi "
+    "Kreesser, blo ass gläich dräi. Stär, giel plus Dräieck, rout plus Krees, blo ass gläich wéi "
+    "vill?";
 
 }  // namespace
 
@@ -148,9 +150,9 @@ private slots:
                                            "Krees, blo: Richteg. Resultat: Richteg."));
 
         QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
-        QCOMPARE(Said(), QString::fromUtf8("Dräieck, rout ass 4. Stär, giel ass 7. Krees, blo ass "
-                                           "1. Stär, giel plus Dräieck, rout plus Krees, blo ass "
-                                           "gläich 12."));
+        QCOMPARE(Said(), QString::fromUtf8("Dräieck, rout ass véier. Stär, giel ass siwen. Krees, "
+                                           "blo ass eent. Stär, giel plus Dräieck, rout plus "
+                                           "Krees, blo ass gläich zwielef."));
 
         // The next riddle of the same game goes without the question.
         random.Append(kLevel1Riddle);
@@ -207,8 +209,10 @@ private slots:
         QCOMPARE(log.said.size(), 1);
         QVERIFY(Said().startsWith(QString::fromUtf8(kQuestion)));
         for (int row = 0; row < 3; ++row) {
-            const QString sum = f->Find<QLineEdit>(QStringLiteral("edResult%1").arg(row))->text();
-            QVERIFY2(Said().contains(QString::fromUtf8(" ass gläich %1.").arg(sum)),
+            const int sum =
+                f->Find<QLineEdit>(QStringLiteral("edResult%1").arg(row))->text().toInt();
+            QVERIFY2(Said().contains(QString::fromUtf8(" ass gläich %1.")
+                                         .arg(SpokenNumber(sum, QStringLiteral("lb")))),
                      qPrintable(Said()));
         }
         QVERIFY(Said().endsWith(QString::fromUtf8("ass gläich wéi vill?")));
@@ -242,8 +246,8 @@ private slots:
         f->Press();
         QCOMPARE(log.languages.last(), QStringLiteral("de"));
         QVERIFY2(Said().startsWith(QStringLiteral("Welche Ziffern verstecken sich hinter den "
-                                                  "verschiedenen Formen? 3 Dreiecke, rot ist "
-                                                  "gleich 12.")),
+                                                  "verschiedenen Formen? drei Dreiecke, rot "
+                                                  "ist gleich zwölf.")),
                  qPrintable(Said()));
         QCOMPARE(Item()->text(), QStringLiteral("Vorlesen"));
         SwitchLanguage(QStringLiteral("lb"));
@@ -301,31 +305,61 @@ private slots:
         SwitchLanguage(QStringLiteral("lb"));
     }
 
-    // The how-to-play page: unchanged while reading is off, read on request while it is on, and
-    // saying why where it cannot be had.
+    // The how-to-play page's button is always there: it reads the page once, as its spoken form,
+    // whether reading aloud is on or not, and leaves the setting as it was.
+    void theHowToPlayPageIsReadOnRequest_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("reading off") << false;
+        QTest::newRow("reading on") << true;
+    }
     void theHowToPlayPageIsReadOnRequest() {
+        QFETCH(bool, on);
+        if (on) {
+            TurnOn();
+        }
         f->Item("mHelpHowToPlay")->trigger();
         auto* page = f->Find<THowToPlay>(QStringLiteral("dlgHowToPlay"));
         auto* read = f->Find<QPushButton>(QStringLiteral("btHowToPlayRead"));
-        QVERIFY(!read->isVisibleTo(page));
-        const QString plain = page->Text();
-
-        TurnOn();
         QVERIFY(read->isVisibleTo(page));
         QCOMPARE(read->text(), QStringLiteral("Virliesen"));
+        const QString plain = page->Text();
         QTest::mouseClick(read, Qt::LeftButton);
-        QCOMPARE(Said(), plain);
+        QCOMPARE(log.said.size(), 1);
+        QCOMPARE(Said(), SpokenText(plain, QStringLiteral("lb")));
+        QVERIFY2(!Said().contains(QRegularExpression(QStringLiteral("[0-9=]"))),
+                 qPrintable(Said()));
         QCOMPARE(page->Text(), plain);
-        Item()->trigger();
-        QVERIFY(!read->isVisibleTo(page));
+        QVERIFY(!f->Find<QLabel>(QStringLiteral("laHowToPlayReadNote"))->isVisibleTo(page));
+        QCOMPARE(Item()->isChecked(), on);
+        // Read once: the game itself stays silent while reading is off.
+        f->Press();
+        QCOMPARE(log.said.size(), on ? 2 : 1);
+    }
+
+    // Where nothing can speak, the button stays and, pressed, says why beside it; the page ends
+    // with the reason as well.
+    void theHowToPlayPageSaysWhyReadingCannotBeHad_data() {
+        QTest::addColumn<TSpeechProblem>("problem");
+        QTest::newRow("no voice") << TSpeechProblem::NoVoice;
+        QTest::newRow("no engine") << TSpeechProblem::NoEngine;
     }
     void theHowToPlayPageSaysWhyReadingCannotBeHad() {
-        log.problems.insert(QStringLiteral("lb"), TSpeechProblem::NoVoice);
-        Item()->trigger();
+        QFETCH(TSpeechProblem, problem);
+        log.problems.insert(QStringLiteral("lb"), problem);
         f->Item("mHelpHowToPlay")->trigger();
         auto* page = f->Find<THowToPlay>(QStringLiteral("dlgHowToPlay"));
-        QVERIFY(page->Text().endsWith(f->window->Reading().Unavailable()));
-        QVERIFY(!f->Find<QPushButton>(QStringLiteral("btHowToPlayRead"))->isVisibleTo(page));
+        auto* read = f->Find<QPushButton>(QStringLiteral("btHowToPlayRead"));
+        auto* note = f->Find<QLabel>(QStringLiteral("laHowToPlayReadNote"));
+        QVERIFY(read->isVisibleTo(page));
+        QVERIFY(!note->isVisibleTo(page));
+        QTest::mouseClick(read, Qt::LeftButton);
+        QVERIFY(log.said.isEmpty());
+        const QString why = f->window->Reading().Unavailable();
+        QVERIFY(!why.isEmpty());
+        QVERIFY(note->isVisibleTo(page));
+        QCOMPARE(note->text(), why);
+        QVERIFY(page->Text().endsWith(why));
+        QVERIFY(!Item()->isChecked());
     }
 
     // The real speaker, with the speech-dispatcher engine missing or not answering: the item is
