@@ -14,12 +14,9 @@ namespace {
 
 using TSpeller = icu::RuleBasedNumberFormat;
 
-// ICU's own choice of Portuguese is Brazil's ("dezesseis"); the game speaks Portugal's.
+// ICU's own choice of Portuguese would be Brazil's ("dezesseis").
 icu::Locale SpellingLocale(const QString& language) {
-    if (language == QLatin1String("pt")) {
-        return icu::Locale("pt", "PT");
-    }
-    return icu::Locale(language.toLatin1().constData());
+    return icu::Locale(SpokenLocale(language).name().toLatin1().constData());
 }
 
 // One speller per language and thread: ICU's formatters are not to be shared between threads.
@@ -108,6 +105,16 @@ const QTranslator* SpokenCatalogue(const QString& language) {
         found = catalogues.insert(language, loaded ? catalogue : nullptr);
     }
     return found->get();
+}
+
+QLocale SpokenLocale(const QString& language) {
+    if (language == QLatin1String("en")) {
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    }
+    if (language == QLatin1String("pt")) {
+        return QLocale(QLocale::Portuguese, QLocale::Portugal);
+    }
+    return QLocale(language);
 }
 
 QString SpokenNumber(int n, const QString& language) {

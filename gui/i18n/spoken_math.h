@@ -2,9 +2,16 @@
 // symbols, which speech engines read by rules of their own (or not at all).
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QTranslator;
+
+// The language and country `language` (a code of the game's languages) is spoken in, for its
+// voice and its numbers: the language's own country, but Great Britain's English, which
+// Luxembourg's schools teach, and Portugal's Portuguese, which most of its Portuguese-speaking
+// families speak.
+QLocale SpokenLocale(const QString& language);
 
 enum class TSign { Plus, Minus, Times, DividedBy, Equals };
 

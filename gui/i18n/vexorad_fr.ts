@@ -862,7 +862,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>wéi vill?</source>
         <extracomment>Spoken to children of 6 to 12: the end of the question row, whose sum they are to find, after the words for &quot;=&quot;: &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
-        <translation>combien ?</translation>
+        <translation>combien&#x202f;?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // Speaking through Qt TextToSpeech and speech-dispatcher.
 #include "gui/speech/qt_speaker.h"
 
+#include "gui/i18n/spoken_math.h"
+
 // Lives on the speaker's thread and owns the engine there.
 class TEngineHolder : public QObject {
 public:
@@ -12,7 +14,8 @@ public:
         if (problem_ != TSpeechProblem::None) {
             return problem_;
         }
-        return engine_->HasVoice(language) ? TSpeechProblem::None : TSpeechProblem::NoVoice;
+        return engine_->HasVoice(SpokenLocale(language)) ? TSpeechProblem::None
+                                                         : TSpeechProblem::NoVoice;
     }
 
     void Report(const QString& language, TSpeechProblem problem) {
@@ -25,7 +28,7 @@ public:
         const TSpeechProblem problem = Problem(language);
         Report(language, problem);
         if (problem == TSpeechProblem::None) {
-            engine_->Say(language, text);
+            engine_->Say(SpokenLocale(language), text);
         }
     }
 

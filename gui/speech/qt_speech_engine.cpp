@@ -1,11 +1,13 @@
 // The engine of Qt TextToSpeech, for the plugin vexorad-speech and vexorad_speech_engine.
 #include <QLocale>
 #include <QTextToSpeech>
+#include <QVoice>
 #include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "gui/speech/speech_engine.h"
+#include "gui/speech/voice_choice.h"
 
 namespace {
 
@@ -23,17 +25,17 @@ public:
     }
 
     bool Started() const override { return started_; }
-    bool HasVoice(const QString& language) const override {
-        return VoiceLocale(language).has_value();
+    bool HasVoice(const QLocale& locale) const override {
+        return VoiceLocale(locale, locales_).has_value();
     }
 
-    void Say(const QString& language, const QString& text) override {
-        const std::optional<QLocale> locale = VoiceLocale(language);
-        if (!started_ || !locale) {
+    QString VoiceName(const QLocale& locale) override {
+        return SetTo(locale) ? engine_.voice().name() : QString();
+    }
+
+    void Say(const QLocale& locale, const QString& text) override {
+        if (!SetTo(locale)) {
             return;
-        }
-        if (engine_.locale() != *locale) {
-            engine_.setLocale(*locale);
         }
         // An utterance the engine has just been given may not show as speaking yet.
         engine_.stop();
@@ -47,22 +49,28 @@ public:
     }
 
 private:
-    // The engine's locale for a language of the game: the language's own country where the
-    // engine has it ("lb" gives lb_LU), otherwise any country of that language.
-    std::optional<QLocale> VoiceLocale(const QString& language) const {
-        const QLocale wanted(language);
-        if (wanted.language() == QLocale::C) {
-            return std::nullopt;
+    // Sets the engine to the locale it lists `locale`'s language under and, where it has one,
+    // to a voice of `locale`'s country; false where it has no voice for the language.
+    bool SetTo(const QLocale& locale) {
+        const std::optional<QLocale> listed = VoiceLocale(locale, locales_);
+        if (!started_ || !listed) {
+            return false;
         }
-        const auto same = [&wanted](const QLocale& l) { return l.language() == wanted.language(); };
-        const auto exact = std::find_if(locales_.begin(), locales_.end(), [&](const QLocale& l) {
-            return same(l) && l.territory() == wanted.territory();
-        });
-        if (exact != locales_.end()) {
-            return *exact;
+        if (engine_.locale() != *listed) {
+            engine_.setLocale(*listed);
         }
-        const auto any = std::find_if(locales_.begin(), locales_.end(), same);
-        return any != locales_.end() ? std::optional<QLocale>(*any) : std::nullopt;
+        const QList<QVoice> voices = engine_.availableVoices();
+        QList<TOfferedVoice> offered;
+        for (const QVoice& voice : voices) {
+            offered.append({voice.locale(), voice.name()});
+        }
+        const std::optional<QString> name = ::VoiceName(locale, offered);
+        const auto voice = std::find_if(voices.begin(), voices.end(),
+                                        [&](const QVoice& v) { return name && v.name() == *name; });
+        if (voice != voices.end() && engine_.voice() != *voice) {
+            engine_.setVoice(*voice);
+        }
+        return true;
     }
 
     QTextToSpeech engine_;

@@ -3,6 +3,7 @@
 // loaded the first time reading aloud is used; tests and benchmarks link the same code.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -13,11 +14,16 @@ public:
     virtual ~ISpeechEngine() = default;
     // Whether speech-dispatcher answered when the engine was made.
     virtual bool Started() const = 0;
-    // Whether the engine has a voice for `language`, a code of the game's languages.
-    virtual bool HasVoice(const QString& language) const = 0;
-    // Speaks `text` in the voice of `language` (which must have one), cutting short what is
-    // being said.
-    virtual void Say(const QString& language, const QString& text) = 0;
+    // Whether the engine has a voice for the language of `locale`, the language and country the
+    // game speaks (see SpokenLocale).
+    virtual bool HasVoice(const QLocale& locale) const = 0;
+    // The name of the voice that speaks for `locale`: the engine's own choice for the language
+    // unless one of its voices is of that country; empty without a voice. Sets the engine to
+    // that voice, as Say does.
+    virtual QString VoiceName(const QLocale& locale) = 0;
+    // Speaks `text` in the voice for `locale` (which must have one), cutting short what is being
+    // said.
+    virtual void Say(const QLocale& locale, const QString& text) = 0;
     virtual void Stop() = 0;
 };
 

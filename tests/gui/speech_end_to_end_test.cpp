@@ -1,8 +1,10 @@
 // The game's speaker through real speech-dispatcher and espeak-ng: a Luxembourgish sentence is
-// heard on a private sound server's null sink, and Stop cuts a long one short.
+// heard on a private sound server's null sink with its numbers spelled out, Stop cuts a long one
+// short, and each language gets the voice of its country.
 #include <QCoreApplication>
 #include <QtTest>
 
+#include "gui/i18n/spoken_math.h"
 #include "gui/speech/qt_speaker.h"
 #include "gui/speech/sentences.h"
 #include "support/speech_servers.h"
@@ -11,12 +13,13 @@ using namespace riddle;
 
 namespace {
 
-// "Dräieck plus 2 Stären ass gläich 12." and the rest of a riddle.
+// "Dräieck plus zwee Stären ass gläich zwielef." and the rest of a riddle, with sums of 15 and
+// 41, which espeak-ng would say as "fënnef" and "eent" from digits.
 QString LuxembourgishRiddle() {
     TSpokenBoard board;
     board.symbols = {{{2, 5, 7}, {stTriangle, stStar, stCircle}, {clBlue, clBlue, clBlue}}};
     board.rows = {{{0, 1, 1}, {1, 1, 1}, {2, 0, 2}, {1, 0, 2}}};
-    board.sums = {12, 15, 16};
+    board.sums = {12, 15, 41};
     return RiddleSentences(TPhrasebook(QStringLiteral("lb")), board, true);
 }
 
@@ -82,6 +85,16 @@ private slots:
         QCOMPARE(support.first().at(0).toString(), QStringLiteral("lb"));
         QCOMPARE(support.first().at(1).value<TSpeechProblem>(), TSpeechProblem::None);
 
+        // What was sent is what espeak-ng says for the numbers in words, not for digits.
+        const QString heard =
+            vexorad::testing::EspeakPhonemes(QStringLiteral("lb"), LuxembourgishRiddle());
+        for (const char* number : {"fofzéng", "eenavéierzeg"}) {
+            const QString phonemes =
+                vexorad::testing::EspeakPhonemes(QStringLiteral("lb"), QString::fromUtf8(number));
+            QVERIFY(!phonemes.isEmpty());
+            QVERIFY2(heard.contains(phonemes), qPrintable(heard));
+        }
+
         QTest::qWait(300);  // the last of the sound reaches the monitor
         recorder->terminate();
         QVERIFY(recorder->waitForFinished(5000));
@@ -100,11 +113,30 @@ private slots:
         const QString riddle = LuxembourgishRiddle();
         speaker.Say(QStringLiteral("lb"), QStringList(4, riddle).join(QLatin1Char(' ')));
         QTRY_VERIFY_WITH_TIMEOUT(!speaking.isEmpty() && speaking.last().at(0).toBool(), 60000);
-        QElapsedTimer sinceStop;
-        sinceStop.start();
         speaker.Stop();
         QTRY_VERIFY_WITH_TIMEOUT(!speaking.last().at(0).toBool(), 10000);
-        QVERIFY(sinceStop.elapsed() < 10000);
+    }
+
+    // speech-dispatcher lists espeak-ng's Portuguese of Portugal under Brazil, beside Brazil's.
+    void eachLanguageGetsTheVoiceOfItsCountry_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("voice");
+        QTest::newRow("pt") << "pt"
+                            << "Portuguese (Portugal)";
+        QTest::newRow("lb") << "lb"
+                            << "Luxembourgish";
+        QTest::newRow("en") << "en"
+                            << "English (Great Britain)";
+    }
+    void eachLanguageGetsTheVoiceOfItsCountry() {
+        QFETCH(QString, language);
+        QFETCH(QString, voice);
+        vexorad::testing::TPrivateSpeech servers;
+        QVERIFY2(servers.Failed().isEmpty(), qPrintable(servers.Failed()));
+        const std::unique_ptr<ISpeechEngine> engine =
+            LinkedSpeechEngines().make(QStringLiteral("speechd"), [](bool) {});
+        QVERIFY(engine && engine->Started());
+        QCOMPARE(engine->VoiceName(SpokenLocale(language)), voice);
     }
 };
 

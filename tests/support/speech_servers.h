@@ -149,6 +149,18 @@ private:
     QString failure_;
 };
 
+// What espeak-ng makes of `text` in `voice`: its phonemes (espeak-ng -q -x), or empty where
+// espeak-ng cannot be run.
+inline QString EspeakPhonemes(const QString& voice, const QString& text) {
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"),
+                 {QStringLiteral("-q"), QStringLiteral("-x"), QStringLiteral("-v"), voice, text});
+    if (!espeak.waitForFinished(20000) || espeak.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(espeak.readAllStandardOutput()).trimmed();
+}
+
 // The root mean square of 16-bit samples, from 0 (silence) to 1.
 inline double Rms(const QByteArray& samples) {
     const auto* s = reinterpret_cast<const qint16*>(samples.constData());
