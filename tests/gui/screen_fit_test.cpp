@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "gui/form/form_geometry.h"
+#include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
 #include "window_fixture.h"
@@ -64,6 +65,33 @@ private slots:
                             .deviceIndependentSize()
                             .width()),
                  qRound(31 * zoom));
+    }
+
+    // However small the window is scaled, the score table shows its labels and figures whole, in
+    // every language: a text that would not fit its cell is drawn smaller, not cut.
+    void scoreTableTextsFitTheirCells() {
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        // The widest figures the table shows, as the game writes them: a count of four digits and
+        // a whole percentage.
+        TStringGrid* grid = f.Grid();
+        for (const QString& code : LanguageCodes()) {
+            SwitchLanguage(code);
+            QCoreApplication::processEvents();
+            grid->SetCell(1, 0, QStringLiteral(" 1000"));
+            grid->SetCell(1, 3, QStringLiteral(" 100%"));
+            const QFontMetricsF metrics(grid->CellFont(), grid);
+            for (int row = 0; row < grid->RowCount(); ++row) {
+                for (int column = 0; column < grid->ColumnCount(); ++column) {
+                    const QString text = grid->Cell(column, row);
+                    QVERIFY2(metrics.horizontalAdvance(text) <= grid->TextRect(column, row).width(),
+                             qPrintable(code + ": \"" + text + "\" is cut"));
+                }
+            }
+        }
+        SwitchLanguage(QLatin1String(kSourceLanguage));
     }
 };
 
