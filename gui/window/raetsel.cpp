@@ -22,6 +22,7 @@
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/speech/reading.h"
 #include "gui/teaching/teaching.h"
+#include "gui/touch/touch_pad.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/full_screen.h"
 #include "gui/worksheet/worksheet_dialog.h"
@@ -70,8 +71,13 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
         if (teaching_) {
             teaching_->SetZoom(factor);
         }
+        if (touchPad_) {
+            touchPad_->Place(factor, teaching_ ? teaching_->PanelHeight() : 0);
+        }
     });
-    zoom_.SetRoomBelow([this] { return teaching_ ? teaching_->PanelHeight() : 0; });
+    zoom_.SetRoomBelow([this] {
+        return (teaching_ ? teaching_->PanelHeight() : 0) + (touchPad_ ? touchPad_->Height() : 0);
+    });
     ConnectCommands();
     zoom_.AddCommands();
     fullScreen_ = new TFullScreen(*this, zoom_, QSize(form::kClientWidth, form::kClientHeight),
@@ -79,6 +85,7 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     AddReading();
     FormCreate();
     AddTeaching();
+    AddTouchPad();
     AddHost();
     zoom_.FitToScreen();
     AddKeyboardAndNames();
@@ -187,13 +194,34 @@ void TfRaetsel::AddTeaching() {
     parts.game = controller_.get();
     teaching_ = new TTeaching(parts, this);
     connect(teaching_, &TTeaching::Shown, reading_.get(), &TReading::TextShown);
-    connect(teaching_, &TTeaching::HeightChanged, this, [this] {
-        if (fullScreen_->Active()) {
-            fullScreen_->Fit();
-        } else {
-            zoom_.SetZoom(zoom_.Zoom());
-        }
-    });
+    connect(teaching_, &TTeaching::HeightChanged, this, &TfRaetsel::TakeRoomBelow);
+}
+
+void TfRaetsel::AddTouchPad() {
+    TTouchPadParts parts;
+    parts.settings = ui_->mSettings;
+    // Beside reading aloud: both are ways the game and the child reach each other.
+    const QList<QAction*> settings = ui_->mSettings->actions();
+    parts.before = settings.value(
+        settings.indexOf(FormElement<QAction>(*this, QStringLiteral("mSettingsReadAloud"))) + 1);
+    parts.board = ui_->centralwidget;
+    parts.client = QSize(form::kClientWidth, form::kClientHeight);
+    parts.fields = {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR};
+    touchPad_ = new TTouchPad(parts, this);
+    connect(touchPad_, &TTouchPad::HeightChanged, this, &TfRaetsel::TakeRoomBelow);
+    connect(touchPad_, &TTouchPad::NotRemembered, this,
+            [this](const QString& why) { TellUnremembered(why); });
+    if (touchPad_->On()) {
+        TakeRoomBelow();
+    }
+}
+
+void TfRaetsel::TakeRoomBelow() {
+    if (fullScreen_->Active()) {
+        fullScreen_->Fit();
+    } else {
+        zoom_.SetZoom(zoom_.Zoom());
+    }
 }
 
 void TfRaetsel::AddHost() {
@@ -376,11 +404,7 @@ void TfRaetsel::Retranslate() {
     }
     mnemonics_->Refresh();
     // A longer text must not be clipped: labels grow again from their stored places.
-    if (fullScreen_->Active()) {
-        fullScreen_->Fit();
-    } else {
-        zoom_.SetZoom(zoom_.Zoom());
-    }
+    TakeRoomBelow();
 }
 
 void TfRaetsel::changeEvent(QEvent* event) {
