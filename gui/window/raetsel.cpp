@@ -195,6 +195,7 @@ void TfRaetsel::AddTeaching() {
     teaching_ = new TTeaching(parts, this);
     connect(teaching_, &TTeaching::Shown, reading_.get(), &TReading::TextShown);
     connect(teaching_, &TTeaching::HeightChanged, this, &TfRaetsel::TakeRoomBelow);
+    fullScreen_->SetLeastHintPixels([this](int pixels) { teaching_->SetLeastFontPixels(pixels); });
 }
 
 void TfRaetsel::AddTouchPad() {
