@@ -209,7 +209,13 @@ void TfRaetsel::AddTouchPad() {
     parts.client = QSize(form::kClientWidth, form::kClientHeight);
     parts.fields = {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR};
     touchPad_ = new TTouchPad(parts, this);
-    connect(touchPad_, &TTouchPad::HeightChanged, this, &TfRaetsel::TakeRoomBelow);
+    connect(touchPad_, &TTouchPad::HeightChanged, this, [this] {
+        TakeRoomBelow();
+        // The pad must not push the window off a small screen.
+        if (!fullScreen_->Active() && !zoom_.FitsItsScreen()) {
+            zoom_.SetZoom(zoom_.LargestZoom());
+        }
+    });
     connect(touchPad_, &TTouchPad::NotRemembered, this,
             [this](const QString& why) { TellUnremembered(why); });
     if (touchPad_->On()) {

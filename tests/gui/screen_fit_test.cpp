@@ -2,8 +2,10 @@
 // layout fits, exactly that; elsewhere the whole window scaled down uniformly and inside the
 // screen.
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui/base/settings_store.h"
 #include "gui/form/form_geometry.h"
 #include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
@@ -92,6 +94,31 @@ private slots:
             }
         }
         SwitchLanguage(QLatin1String(kSourceLanguage));
+    }
+
+    // The digit pad below the board keeps the window inside its screen: turned on while the game
+    // runs, and as the game starts with it remembered.
+    void windowWithTheDigitPadFitsItsScreen() {
+        QTemporaryDir settings;
+        QVERIFY(settings.isValid());
+        TSettingsStore::UseFile(QFile::encodeName(settings.filePath("vexorad.conf")).toStdString());
+        const auto fits = [](const TWindowFixture& f) {
+            const QWidget* pad = f.Find(QStringLiteral("pnDigitPad"));
+            return f.window->screen()->availableGeometry().contains(f.window->frameGeometry()) &&
+                   f.window->centralWidget()->rect().contains(pad->geometry());
+        };
+        TWindowFixture running;
+        running.Open();
+        running.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(running.window.get()));
+        running.Item("mSettingsDigitPad")->trigger();
+        QVERIFY(fits(running));
+        TWindowFixture started;
+        started.Open();
+        started.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(started.window.get()));
+        QVERIFY(fits(started));
+        TSettingsStore::UseFile({});
     }
 };
 
