@@ -193,6 +193,39 @@ private slots:
         QCOMPARE(f->MainButton()->text(), QStringLiteral("Start"));
     }
 
+    // Every kind of menu item answers a finger: in a menu, in a submenu, checkable or not.
+    void menusAnswerAFinger_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("a level") << QStringList{"mSettings", "mSettingsLevel", "mSettingsLevel3"};
+        QTest::newRow("a look") << QStringList{"mSettings", "mSettingsShapes",
+                                               "mSettingsShapesColors"};
+        QTest::newRow("a language")
+            << QStringList{"mSettings", "mSettingsLanguage", "mSettingsLanguage_fr"};
+        QTest::newRow("a hint") << QStringList{"mHelp", "mHelpHint"};
+    }
+
+    void menusAnswerAFinger() {
+        QFETCH(QStringList, path);
+        QAction* item = f->Item(qPrintable(path.back()));
+        bool triggered = false;
+        connect(item, &QAction::triggered, this, [&triggered] { triggered = true; });
+        Tap(f->MainButton());
+        auto* menu = f->Find<QMenu>(path.front());
+        QMenuBar* bar = f->window->menuBar();
+        Tap(bar, bar->actionGeometry(menu->menuAction()).center());
+        for (const QString& name : path.mid(1, path.size() - 2)) {
+            QTRY_VERIFY(menu->isVisible());
+            auto* submenu = f->Find<QMenu>(name);
+            Tap(menu, menu->actionGeometry(submenu->menuAction()).center());
+            menu = submenu;
+        }
+        QTRY_VERIFY(menu->isVisible());
+        Tap(menu, menu->actionGeometry(item).center());
+        QVERIFY(triggered);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        SwitchLanguage(QStringLiteral("lb"));
+    }
+
     // Keys keep their square shape at every zoom and in full screen, and never fall below 12 mm
     // on a whiteboard.
     void keysScaleWithZoomAndFullScreen() {
