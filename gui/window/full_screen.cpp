@@ -179,7 +179,8 @@ bool TFullScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFullScreen::RaiseTexts(int height) {
-    // From the uniform scale: the fonts of the form's own follow the factor, the others the window.
+    // Each round starts from the uniform scale: the fonts the form names have just been scaled,
+    // the others follow the window's again.
     LowerTexts();
     for (QWidget* widget : window_.centralWidget()->findChildren<QWidget*>()) {
         for (const TLeastText& least : kLeastTexts) {

@@ -82,6 +82,12 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
     zoom_.AddCommands();
     fullScreen_ = new TFullScreen(*this, zoom_, QSize(form::kClientWidth, form::kClientHeight),
                                   ui_->mSettingsFullScreen);
+    // Full screen raises the hints' text with the rest that a class reads from afar.
+    fullScreen_->SetLeastHintPixels([this](int pixels) {
+        if (teaching_) {
+            teaching_->SetLeastFontPixels(pixels);
+        }
+    });
     AddReading();
     FormCreate();
     AddTeaching();
@@ -194,8 +200,13 @@ void TfRaetsel::AddTeaching() {
     parts.game = controller_.get();
     teaching_ = new TTeaching(parts, this);
     connect(teaching_, &TTeaching::Shown, reading_.get(), &TReading::TextShown);
-    connect(teaching_, &TTeaching::HeightChanged, this, &TfRaetsel::TakeRoomBelow);
-    fullScreen_->SetLeastHintPixels([this](int pixels) { teaching_->SetLeastFontPixels(pixels); });
+    connect(teaching_, &TTeaching::HeightChanged, this, [this] {
+        if (fullScreen_->Active()) {
+            fullScreen_->Fit();
+        } else {
+            zoom_.SetZoom(zoom_.Zoom());
+        }
+    });
 }
 
 void TfRaetsel::AddTouchPad() {
