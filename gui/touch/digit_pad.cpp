@@ -8,8 +8,7 @@
 namespace {
 
 // The keys in the order they are laid out, as on a telephone's last row: 0 after 9.
-constexpr int kDigits[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, -1};
-constexpr int kKeyFontPixels = 30;
+constexpr int kDigits[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, TDigitPad::kBack};
 
 bool Focused(const QLineEdit* field) {
     return field->window()->focusWidget() == field;
@@ -25,10 +24,10 @@ TDigitPad::TDigitPad(QList<QLineEdit*> fields, QWidget* parent)
     : QWidget(parent), fields_(std::move(fields)) {
     setObjectName(QStringLiteral("pnDigitPad"));
     for (const int digit : kDigits) {
-        auto* key =
-            new QPushButton(digit < 0 ? QStringLiteral("\u232B") : QString::number(digit), this);
-        key->setObjectName(digit < 0 ? QStringLiteral("btPadBack")
-                                     : QStringLiteral("btPadDigit%1").arg(digit));
+        auto* key = new QPushButton(
+            digit == kBack ? QStringLiteral("\u232B") : QString::number(digit), this);
+        key->setObjectName(digit == kBack ? QStringLiteral("btPadBack")
+                                          : QStringLiteral("btPadDigit%1").arg(digit));
         // The focus stays in the answer field the key writes into.
         key->setFocusPolicy(Qt::NoFocus);
         connect(key, &QPushButton::clicked, this, [this, digit] { Press(digit); });
@@ -52,7 +51,7 @@ void TDigitPad::changeEvent(QEvent* event) {
 void TDigitPad::Retranslate() {
     //: What a screen reader calls the digit pad's key that takes the last digit of an answer
     //: away. Read by children of 6 to 12.
-    Key(-1)->setAccessibleName(tr("Läschen"));
+    Key(kBack)->setAccessibleName(tr("Läschen"));
 }
 
 void TDigitPad::SetZoom(double zoom) {
@@ -85,7 +84,7 @@ void TDigitPad::Press(int digit) {
     field->setFocus(Qt::OtherFocusReason);
     // Wherever a tap left the cursor: the pad writes and takes away at the end.
     field->end(false);
-    if (digit < 0) {
+    if (digit == kBack) {
         field->backspace();
         return;
     }

@@ -18,12 +18,15 @@ public:
     // on the smallest whiteboard of 1920 x 1080 pixels, and 20 mm still at the smallest zoom.
     static constexpr int kKeySide = 64;
     static constexpr int kKeyGap = 8;
+    static constexpr int kKeyFontPixels = 30;
+    // What stands for the key that takes the last digit away, where a digit is asked for.
+    static constexpr int kBack = -1;
 
     // Keys, their fonts and the pad's size at `zoom` times the stored layout.
     void SetZoom(double zoom);
-    // The key that writes `digit`, or with -1 the one that takes the last digit away.
+    // The key that writes `digit`, or with kBack the one that takes the last digit away.
     QPushButton* Key(int digit) const;
-    // Writes `digit` (or with -1 takes the last digit away) as the key does: into the focused
+    // Writes `digit` (or with kBack takes the last digit away) as the key does: into the focused
     // answer field, or with none focused into the first empty one, which takes the focus. A full
     // field starts again with the digit. A field filled passes the focus to the next one.
     void Press(int digit);

@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(Answers(), QStringList({"", "", "", ""}));
         for (const QString& tap : taps.split(QLatin1Char(' '))) {
             if (tap == QLatin1String("<")) {
-                Tap(Pad()->Key(-1));
+                Tap(Pad()->Key(TDigitPad::kBack));
             } else if (tap.startsWith(QLatin1Char('f'))) {
                 // At the field's left edge, where the cursor goes before the digits.
                 QLineEdit* field = f->Answer(tap.mid(1).toInt());
@@ -232,7 +232,7 @@ private slots:
         f->Item("mSettingsDigitPad")->trigger();
         const auto check = [this](double factor) {
             const int side = qRound(TDigitPad::kKeySide * factor);
-            for (const int digit : {1, 0, -1}) {
+            for (const int digit : {1, 0, TDigitPad::kBack}) {
                 QPushButton* key = Pad()->Key(digit);
                 QCOMPARE(key->size(), QSize(side, side));
                 QVERIFY2(side * kWhiteboardMmPerPixel >= kLeastKeyMm,
@@ -240,7 +240,7 @@ private slots:
                 const QRect onBoard = key->geometry().translated(Pad()->pos());
                 QVERIFY(f->window->centralWidget()->rect().contains(onBoard));
             }
-            QCOMPARE(Pad()->Key(5)->font().pixelSize(), qRound(30 * factor));
+            QCOMPARE(Pad()->Key(5)->font().pixelSize(), qRound(TDigitPad::kKeyFontPixels * factor));
         };
         check(1.0);
         for (const char* zoom : {"acZoomIn", "acZoomOut", "acZoomOut", "acZoomOut", "acZoomOut"}) {
@@ -262,7 +262,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f->Item("mSettingsDigitPad")->text(),
                  QStringLiteral("Ziffern auf dem Bildschirm"));
-        QCOMPARE(AccessibleName(Pad()->Key(-1)), QStringLiteral("Löschen"));
+        QCOMPARE(AccessibleName(Pad()->Key(TDigitPad::kBack)), QStringLiteral("Löschen"));
         SwitchLanguage(QStringLiteral("lb"));
         QCoreApplication::processEvents();
         QCOMPARE(f->Item("mSettingsDigitPad")->text(), QStringLiteral("Zifferen um Ecran"));
