@@ -229,7 +229,9 @@ void TfRaetsel::AddTouchPad() {
     });
     connect(touchPad_, &TTouchPad::NotRemembered, this,
             [this](const QString& why) { TellUnremembered(why); });
-    if (touchPad_->On()) {
+    // Chosen before: the window takes the pad in. Where the window does not fit its screen anyway,
+    // FitToScreen sizes it once, pad and all, so that the fonts are applied only at that zoom.
+    if (touchPad_->On() && zoom_.FitsItsScreen()) {
         TakeRoomBelow();
     }
 }
