@@ -120,6 +120,14 @@
     </message>
 </context>
 <context>
+    <name>TDigitPad</name>
+    <message>
+        <source>Läschen</source>
+        <extracomment>What a screen reader calls the digit pad&apos;s key that takes the last digit of an answer away. Read by children of 6 to 12.</extracomment>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
     <name>THowToPlay</name>
     <message>
         <source>Wéi spillt een?</source>
@@ -909,6 +917,14 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <source>Firwat?</source>
         <extracomment>The help menu&apos;s item that explains the whole riddle once it is marked. Read by children of 6 to 12.</extracomment>
         <translation>Pourquoi ?</translation>
+    </message>
+</context>
+<context>
+    <name>TTouchPad</name>
+    <message>
+        <source>Zifferen um Ecran</source>
+        <extracomment>The settings item that shows large digit keys on the screen, for a whiteboard or a tablet without a keyboard. Read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>Chiffres à l’écran</translation>
     </message>
 </context>
 <context>

@@ -358,7 +358,7 @@ void TTeaching::SetZoom(double zoom) {
         return;
     }
     QFont font = parts_.board->font();
-    font.setPixelSize(qRound(parts_.fontPixels * zoom));
+    font.setPixelSize(std::max(leastFontPixels_, qRound(parts_.fontPixels * zoom)));
     body_->setFont(font);
     font.setBold(true);
     header_->setFont(font);
@@ -373,6 +373,11 @@ void TTeaching::SetZoom(double zoom) {
         panel_->setGeometry(gap, qRound(parts_.client.height() * zoom), width, 1);
         panel_->resize(width, PanelHeight() - gap);
     }
+}
+
+void TTeaching::SetLeastFontPixels(int pixels) {
+    leastFontPixels_ = pixels;
+    SetZoom(zoom_);
 }
 
 void TTeaching::Retranslate() {

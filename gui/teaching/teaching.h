@@ -75,6 +75,9 @@ public:
 
     // Places and sizes the panel and the outline at `zoom` times the stored layout.
     void SetZoom(double zoom);
+    // The panel's text at least `pixels` high, whatever the zoom (0: no least height), as full
+    // screen asks for a class that reads it from afar.
+    void SetLeastFontPixels(int pixels);
     // The height the panel adds below the board: 0 while it is hidden.
     int PanelHeight() const;
     void Retranslate();
@@ -123,5 +126,6 @@ private:
     std::array<bool, 4> wrong_{};
     TMode mode_ = TMode::Hidden;
     double zoom_ = 1.0;
+    int leastFontPixels_ = 0;
     int height_ = 0;
 };

@@ -3,13 +3,23 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 #include "gui/widgets/string_grid_accessible.h"
 
 namespace {
 constexpr int kFrame = 1;
-constexpr int kPadding = 3;
+
+// The room left and right of a cell's text grows and shrinks with the font: 3 pixels at the
+// form's 17, and never less than one, so that a tiny window does not lose its text to it.
+int Padding(const QFont& font) {
+    constexpr double kPaddingShare = 0.18;
+    return std::max(1, qRound(QFontInfo(font).pixelSize() * kPaddingShare));
+}
+
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : QWidget(parent), widths_{64, 64} {
@@ -25,6 +35,14 @@ void TStringGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setAccessibleName(tr("Auswertung"));
     }
+    if (event->type() == QEvent::FontChange) {
+        Changed();
+    }
+}
+
+void TStringGrid::Changed() {
+    cellFont_.reset();
+    update();
 }
 
 int TStringGrid::RowHeight() const {
@@ -39,6 +57,37 @@ QRect TStringGrid::CellRect(int column, int row) const {
     return QRect(x, kFrame + row * RowHeight(), widths_.value(column), RowHeight());
 }
 
+QRect TStringGrid::TextRect(int column, int row) const {
+    const int padding = Padding(CellFont());
+    return CellRect(column, row).adjusted(padding, 0, -padding, 0);
+}
+
+bool TStringGrid::TextsFit(const QFont& font) const {
+    const QFontMetricsF metrics(font, this);
+    const int padding = Padding(font);
+    for (int c = 0; c < ColumnCount(); ++c) {
+        for (int r = 0; r < rows_; ++r) {
+            if (metrics.horizontalAdvance(Cell(c, r)) > widths_[c] - 2 * padding) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QFont TStringGrid::CellFont() const {
+    if (!cellFont_) {
+        // Glyphs of a few pixels do not shrink in proportion to the font: at the sizes where
+        // the columns are too narrow, one pixel less at a time until every text fits.
+        QFont font = this->font();
+        for (int pixels = QFontInfo(font).pixelSize(); pixels > 1 && !TextsFit(font);) {
+            font.setPixelSize(--pixels);
+        }
+        cellFont_ = font;
+    }
+    return *cellFont_;
+}
+
 void TStringGrid::SetColumns(const QVector<int>& widths) {
     QVector<QString> cells(widths.size() * rows_);
     for (int r = 0; r < rows_; ++r) {
@@ -48,7 +97,7 @@ void TStringGrid::SetColumns(const QVector<int>& widths) {
     }
     widths_ = widths;
     cells_ = cells;
-    update();
+    Changed();
 }
 
 QString TStringGrid::Cell(int column, int row) const {
@@ -66,7 +115,7 @@ void TStringGrid::SetCell(int column, int row, const QString& text) {
     if (cell != text) {
         cell = text;
         UpdateDescription();
-        update();
+        Changed();
         if (QAccessible::isActive()) {
             if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this)) {
                 QAccessibleEvent changed(table->tableInterface()->cellAt(row, column),
@@ -95,7 +144,7 @@ void TStringGrid::setFixedColumn(const QStringList& texts) {
         cells_[r * ColumnCount()] = texts[r];
     }
     UpdateDescription();
-    update();
+    Changed();
 }
 
 // A screen reader reads the table as "label: value" lines.
@@ -113,6 +162,7 @@ void TStringGrid::UpdateDescription() {
 
 void TStringGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setFont(CellFont());
     const QPalette& colors = palette();
     painter.fillRect(rect(), colors.base());
     for (int c = 0; c < ColumnCount(); ++c) {
@@ -122,8 +172,8 @@ void TStringGrid::paintEvent(QPaintEvent*) {
                 painter.fillRect(cell, colors.button());
             }
             painter.setPen(colors.color(c == 0 ? QPalette::ButtonText : QPalette::Text));
-            painter.drawText(cell.adjusted(kPadding, 0, -kPadding, 0),
-                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Cell(c, r));
+            painter.drawText(TextRect(c, r), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             Cell(c, r));
             painter.setPen(colors.color(QPalette::Mid));
             painter.drawLine(cell.bottomLeft(), cell.bottomRight());
             painter.drawLine(cell.topRight(), cell.bottomRight());

@@ -1,9 +1,11 @@
 // TStringGrid: the score table, a small grid of text cells whose first column is fixed.
 #pragma once
 
+#include <QFont>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <optional>
 
 // Cells are addressed by column and row, as the score table writes them. The fixed column is
 // drawn like a header; the grid takes no focus and is not edited. Screen readers see it as a
@@ -20,6 +22,11 @@ public:
     int RowHeight() const;
     // Where cell (column, row) is drawn, in the grid's own coordinates.
     QRect CellRect(int column, int row) const;
+    // Where the text of cell (column, row) is drawn: the cell without the room beside the text.
+    QRect TextRect(int column, int row) const;
+    // The font the cells are drawn in: the grid's own, or smaller where a text would not fit its
+    // cell at that size, as on a small screen at a large scale factor.
+    QFont CellFont() const;
 
     // Sets the column widths; the rows share the height inside the frame.
     void SetColumns(const QVector<int>& widths);
@@ -37,8 +44,13 @@ protected:
 
 private:
     void UpdateDescription();
+    // Whether every text fits its cell in `font`.
+    bool TextsFit(const QFont& font) const;
+    // The texts or the room for them changed: the cell font is found again when next drawn.
+    void Changed();
 
     int rows_ = 0;
     QVector<int> widths_;
     QVector<QString> cells_;  // row-major
+    mutable std::optional<QFont> cellFont_;
 };

@@ -4,12 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "gui/form/form_geometry.h"
 #include "gui/window/window_zoom.h"
@@ -24,6 +27,38 @@ void ScaleMenus(const QWidget& window, double factor) {
     for (QMenu* menu : window.findChildren<QMenu*>()) {
         menu->setFont(font);
     }
+}
+
+// The least text heights in full screen, as shares of the screen's height: read from 8 m, at
+// 1024 x 768 as at 1920 x 1080, where the uniform scale alone leaves some of them smaller.
+struct TLeastText {
+    const char* elements;  // the elements whose names begin so
+    double share;
+};
+constexpr TLeastText kLeastTexts[] = {
+    {"edResult", 0.04},   // the rows' sums
+    {"edAnswer", 0.025},  // the answers
+    {"sgEval", 0.018},    // the score table
+};
+constexpr double kLeastHintShare = 0.02;
+// The widest sum or answer has two digits.
+constexpr int kWidestNumber = 2;
+
+int LeastPixels(double share, int height) {
+    return int(std::ceil(share * height));
+}
+
+// Grows `edit` about its middle to the room its font asks for its widest number.
+void GrowToItsFont(QLineEdit* edit) {
+    const QSize hint = edit->minimumSizeHint();
+    const int digits = std::min(edit->maxLength(), kWidestNumber);
+    const QSize wanted(
+        hint.width() + edit->fontMetrics().horizontalAdvance(QString(digits - 1, QLatin1Char('8'))),
+        edit->sizeHint().height());
+    const QRect at = edit->geometry();
+    const int wider = std::max(0, wanted.width() - at.width());
+    const int higher = std::max(0, wanted.height() - at.height());
+    edit->setGeometry(at.adjusted(-wider / 2, -higher / 2, wider - wider / 2, higher - higher / 2));
 }
 
 }  // namespace
@@ -82,6 +117,10 @@ void TFullScreen::Leave() {
     EnableZoomCommands(true);
     window_.setContentsMargins(0, 0, 0, 0);
     ScaleMenus(window_, 1.0);
+    LowerTexts();
+    if (leastHint_) {
+        leastHint_(0);
+    }
     window_.showNormal();
     zoom_.SetZoom(zoom_.Zoom());
     // The hint panel below the board may have come or gone meanwhile; the window takes it in.
@@ -94,10 +133,14 @@ void TFullScreen::Fit() {
     }
     fitting_ = true;
     const QSize room = window_.size();
+    if (leastHint_) {
+        leastHint_(LeastPixels(kLeastHintShare, room.height()));
+    }
     // The menu bar's height follows its font, which follows the factor: a few rounds settle it.
     double factor = double(room.width()) / client_.width();
     for (int round = 0; round < 4; ++round) {
         zoom_.ScaleElements(factor);
+        RaiseTexts(room.height());
         const int menu = window_.menuBar()->sizeHint().height();
         const double fits =
             std::min(double(room.width()) / client_.width(),
@@ -108,6 +151,7 @@ void TFullScreen::Fit() {
         factor = fits;
     }
     zoom_.ScaleElements(factor);
+    RaiseTexts(room.height());
     ScaleMenus(window_, factor);
     factor_ = factor;
     const int menu = window_.menuBar()->sizeHint().height();
@@ -132,6 +176,38 @@ bool TFullScreen::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;
+}
+
+void TFullScreen::RaiseTexts(int height) {
+    // Each round starts from the uniform scale: the fonts the form names have just been scaled,
+    // the others follow the window's again.
+    LowerTexts();
+    for (QWidget* widget : window_.centralWidget()->findChildren<QWidget*>()) {
+        for (const TLeastText& least : kLeastTexts) {
+            if (!widget->objectName().startsWith(QLatin1String(least.elements))) {
+                continue;
+            }
+            QFont font = widget->font();
+            const int pixels = LeastPixels(least.share, height);
+            if (font.pixelSize() < pixels) {
+                if (!widget->testAttribute(Qt::WA_SetFont)) {
+                    raised_.push_back(widget);
+                }
+                font.setPixelSize(pixels);
+                widget->setFont(font);
+            }
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                GrowToItsFont(edit);
+            }
+        }
+    }
+}
+
+void TFullScreen::LowerTexts() {
+    for (QWidget* widget : std::exchange(raised_, {})) {
+        // A font that sets nothing of its own: the widget takes its parent's again.
+        widget->setFont(QFont());
+    }
 }
 
 void TFullScreen::EnableZoomCommands(bool enabled) {

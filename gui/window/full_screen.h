@@ -1,10 +1,14 @@
 // TFullScreen: the game on a whole screen, for a projector: the window, menu bar included, scaled
-// uniformly to fill the screen and centred on the window's face colour.
+// uniformly to fill the screen and centred on the window's face colour. The texts a class reads
+// from the back of the room (the sums, the answers, the score and the hints) are at least a share
+// of the screen's height, in fields grown for them where the uniform scale leaves them smaller.
 #pragma once
 
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -26,18 +30,26 @@ public:
     void Fit();
     // The factor the elements have while full screen.
     double Factor() const { return factor_; }
+    // How the hint panel's text is given its least height in pixels (0: none).
+    void SetLeastHintPixels(std::function<void(int)> least) { leastHint_ = std::move(least); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void EnableZoomCommands(bool enabled);
+    // Raises the texts read from afar to their least heights on a screen `height` pixels high.
+    void RaiseTexts(int height);
+    // Gives the texts raised that take the window's font back to it.
+    void LowerTexts();
 
     QMainWindow& window_;
     TWindowZoom& zoom_;
     QSize client_;
     QAction* item_;
     QAction* leave_;
+    std::function<void(int)> leastHint_;
+    std::vector<QWidget*> raised_;
     bool active_ = false;
     bool fitting_ = false;
     double factor_ = 1.0;

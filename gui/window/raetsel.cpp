@@ -22,6 +22,7 @@
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/speech/reading.h"
 #include "gui/teaching/teaching.h"
+#include "gui/touch/touch_pad.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/full_screen.h"
 #include "gui/worksheet/worksheet_dialog.h"
@@ -70,15 +71,27 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
         if (teaching_) {
             teaching_->SetZoom(factor);
         }
+        if (touchPad_) {
+            touchPad_->Place(factor, teaching_ ? teaching_->PanelHeight() : 0);
+        }
     });
-    zoom_.SetRoomBelow([this] { return teaching_ ? teaching_->PanelHeight() : 0; });
+    zoom_.SetRoomBelow([this] {
+        return (teaching_ ? teaching_->PanelHeight() : 0) + (touchPad_ ? touchPad_->Height() : 0);
+    });
     ConnectCommands();
     zoom_.AddCommands();
     fullScreen_ = new TFullScreen(*this, zoom_, QSize(form::kClientWidth, form::kClientHeight),
                                   ui_->mSettingsFullScreen);
+    // Full screen raises the hints' text with the rest that a class reads from afar.
+    fullScreen_->SetLeastHintPixels([this](int pixels) {
+        if (teaching_) {
+            teaching_->SetLeastFontPixels(pixels);
+        }
+    });
     AddReading();
     FormCreate();
     AddTeaching();
+    AddTouchPad();
     AddHost();
     zoom_.FitToScreen();
     AddKeyboardAndNames();
@@ -194,6 +207,41 @@ void TfRaetsel::AddTeaching() {
             zoom_.SetZoom(zoom_.Zoom());
         }
     });
+}
+
+void TfRaetsel::AddTouchPad() {
+    TTouchPadParts parts;
+    parts.settings = ui_->mSettings;
+    // Beside reading aloud: both are ways the game and the child reach each other.
+    const QList<QAction*> settings = ui_->mSettings->actions();
+    parts.before = settings.value(
+        settings.indexOf(FormElement<QAction>(*this, QStringLiteral("mSettingsReadAloud"))) + 1);
+    parts.board = ui_->centralwidget;
+    parts.client = QSize(form::kClientWidth, form::kClientHeight);
+    parts.fields = {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR};
+    touchPad_ = new TTouchPad(parts, this);
+    connect(touchPad_, &TTouchPad::HeightChanged, this, [this] {
+        TakeRoomBelow();
+        // The pad must not push the window off a small screen.
+        if (!fullScreen_->Active() && !zoom_.FitsItsScreen()) {
+            zoom_.SetZoom(zoom_.LargestZoom());
+        }
+    });
+    connect(touchPad_, &TTouchPad::NotRemembered, this,
+            [this](const QString& why) { TellUnremembered(why); });
+    // Chosen before: the window takes the pad in. Where the window does not fit its screen anyway,
+    // FitToScreen sizes it once, pad and all, so that the fonts are applied only at that zoom.
+    if (touchPad_->On() && zoom_.FitsItsScreen()) {
+        TakeRoomBelow();
+    }
+}
+
+void TfRaetsel::TakeRoomBelow() {
+    if (fullScreen_->Active()) {
+        fullScreen_->Fit();
+    } else {
+        zoom_.SetZoom(zoom_.Zoom());
+    }
 }
 
 void TfRaetsel::AddHost() {
@@ -373,11 +421,7 @@ void TfRaetsel::Retranslate() {
     }
     mnemonics_->Refresh();
     // A longer text must not be clipped: labels grow again from their stored places.
-    if (fullScreen_->Active()) {
-        fullScreen_->Fit();
-    } else {
-        zoom_.SetZoom(zoom_.Zoom());
-    }
+    TakeRoomBelow();
 }
 
 void TfRaetsel::changeEvent(QEvent* event) {

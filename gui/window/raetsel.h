@@ -22,6 +22,7 @@ class TSheetRiddle;
 class TSheetRiddleDialog;
 class TReading;
 class TTeaching;
+class TTouchPad;
 class TWorksheetDialog;
 
 namespace Ui {
@@ -92,6 +93,8 @@ public:
     // The largest zoom at which the window fits the available area of its screen.
     double LargestZoom() const { return zoom_.LargestZoom(); }
     TFullScreen& FullScreen() { return *fullScreen_; }
+    // Not part of the original game: the digit pad for touch screens.
+    TTouchPad& TouchPad() { return *touchPad_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -115,6 +118,10 @@ private:
     void ShowReadingOnHowToPlay();
     // Not part of the original game: hints and "Firwat?" in the help menu, and their panel.
     void AddTeaching();
+    // Not part of the original game: "Zifferen um Ecran", the digit pad below the board.
+    void AddTouchPad();
+    // The window takes in what came or went below the board: the hint panel or the pad.
+    void TakeRoomBelow();
     void AddHost();
 
     std::unique_ptr<Ui::TfRaetsel> ui_;
@@ -136,4 +143,5 @@ private:
     bool toldUnremembered_ = false;
     TFullScreen* fullScreen_ = nullptr;
     TTeaching* teaching_ = nullptr;
+    TTouchPad* touchPad_ = nullptr;
 };

@@ -97,8 +97,10 @@ double TWindowZoom::LargestZoom() const {
     }
     const QSize area = where->availableGeometry().size() - FrameAllowance();
     const int menu = window_.menuBar()->sizeHint().height();
+    // What lies below the client area (the hint panel, the digit pad) grows with the zoom.
+    const double below = RoomBelow() / zoom_;
     return std::min(double(area.width()) / client_.width(),
-                    double(area.height() - menu) / client_.height());
+                    double(area.height() - menu) / (client_.height() + below));
 }
 
 bool TWindowZoom::FitsItsScreen() const {

@@ -36,7 +36,8 @@ public:
     double Zoom() const { return zoom_; }
     // The zoom the window started with on its screen: 1, or less where it would not fit.
     double StartZoom() const { return startZoom_; }
-    // The largest zoom at which the window fits the available area of its screen.
+    // The largest zoom at which the window fits the available area of its screen, with what lies
+    // below the client area as it is now.
     double LargestZoom() const;
 
     // Whether the window, at its size now and with its frame, lies inside its screen's available

@@ -5,8 +5,11 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
+#include "gui/base/settings_store.h"
 #include "gui/form/form_geometry.h"
 #include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
@@ -37,6 +40,9 @@ class FullScreenTest : public QObject {
     Q_OBJECT
 
 private:
+    // Each case with settings of its own: one that turns the digit pad on leaves it off for the
+    // next.
+    std::optional<QTemporaryDir> settings_;
     std::unique_ptr<TWindowFixture> f;
 
     TSeen Seen() const {
@@ -50,6 +56,10 @@ private:
 
 private slots:
     void init() {
+        settings_.emplace();
+        QVERIFY(settings_->isValid());
+        TSettingsStore::UseFile(
+            QFile::encodeName(settings_->filePath(QStringLiteral("vexorad.conf"))).toStdString());
         SwitchLanguage(QStringLiteral("lb"));
         f = std::make_unique<TWindowFixture>();
         f->Open();
@@ -59,6 +69,8 @@ private slots:
     void cleanup() {
         f.reset();
         SwitchLanguage(QStringLiteral("lb"));
+        TSettingsStore::UseFile({});
+        settings_.reset();
     }
 
     void fillsTheScreenUniformlyAndCentred() {
@@ -185,6 +197,76 @@ private slots:
         QCOMPARE(f->window->Zoom(), f->window->StartZoom());
         f->window->showMaximized();
         QTRY_VERIFY(!f->window->isMaximized());
+    }
+
+    // From the back of a class, with the hint panel and the digit pad showing: each text a class
+    // reads is at least its share of the screen's height and whole in its element, and all of
+    // it lies on the screen, the panel and the pad one below the other; on a 4:3 screen the board
+    // keeps the screen's whole width. Leaving gives the window back as it was.
+    void textsReadFromAfar() {
+        f->Item("mSettingsDigitPad")->trigger();
+        f->Press();
+        f->Item("mHelpHint")->trigger();
+        f->Item("mHelpHint")->trigger();
+        const TSeen windowed = Seen();
+        f->Item("mSettingsFullScreen")->trigger();
+        QTRY_VERIFY(f->window->isFullScreen());
+        const QRect screen = f->window->screen()->geometry();
+        QTRY_COMPARE(f->window->geometry(), screen);
+        const auto share = [&screen](const QFont& font) {
+            return double(QFontInfo(font).pixelSize()) / screen.height();
+        };
+        QWidget* client = f->window->centralWidget();
+        const QRect onScreen(client->mapTo(f->window.get(), QPoint()), client->size());
+        QVERIFY(QRect(QPoint(), screen.size()).contains(onScreen));
+        const struct {
+            const char* prefix;
+            double least;
+        } texts[] = {{"edResult", 0.04}, {"edAnswer", 0.025}};
+        for (const auto& text : texts) {
+            for (QLineEdit* edit : client->findChildren<QLineEdit*>(
+                     QRegularExpression(QStringLiteral("^") + text.prefix))) {
+                const QString name = edit->objectName();
+                QVERIFY2(share(edit->font()) >= text.least,
+                         qPrintable(name + ": " + QString::number(share(edit->font()))));
+                QVERIFY2(edit->sizeHint().height() <= edit->height(), qPrintable(name));
+                QVERIFY2(client->rect().contains(edit->geometry()), qPrintable(name));
+            }
+        }
+        // The answers grown for their digits still leave the "=" and the verdicts free.
+        for (const char* neighbour :
+             {"Label1", "Label2", "Label3", "Label5", "imEval0", "imEval3"}) {
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY2(!f->Answer(i)->geometry().intersects(
+                             f->Find(QString::fromLatin1(neighbour))->geometry()),
+                         neighbour);
+            }
+        }
+        QVERIFY(share(f->Grid()->CellFont()) >= 0.018);
+        auto* hint = f->Find<QLabel>(QStringLiteral("laTeachingText"));
+        QVERIFY(!hint->text().isEmpty());
+        QVERIFY(share(hint->font()) >= 0.02);
+        const QRect panel = f->Find(QStringLiteral("frTeaching"))->geometry();
+        const QRect pad = f->Find(QStringLiteral("pnDigitPad"))->geometry();
+        QVERIFY(pad.top() >= panel.bottom());
+        QVERIFY(client->rect().contains(panel) && client->rect().contains(pad));
+        qInfo(
+            "screen %dx%d, factor %.3f: sums %.2f %%, answers %.2f %%, score %.2f %%, hints %.2f "
+            "%%",
+            screen.width(), screen.height(), f->window->FullScreen().Factor(),
+            100 * share(f->Find(QStringLiteral("edResult0"))->font()),
+            100 * share(f->Answer(0)->font()), 100 * share(f->Grid()->CellFont()),
+            100 * share(hint->font()));
+        if (qAbs(double(screen.width()) / screen.height() - 4.0 / 3) < 0.01) {
+            QCOMPARE(client->width(), screen.width());
+        }
+
+        f->Item("mSettingsFullScreen")->trigger();
+        QTRY_VERIFY(!f->window->isFullScreen());
+        QTRY_COMPARE(Seen(), windowed);
+        const int base = qRound(form::kBaseFontPixels * f->window->Zoom());
+        QCOMPARE(f->Answer(0)->font().pixelSize(), base);
+        QCOMPARE(hint->font().pixelSize(), base);
     }
 
     // A language with longer words keeps the full screen filled and the labels whole.

@@ -2,9 +2,12 @@
 // layout fits, exactly that; elsewhere the whole window scaled down uniformly and inside the
 // screen.
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui/base/settings_store.h"
 #include "gui/form/form_geometry.h"
+#include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
 #include "window_fixture.h"
@@ -64,6 +67,58 @@ private slots:
                             .deviceIndependentSize()
                             .width()),
                  qRound(31 * zoom));
+    }
+
+    // However small the window is scaled, the score table shows its labels and figures whole, in
+    // every language: a text that would not fit its cell is drawn smaller, not cut.
+    void scoreTableTextsFitTheirCells() {
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        // The widest figures the table shows, as the game writes them: a count of four digits and
+        // a whole percentage.
+        TStringGrid* grid = f.Grid();
+        for (const QString& code : LanguageCodes()) {
+            SwitchLanguage(code);
+            QCoreApplication::processEvents();
+            grid->SetCell(1, 0, QStringLiteral(" 1000"));
+            grid->SetCell(1, 3, QStringLiteral(" 100%"));
+            const QFontMetricsF metrics(grid->CellFont(), grid);
+            for (int row = 0; row < grid->RowCount(); ++row) {
+                for (int column = 0; column < grid->ColumnCount(); ++column) {
+                    const QString text = grid->Cell(column, row);
+                    QVERIFY2(metrics.horizontalAdvance(text) <= grid->TextRect(column, row).width(),
+                             qPrintable(code + ": \"" + text + "\" is cut"));
+                }
+            }
+        }
+        SwitchLanguage(QLatin1String(kSourceLanguage));
+    }
+
+    // The digit pad below the board keeps the window inside its screen: turned on while the game
+    // runs, and as the game starts with it remembered.
+    void windowWithTheDigitPadFitsItsScreen() {
+        QTemporaryDir settings;
+        QVERIFY(settings.isValid());
+        TSettingsStore::UseFile(QFile::encodeName(settings.filePath("vexorad.conf")).toStdString());
+        const auto fits = [](const TWindowFixture& f) {
+            const QWidget* pad = f.Find(QStringLiteral("pnDigitPad"));
+            return f.window->screen()->availableGeometry().contains(f.window->frameGeometry()) &&
+                   f.window->centralWidget()->rect().contains(pad->geometry());
+        };
+        TWindowFixture running;
+        running.Open();
+        running.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(running.window.get()));
+        running.Item("mSettingsDigitPad")->trigger();
+        QVERIFY(fits(running));
+        TWindowFixture started;
+        started.Open();
+        started.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(started.window.get()));
+        QVERIFY(fits(started));
+        TSettingsStore::UseFile({});
     }
 };
 

@@ -222,8 +222,8 @@ private slots:
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mGame"))->actions()),
                  QStringList({"Nei", "Aarbechtsblat…", "Rätsel vum Blat…", "Verloossen"}));
         QCOMPARE(titles(f->Find<QMenu>(QStringLiteral("mSettings"))->actions()),
-                 QStringList(
-                     {"Schwieregkeet", "Zueleformen", "Sprooch", "Virliesen", "", "Ganzen Ecran"}));
+                 QStringList({"Schwieregkeet", "Zueleformen", "Sprooch", "Virliesen",
+                              "Zifferen um Ecran", "", "Ganzen Ecran"}));
         QStringList languages;  // each in its own name, in the order of the build's list
         for (const TLanguage& language : kLanguages) {
             languages << QString::fromUtf8(language.name);
@@ -243,7 +243,8 @@ private slots:
             bool checked;
         } marks[] = {{"mSettingsLevel1", true},       {"mSettingsLevel2", false},
                      {"mSettingsLevel3", false},      {"mSettingsLevel4", false},
-                     {"mSettingsShapesShapes", true}, {"mSettingsShapesColors", true}};
+                     {"mSettingsShapesShapes", true}, {"mSettingsShapesColors", true},
+                     {"mSettingsDigitPad", false}};
         for (const auto& m : marks) {
             QCOMPARE(f->Item(m.name)->isChecked(), m.checked);
         }
