@@ -120,6 +120,113 @@
     </message>
 </context>
 <context>
+    <name>TDialogWords</name>
+    <message>
+        <source>OK</source>
+        <extracomment>A dialog&apos;s button: agree and go on. Read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <extracomment>A dialog&apos;s button: close it without doing anything.</extracomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <extracomment>A dialog&apos;s button: close it, what was done stays done.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Späicheren</source>
+        <extracomment>A file dialog&apos;s button: write the file.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Opmaachen</source>
+        <extracomment>A file dialog&apos;s button: read the file or folder chosen.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Jo</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Neen</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Zréck</source>
+        <extracomment>The file dialog&apos;s tool tip: back to the folder shown before.</extracomment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Viru</source>
+        <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Een Dossier méi héich</source>
+        <extracomment>The file dialog&apos;s tool tip: the folder that holds this one.</extracomment>
+        <translation>Einen Ordner höher</translation>
+    </message>
+    <message>
+        <source>Neien Dossier</source>
+        <extracomment>The file dialog&apos;s tool tip: make a new folder here.</extracomment>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Lëscht</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files as a list of names.</extracomment>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Detailer</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files with their size, type and date.</extracomment>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gréisst</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s size.</extracomment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <extracomment>A column of the file dialog&apos;s list: the kind of file.</extracomment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Geännert</source>
+        <extracomment>A column of the file dialog&apos;s list: when the file was last changed.</extracomment>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Dossier:</source>
+        <extracomment>The file dialog&apos;s label before the folder it shows.</extracomment>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Numm vum Dossier:</source>
+        <extracomment>The folder dialog&apos;s label before the name of the folder chosen.</extracomment>
+        <translation>Name des Ordners:</translation>
+    </message>
+    <message>
+        <source>Numm vun der Datei:</source>
+        <translation>Name der Datei:</translation>
+    </message>
+    <message>
+        <source>Zort vun Datei:</source>
+        <extracomment>The file dialog&apos;s label before the list of kinds of file it shows (PDF, CSV).</extracomment>
+        <translation>Dateiart:</translation>
+    </message>
+</context>
+<context>
     <name>THowToPlay</name>
     <message>
         <source>Wéi spillt een?</source>

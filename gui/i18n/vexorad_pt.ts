@@ -120,6 +120,113 @@
     </message>
 </context>
 <context>
+    <name>TDialogWords</name>
+    <message>
+        <source>OK</source>
+        <extracomment>A dialog&apos;s button: agree and go on. Read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <extracomment>A dialog&apos;s button: close it without doing anything.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <extracomment>A dialog&apos;s button: close it, what was done stays done.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Späicheren</source>
+        <extracomment>A file dialog&apos;s button: write the file.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Opmaachen</source>
+        <extracomment>A file dialog&apos;s button: read the file or folder chosen.</extracomment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Jo</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Neen</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Zréck</source>
+        <extracomment>The file dialog&apos;s tool tip: back to the folder shown before.</extracomment>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Viru</source>
+        <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Een Dossier méi héich</source>
+        <extracomment>The file dialog&apos;s tool tip: the folder that holds this one.</extracomment>
+        <translation>Pasta acima</translation>
+    </message>
+    <message>
+        <source>Neien Dossier</source>
+        <extracomment>The file dialog&apos;s tool tip: make a new folder here.</extracomment>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Lëscht</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files as a list of names.</extracomment>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Detailer</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files with their size, type and date.</extracomment>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s name.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Gréisst</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s size.</extracomment>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <extracomment>A column of the file dialog&apos;s list: the kind of file.</extracomment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Geännert</source>
+        <extracomment>A column of the file dialog&apos;s list: when the file was last changed.</extracomment>
+        <translation>Alterado</translation>
+    </message>
+    <message>
+        <source>Dossier:</source>
+        <extracomment>The file dialog&apos;s label before the folder it shows.</extracomment>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>Numm vum Dossier:</source>
+        <extracomment>The folder dialog&apos;s label before the name of the folder chosen.</extracomment>
+        <translation>Nome da pasta:</translation>
+    </message>
+    <message>
+        <source>Numm vun der Datei:</source>
+        <translation>Nome do ficheiro:</translation>
+    </message>
+    <message>
+        <source>Zort vun Datei:</source>
+        <extracomment>The file dialog&apos;s label before the list of kinds of file it shows (PDF, CSV).</extracomment>
+        <translation>Tipo de ficheiro:</translation>
+    </message>
+</context>
+<context>
     <name>THowToPlay</name>
     <message>
         <source>Wéi spillt een?</source>

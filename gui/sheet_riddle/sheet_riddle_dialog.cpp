@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "gui/i18n/dialog_words.h"
+
 TSheetRiddleDialog::TSheetRiddleDialog(QWidget* parent) : QDialog(parent) {
     //: The title of the dialog that opens one riddle of a printed worksheet in the game.
     setWindowTitle(tr("Rätsel vum Blat"));
@@ -33,6 +35,7 @@ TSheetRiddleDialog::TSheetRiddleDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(tr("Nummer vum Rätsel:"), number_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btOpenSheetRiddle"));
+    NameButtons(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSheetRiddleDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

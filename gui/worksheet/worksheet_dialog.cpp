@@ -6,15 +6,14 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "gui/elements/qt_elements.h"
+#include "gui/i18n/dialog_words.h"
 #include "gui/i18n/languages.h"
 #include "gui/worksheet/worksheet_printing.h"
 #include "riddle/levels.h"
@@ -114,8 +113,8 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     OptionsChanged();
 
     askFileName = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(this, tr("Aarbechtsblat späicheren"), proposed,
-                                            QStringLiteral("PDF (*.pdf)"));
+        return AskSaveFileName(this, tr("Aarbechtsblat späicheren"), QStringLiteral("PDF (*.pdf)"),
+                               proposed);
     };
 }
 
@@ -145,7 +144,7 @@ void TWorksheetDialog::OptionsChanged() {
 
 void TWorksheetDialog::SavePdf() {
     const TWorksheetOptions options = Options();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = DocumentsFolder();
     // A translation or a sheet's code may hold what a USB stick's file system refuses.
     const QString proposed = QDir(folder).filePath(
         PortableFileName(tr("Aarbechtsblat-Stuf-%1-%2.pdf").arg(options.level).arg(options.seed)));

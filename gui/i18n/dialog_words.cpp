@@ -1,0 +1,192 @@
+// The game's own words for its dialogs' buttons and its file dialogs.
+#include "gui/i18n/dialog_words.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QIdentityProxyModel>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QToolButton>
+
+namespace {
+
+QString Word(const char* text) {
+    return QCoreApplication::translate("TDialogWords", text);
+}
+
+struct TButtonWord {
+    QDialogButtonBox::StandardButton button;
+    const char* text;
+};
+
+const TButtonWord kButtonWords[] = {
+    //: A dialog's button: agree and go on. Read by children of 6 to 12 and their teachers.
+    {QDialogButtonBox::Ok, QT_TRANSLATE_NOOP("TDialogWords", "OK")},
+    //: A dialog's button: close it without doing anything.
+    {QDialogButtonBox::Cancel, QT_TRANSLATE_NOOP("TDialogWords", "Ofbriechen")},
+    //: A dialog's button: close it, what was done stays done.
+    {QDialogButtonBox::Close, QT_TRANSLATE_NOOP("TDialogWords", "Zoumaachen")},
+    //: A file dialog's button: write the file.
+    {QDialogButtonBox::Save, QT_TRANSLATE_NOOP("TDialogWords", "Späicheren")},
+    //: A file dialog's button: read the file or folder chosen.
+    {QDialogButtonBox::Open, QT_TRANSLATE_NOOP("TDialogWords", "Opmaachen")},
+    //: A question's button.
+    {QDialogButtonBox::Yes, QT_TRANSLATE_NOOP("TDialogWords", "Jo")},
+    //: A question's button.
+    {QDialogButtonBox::No, QT_TRANSLATE_NOOP("TDialogWords", "Neen")},
+};
+
+QString ButtonWord(QDialogButtonBox::StandardButton button) {
+    for (const TButtonWord& word : kButtonWords) {
+        if (word.button == button) {
+            return Word(word.text);
+        }
+    }
+    return QString();
+}
+
+// The tool buttons of Qt's file dialog, by the names Qt gives them.
+struct TToolWord {
+    const char* name;
+    const char* text;
+};
+const TToolWord kToolWords[] = {
+    //: The file dialog's tool tip: back to the folder shown before.
+    {"backButton", QT_TRANSLATE_NOOP("TDialogWords", "Zréck")},
+    //: The file dialog's tool tip: forward again to the folder left.
+    {"forwardButton", QT_TRANSLATE_NOOP("TDialogWords", "Viru")},
+    //: The file dialog's tool tip: the folder that holds this one.
+    {"toParentButton", QT_TRANSLATE_NOOP("TDialogWords", "Een Dossier méi héich")},
+    //: The file dialog's tool tip: make a new folder here.
+    {"newFolderButton", QT_TRANSLATE_NOOP("TDialogWords", "Neien Dossier")},
+    //: The file dialog's tool tip: show the files as a list of names.
+    {"listModeButton", QT_TRANSLATE_NOOP("TDialogWords", "Lëscht")},
+    //: The file dialog's tool tip: show the files with their size, type and date.
+    {"detailModeButton", QT_TRANSLATE_NOOP("TDialogWords", "Detailer")},
+};
+
+// The columns of the file list, in the order of QFileSystemModel's.
+const char* const kColumnWords[] = {
+    //: A column of the file dialog's list: the file's name.
+    QT_TRANSLATE_NOOP("TDialogWords", "Numm"),
+    //: A column of the file dialog's list: the file's size.
+    QT_TRANSLATE_NOOP("TDialogWords", "Gréisst"),
+    //: A column of the file dialog's list: the kind of file.
+    QT_TRANSLATE_NOOP("TDialogWords", "Typ"),
+    //: A column of the file dialog's list: when the file was last changed.
+    QT_TRANSLATE_NOOP("TDialogWords", "Geännert"),
+};
+
+// The file system's column titles, in the game's words; the files themselves pass unchanged.
+class TColumnWords final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < int(std::size(kColumnWords))) {
+            return Word(kColumnWords[section]);
+        }
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+};
+
+void NameTools(QFileDialog& dialog) {
+    for (const TToolWord& tool : kToolWords) {
+        if (auto* button = dialog.findChild<QToolButton*>(QLatin1String(tool.name))) {
+            button->setToolTip(Word(tool.text));
+            button->setAccessibleName(Word(tool.text));
+        }
+    }
+}
+
+// A button box's or a message box's standard buttons, which share their values.
+template <typename TBox>
+void NameStandardButtons(TBox& box) {
+    for (QAbstractButton* button : box.buttons()) {
+        const QString word =
+            ButtonWord(QDialogButtonBox::StandardButton(int(box.standardButton(button))));
+        if (!word.isEmpty()) {
+            button->setText(word);
+        }
+    }
+}
+
+}  // namespace
+
+void NameButtons(QDialogButtonBox& buttons) {
+    NameStandardButtons(buttons);
+}
+
+void NameButtons(QMessageBox& box) {
+    NameStandardButtons(box);
+}
+
+void NameButtons(QInputDialog& dialog) {
+    dialog.setOkButtonText(ButtonWord(QDialogButtonBox::Ok));
+    dialog.setCancelButtonText(ButtonWord(QDialogButtonBox::Cancel));
+}
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void NameFileDialog(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new TColumnWords(&dialog));
+    const bool folders = dialog.fileMode() == QFileDialog::Directory;
+    //: The file dialog's label before the folder it shows.
+    dialog.setLabelText(QFileDialog::LookIn, Word(QT_TRANSLATE_NOOP("TDialogWords", "Dossier:")));
+    dialog.setLabelText(QFileDialog::FileName,
+                        folders
+                            //: The folder dialog's label before the name of the folder chosen.
+                            ? Word(QT_TRANSLATE_NOOP("TDialogWords", "Numm vum Dossier:"))
+                            //: The file dialog's label before the file's name.
+                            : Word(QT_TRANSLATE_NOOP("TDialogWords", "Numm vun der Datei:")));
+    //: The file dialog's label before the list of kinds of file it shows (PDF, CSV).
+    dialog.setLabelText(QFileDialog::FileType,
+                        Word(QT_TRANSLATE_NOOP("TDialogWords", "Zort vun Datei:")));
+    dialog.setLabelText(
+        QFileDialog::Accept,
+        ButtonWord(dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                  : QDialogButtonBox::Open));
+    dialog.setLabelText(QFileDialog::Reject, ButtonWord(QDialogButtonBox::Cancel));
+    NameTools(dialog);
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                        const QString& proposed) {
+    QFileDialog dialog(parent, caption, DocumentsFolder(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    NameFileDialog(dialog);
+    if (!proposed.isEmpty()) {
+        dialog.selectFile(proposed);
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+QString AskFolderName(QWidget* parent, const QString& caption) {
+    QFileDialog dialog(parent, caption, DocumentsFolder());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    NameFileDialog(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+std::optional<QString> AskLine(QWidget* parent, const QString& title, const QString& label,
+                               QLineEdit::EchoMode echo, const QString& text) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextEchoMode(echo);
+    dialog.setTextValue(text);
+    NameButtons(dialog);
+    return dialog.exec() == QDialog::Accepted ? std::optional<QString>(dialog.textValue())
+                                              : std::nullopt;
+}
