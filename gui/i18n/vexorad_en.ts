@@ -752,7 +752,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Rätsel vum Blat</source>
         <extracomment>The title of the dialog that opens one riddle of a printed worksheet in the game.</extracomment>
-        <translation>Riddle from the sheet</translation>
+        <translation>Puzzle from the sheet</translation>
     </message>
     <message>
         <source>Code vum Blat:</source>
@@ -762,7 +762,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Nummer vum Rätsel:</source>
         <extracomment>Read by children of 6 to 12: the number of the riddle on the worksheet (&quot;Rätsel 3&quot;).</extracomment>
-        <translation>Number of the riddle:</translation>
+        <translation>Number of the puzzle:</translation>
     </message>
     <message>
         <source>Dat ass kee Code vun engem Blat. De Code steet ënnen op all Säit vum Blat, z. B. V1-3K7Q-9M2P-X4HA.</source>
@@ -792,7 +792,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Dëst Blat huet d&apos;Rätselen 1 bis %1.</source>
         <extracomment>Read by children of 6 to 12: the riddle number they chose is not on their sheet.</extracomment>
-        <translation>This sheet has riddles 1 to %1.</translation>
+        <translation>This sheet has puzzles 1 to %1.</translation>
     </message>
 </context>
 <context>
@@ -908,12 +908,12 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Tipp · Tipps fir dëst Rätsel: %1</source>
         <extracomment>The hint panel&apos;s heading: how many hints (%1) this riddle has had. Read by children of 6 to 12.</extracomment>
-        <translation>Hint · Hints for this riddle: %1</translation>
+        <translation>Hint · Hints for this puzzle: %1</translation>
     </message>
     <message>
         <source>Firwat? Sou fënnt een d&apos;Léisung · Tipps fir dëst Rätsel: %1</source>
         <extracomment>The heading of &quot;Firwat?&quot;, the whole working of a riddle; %1 counts the hints it had. Read by children of 6 to 12.</extracomment>
-        <translation>Why? This is how to find the answer · Hints for this riddle: %1</translation>
+        <translation>Why? This is how to find the answer · Hints for this puzzle: %1</translation>
     </message>
     <message>
         <source>Tipp</source>
@@ -1311,7 +1311,7 @@ The accessible name of the answer field for the sum of the last row, read by a s
     </message>
     <message>
         <source>Rätsel vum Blat…</source>
-        <translation>Riddle from the sheet…</translation>
+        <translation>Puzzle from the sheet…</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,15 @@ TSheetRiddleDialog::TSheetRiddleDialog(QWidget* parent) : QDialog(parent) {
     code_->setPlaceholderText(QStringLiteral("V1-XXXX-XXXX-XXXX"));
     // Twelve characters, dashes, the version and room for slips.
     code_->setMaxLength(40);
+    // Wide enough for a whole code in the widest letters it can have: a child compares what was
+    // typed with the sheet, and a "V" scrolled out of sight looks like a slip.
+    const QFontMetrics metrics = code_->fontMetrics();
+    const int margins =
+        code_->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    // The cursor takes a pixel or two after the last letter.
+    constexpr int kCursor = 2;
+    code_->setMinimumWidth(
+        margins + metrics.horizontalAdvance(QStringLiteral("V1-WWWW-WWWW-WWWW")) + kCursor);
     number_ = new QSpinBox;
     number_->setObjectName(QStringLiteral("seSheetRiddle"));
     number_->setRange(1, kMaxWorksheetRiddles);
