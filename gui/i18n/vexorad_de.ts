@@ -413,6 +413,56 @@
         <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
         <translation>F11: ganzer Bildschirm; Esc: wieder das Fenster</translation>
     </message>
+    <message>
+        <source>Ufänken</source>
+        <extracomment>How-to-play page: a heading; how a game begins.</extracomment>
+        <translation>Anfangen</translation>
+    </message>
+    <message>
+        <source>Dréck op „%1“: da kënnt dat éischt Rätsel op den Ecran.</source>
+        <extracomment>How-to-play page: %1 is the main button&apos;s caption before the first riddle (&quot;Start&quot;).</extracomment>
+        <translation>Drück auf „%1“: Dann kommt das erste Rätsel auf den Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Wann s du net weiderkënns</source>
+        <extracomment>How-to-play page: a heading; the hints, for a child who is stuck.</extracomment>
+        <translation>Wenn du nicht weiterkommst</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ (F2) kriss du e Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. All Kéier, wann s du nach eng Kéier drécks, kënnt de nächste Schrëtt.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
+        <translation>Unter „%1“ → „%2“ (F2) bekommst du einen Tipp: welche Reihe du zuerst anschauen sollst, und warum. Jedes Mal, wenn du noch einmal drückst, kommt der nächste Schritt.</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
+        <translation>Nach „%1“ zeigt dir „%2“ → „%3“ den ganzen Weg bis zur Lösung, und in welchem Schritt eine falsche Antwort herkommt.</translation>
+    </message>
+    <message>
+        <source>Virliesen a ganzen Ecran</source>
+        <extracomment>How-to-play page: a heading; reading aloud and the whole screen.</extracomment>
+        <translation>Vorlesen und ganzer Bildschirm</translation>
+    </message>
+    <message>
+        <source>Mat „%1“ → „%2“ liest d&apos;Spill dir all Rätsel vir. Ctrl+R liest et nach eng Kéier.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Virliesen&quot; (read aloud); Ctrl+R reads the riddle again. German keyboards print Ctrl as Strg.</extracomment>
+        <translation>Mit „%1“ → „%2“ liest dir das Spiel jedes Rätsel vor. Strg+R liest es noch einmal.</translation>
+    </message>
+    <message>
+        <source>„%1“ → „%2“ (F11) weist d&apos;Spill um ganzen Ecran, grouss genuch fir d&apos;ganz Klass. Mat Esc kënnt d&apos;Fënster zréck.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Ganzen Ecran&quot; (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.</extracomment>
+        <translation>„%1“ → „%2“ (F11) zeigt das Spiel auf dem ganzen Bildschirm, groß genug für die ganze Klasse. Mit Esc kommt das Fenster zurück.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R: d&apos;Rätsel nach eng Kéier virliesen</source>
+        <extracomment>How-to-play page: a key line; with reading aloud on, the riddle is read once more.</extracomment>
+        <translation>Strg+R: das Rätsel noch einmal vorlesen</translation>
+    </message>
+    <message>
+        <source>F2: en Tipp</source>
+        <extracomment>How-to-play page: a key line; F2 gives a hint, as the item &quot;Tipp&quot; of the help menu does.</extracomment>
+        <translation>F2: ein Tipp</translation>
+    </message>
 </context>
 <context>
     <name>TPictureElement</name>

@@ -413,6 +413,56 @@
         <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
         <translation>F11: full screen; Esc: back to the window</translation>
     </message>
+    <message>
+        <source>Ufänken</source>
+        <extracomment>How-to-play page: a heading; how a game begins.</extracomment>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Dréck op „%1“: da kënnt dat éischt Rätsel op den Ecran.</source>
+        <extracomment>How-to-play page: %1 is the main button&apos;s caption before the first riddle (&quot;Start&quot;).</extracomment>
+        <translation>Press “%1”: the first puzzle comes up on the screen.</translation>
+    </message>
+    <message>
+        <source>Wann s du net weiderkënns</source>
+        <extracomment>How-to-play page: a heading; the hints, for a child who is stuck.</extracomment>
+        <translation>If you get stuck</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ (F2) kriss du e Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. All Kéier, wann s du nach eng Kéier drécks, kënnt de nächste Schrëtt.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
+        <translation>Under “%1” → “%2” (F2) you get a hint: which row to look at first, and why. Each time you press it again, the next step comes.</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
+        <translation>After “%1”, “%2” → “%3” shows you the whole way to the answer, and at which step a wrong answer came in.</translation>
+    </message>
+    <message>
+        <source>Virliesen a ganzen Ecran</source>
+        <extracomment>How-to-play page: a heading; reading aloud and the whole screen.</extracomment>
+        <translation>Reading aloud and full screen</translation>
+    </message>
+    <message>
+        <source>Mat „%1“ → „%2“ liest d&apos;Spill dir all Rätsel vir. Ctrl+R liest et nach eng Kéier.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Virliesen&quot; (read aloud); Ctrl+R reads the riddle again. German keyboards print Ctrl as Strg.</extracomment>
+        <translation>With “%1” → “%2” the game reads each puzzle aloud to you. Ctrl+R reads it once more.</translation>
+    </message>
+    <message>
+        <source>„%1“ → „%2“ (F11) weist d&apos;Spill um ganzen Ecran, grouss genuch fir d&apos;ganz Klass. Mat Esc kënnt d&apos;Fënster zréck.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Ganzen Ecran&quot; (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.</extracomment>
+        <translation>“%1” → “%2” (F11) shows the game on the whole screen, big enough for the whole class. Esc brings the window back.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R: d&apos;Rätsel nach eng Kéier virliesen</source>
+        <extracomment>How-to-play page: a key line; with reading aloud on, the riddle is read once more.</extracomment>
+        <translation>Ctrl+R: read the puzzle aloud once more</translation>
+    </message>
+    <message>
+        <source>F2: en Tipp</source>
+        <extracomment>How-to-play page: a key line; F2 gives a hint, as the item &quot;Tipp&quot; of the help menu does.</extracomment>
+        <translation>F2: a hint</translation>
+    </message>
 </context>
 <context>
     <name>TPictureElement</name>

@@ -413,6 +413,56 @@
         <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
         <translation>F11&#xa0;: plein écran&#x202f;; Échap&#xa0;: retour à la fenêtre</translation>
     </message>
+    <message>
+        <source>Ufänken</source>
+        <extracomment>How-to-play page: a heading; how a game begins.</extracomment>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Dréck op „%1“: da kënnt dat éischt Rätsel op den Ecran.</source>
+        <extracomment>How-to-play page: %1 is the main button&apos;s caption before the first riddle (&quot;Start&quot;).</extracomment>
+        <translation>Appuie sur «&#xa0;%1&#xa0;»&#xa0;: la première énigme apparaît à l’écran.</translation>
+    </message>
+    <message>
+        <source>Wann s du net weiderkënns</source>
+        <extracomment>How-to-play page: a heading; the hints, for a child who is stuck.</extracomment>
+        <translation>Si tu es bloqué</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ (F2) kriss du e Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. All Kéier, wann s du nach eng Kéier drécks, kënnt de nächste Schrëtt.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
+        <translation>Dans «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;» (F2), tu reçois un indice&#xa0;: quelle ligne regarder d’abord, et pourquoi. Chaque fois que tu appuies encore, l’étape suivante arrive.</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
+        <translation>Après «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» → «&#xa0;%3&#xa0;» te montre tout le chemin jusqu’à la solution, et à quelle étape une réponse fausse s’est glissée.</translation>
+    </message>
+    <message>
+        <source>Virliesen a ganzen Ecran</source>
+        <extracomment>How-to-play page: a heading; reading aloud and the whole screen.</extracomment>
+        <translation>Lecture à voix haute et plein écran</translation>
+    </message>
+    <message>
+        <source>Mat „%1“ → „%2“ liest d&apos;Spill dir all Rätsel vir. Ctrl+R liest et nach eng Kéier.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Virliesen&quot; (read aloud); Ctrl+R reads the riddle again. German keyboards print Ctrl as Strg.</extracomment>
+        <translation>Avec «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;», le jeu te lit chaque énigme à voix haute. Ctrl+R la relit encore une fois.</translation>
+    </message>
+    <message>
+        <source>„%1“ → „%2“ (F11) weist d&apos;Spill um ganzen Ecran, grouss genuch fir d&apos;ganz Klass. Mat Esc kënnt d&apos;Fënster zréck.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Ganzen Ecran&quot; (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;» (F11) montre le jeu sur tout l’écran, assez grand pour toute la classe. Avec Échap, la fenêtre revient.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R: d&apos;Rätsel nach eng Kéier virliesen</source>
+        <extracomment>How-to-play page: a key line; with reading aloud on, the riddle is read once more.</extracomment>
+        <translation>Ctrl+R&#xa0;: relire l’énigme à voix haute</translation>
+    </message>
+    <message>
+        <source>F2: en Tipp</source>
+        <extracomment>How-to-play page: a key line; F2 gives a hint, as the item &quot;Tipp&quot; of the help menu does.</extracomment>
+        <translation>F2&#xa0;: un indice</translation>
+    </message>
 </context>
 <context>
     <name>TPictureElement</name>
