@@ -1233,6 +1233,26 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <extracomment>Beside the answer key&apos;s check box: under each riddle&apos;s answers, the steps that find them. Read by teachers.</extracomment>
         <translation>mit Rechenweg</translation>
     </message>
+    <message>
+        <source>fräiwëlleg</source>
+        <extracomment>The placeholder of the worksheet&apos;s own title and instruction: they may stay empty.</extracomment>
+        <translation>freiwillig</translation>
+    </message>
+    <message>
+        <source>grouss Këschte fir déi Jéngst (20 × 16 mm)</source>
+        <extracomment>A worksheet option, read by teachers: larger writing boxes for the youngest pupils.</extracomment>
+        <translation>große Kästchen für die Jüngsten (20 × 16 mm)</translation>
+    </message>
+    <message>
+        <source>Eegen Titel:</source>
+        <extracomment>A worksheet option, read by teachers: a title of their own in place of the game&apos;s headline.</extracomment>
+        <translation>Eigener Titel:</translation>
+    </message>
+    <message>
+        <source>Eegen Aufgab:</source>
+        <extracomment>A worksheet option, read by teachers: an instruction of their own, printed on every page after the game&apos;s own as &quot;2. …&quot;.</extracomment>
+        <translation>Eigene Aufgabe:</translation>
+    </message>
 </context>
 <context>
     <name>TfRaetsel</name>

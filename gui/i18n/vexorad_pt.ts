@@ -1233,6 +1233,26 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <extracomment>Beside the answer key&apos;s check box: under each riddle&apos;s answers, the steps that find them. Read by teachers.</extracomment>
         <translation>com a resolução</translation>
     </message>
+    <message>
+        <source>fräiwëlleg</source>
+        <extracomment>The placeholder of the worksheet&apos;s own title and instruction: they may stay empty.</extracomment>
+        <translation>opcional</translation>
+    </message>
+    <message>
+        <source>grouss Këschte fir déi Jéngst (20 × 16 mm)</source>
+        <extracomment>A worksheet option, read by teachers: larger writing boxes for the youngest pupils.</extracomment>
+        <translation>caixas grandes para os mais novos (20 × 16 mm)</translation>
+    </message>
+    <message>
+        <source>Eegen Titel:</source>
+        <extracomment>A worksheet option, read by teachers: a title of their own in place of the game&apos;s headline.</extracomment>
+        <translation>Título próprio:</translation>
+    </message>
+    <message>
+        <source>Eegen Aufgab:</source>
+        <extracomment>A worksheet option, read by teachers: an instruction of their own, printed on every page after the game&apos;s own as &quot;2. …&quot;.</extracomment>
+        <translation>Instrução própria:</translation>
+    </message>
 </context>
 <context>
     <name>TfRaetsel</name>
