@@ -1,16 +1,20 @@
 // The game's own words for its dialogs' buttons and its file dialogs.
 #include "gui/i18n/dialog_words.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -49,12 +53,13 @@ QString ButtonWord(QDialogButtonBox::StandardButton button) {
     return QString();
 }
 
-// The tool buttons of Qt's file dialog, by the names Qt gives them.
-struct TToolWord {
+// A part of Qt's file dialog, by the name Qt gives it, and its word.
+struct TNamedWord {
     const char* name;
     const char* text;
 };
-const TToolWord kToolWords[] = {
+// The tool buttons' tool tips.
+const TNamedWord kToolWords[] = {
     //: The file dialog's tool tip: back to the folder shown before.
     {"backButton", QT_TRANSLATE_NOOP("TDialogWords", "Zréck")},
     //: The file dialog's tool tip: forward again to the folder left.
@@ -67,6 +72,18 @@ const TToolWord kToolWords[] = {
     {"listModeButton", QT_TRANSLATE_NOOP("TDialogWords", "Lëscht")},
     //: The file dialog's tool tip: show the files with their size, type and date.
     {"detailModeButton", QT_TRANSLATE_NOOP("TDialogWords", "Detailer")},
+};
+
+// The file list's menu items, by the names Qt gives them.
+const TNamedWord kActionWords[] = {
+    //: The file dialog's menu item (right click on a file): give the file another name.
+    {"qt_rename_action", QT_TRANSLATE_NOOP("TDialogWords", "Ëmbenennen")},
+    //: The file dialog's menu item: delete the file.
+    {"qt_delete_action", QT_TRANSLATE_NOOP("TDialogWords", "Läschen")},
+    //: The file dialog's menu item: also list the files whose names start with a dot.
+    {"qt_show_hidden_action", QT_TRANSLATE_NOOP("TDialogWords", "Verstoppt Dateie weisen")},
+    //: The file dialog's menu item: make a new folder here.
+    {"qt_new_folder_action", QT_TRANSLATE_NOOP("TDialogWords", "Neien Dossier")},
 };
 
 // The columns of the file list, in the order of QFileSystemModel's.
@@ -95,12 +112,40 @@ public:
 };
 
 void NameTools(QFileDialog& dialog) {
-    for (const TToolWord& tool : kToolWords) {
+    for (const TNamedWord& tool : kToolWords) {
         if (auto* button = dialog.findChild<QToolButton*>(QLatin1String(tool.name))) {
             button->setToolTip(Word(tool.text));
             button->setAccessibleName(Word(tool.text));
         }
     }
+    for (const TNamedWord& item : kActionWords) {
+        if (auto* action = dialog.findChild<QAction*>(QLatin1String(item.name))) {
+            action->setText(Word(item.text));
+        }
+    }
+    // The detail list's header shows or hides each column after the first, one item a column.
+    if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const QList<QAction*> columns = list->header()->actions();
+        for (int i = 0; i < int(columns.size()) && i + 1 < int(std::size(kColumnWords)); ++i) {
+            //: The file dialog's menu item (right click on the list's header) that shows or hides
+            //: a column; %1 is the column's title ("Gréisst", "Typ", "Geännert").
+            columns[i]->setText(Word(QT_TRANSLATE_NOOP("TDialogWords", "%1 weisen"))
+                                    .arg(Word(kColumnWords[i + 1])));
+        }
+    }
+}
+
+// Qt would ask in its own words before a file is replaced; the game asks in its own.
+bool AgreesToReplace(QWidget* parent, const QString& path) {
+    QMessageBox box(
+        QMessageBox::Question, parent->windowTitle(),
+        //: Asked before a saved file replaces one of the same name; %1 is its name.
+        Word(QT_TRANSLATE_NOOP("TDialogWords", "D'Datei „%1“ gëtt et schonn. Soll se ersat ginn?"))
+            .arg(QFileInfo(path).fileName()),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    NameButtons(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 // A button box's or a message box's standard buttons, which share their values.
@@ -163,11 +208,18 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     QFileDialog dialog(parent, caption, DocumentsFolder(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     NameFileDialog(dialog);
     if (!proposed.isEmpty()) {
         dialog.selectFile(proposed);
     }
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString path = dialog.selectedFiles().value(0);
+        if (!QFileInfo::exists(path) || AgreesToReplace(&dialog, path)) {
+            return path;
+        }
+    }
+    return QString();
 }
 
 QString AskFolderName(QWidget* parent, const QString& caption) {

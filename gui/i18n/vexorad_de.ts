@@ -173,7 +173,9 @@
     </message>
     <message>
         <source>Neien Dossier</source>
-        <extracomment>The file dialog&apos;s tool tip: make a new folder here.</extracomment>
+        <extracomment>The file dialog&apos;s tool tip: make a new folder here.
+----------
+The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <translation>Neuer Ordner</translation>
     </message>
     <message>
@@ -224,6 +226,31 @@
         <source>Zort vun Datei:</source>
         <extracomment>The file dialog&apos;s label before the list of kinds of file it shows (PDF, CSV).</extracomment>
         <translation>Dateiart:</translation>
+    </message>
+    <message>
+        <source>Ëmbenennen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on a file): give the file another name.</extracomment>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Läschen</source>
+        <extracomment>The file dialog&apos;s menu item: delete the file.</extracomment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Verstoppt Dateie weisen</source>
+        <extracomment>The file dialog&apos;s menu item: also list the files whose names start with a dot.</extracomment>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei „%1“ gëtt et schonn. Soll se ersat ginn?</source>
+        <extracomment>Asked before a saved file replaces one of the same name; %1 is its name.</extracomment>
+        <translation>Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>%1 weisen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on the list&apos;s header) that shows or hides a column; %1 is the column&apos;s title (&quot;Gréisst&quot;, &quot;Typ&quot;, &quot;Geännert&quot;).</extracomment>
+        <translation>%1 anzeigen</translation>
     </message>
 </context>
 <context>

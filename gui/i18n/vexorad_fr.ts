@@ -173,7 +173,9 @@
     </message>
     <message>
         <source>Neien Dossier</source>
-        <extracomment>The file dialog&apos;s tool tip: make a new folder here.</extracomment>
+        <extracomment>The file dialog&apos;s tool tip: make a new folder here.
+----------
+The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <translation>Nouveau dossier</translation>
     </message>
     <message>
@@ -224,6 +226,31 @@
         <source>Zort vun Datei:</source>
         <extracomment>The file dialog&apos;s label before the list of kinds of file it shows (PDF, CSV).</extracomment>
         <translation>Type de fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ëmbenennen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on a file): give the file another name.</extracomment>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Läschen</source>
+        <extracomment>The file dialog&apos;s menu item: delete the file.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Verstoppt Dateie weisen</source>
+        <extracomment>The file dialog&apos;s menu item: also list the files whose names start with a dot.</extracomment>
+        <translation>Afficher les fichiers cachés</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei „%1“ gëtt et schonn. Soll se ersat ginn?</source>
+        <extracomment>Asked before a saved file replaces one of the same name; %1 is its name.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà. Faut-il le remplacer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>%1 weisen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on the list&apos;s header) that shows or hides a column; %1 is the column&apos;s title (&quot;Gréisst&quot;, &quot;Typ&quot;, &quot;Geännert&quot;).</extracomment>
+        <translation>Afficher la colonne «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

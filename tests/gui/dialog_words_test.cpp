@@ -51,6 +51,10 @@ void ShownTexts(QWidget* widget, QStringList& texts) {
     for (QAbstractButton* button : widget->findChildren<QAbstractButton*>()) {
         texts << button->text() << button->toolTip();
     }
+    // The file list's menu too, which a right click opens.
+    for (QAction* action : widget->findChildren<QAction*>()) {
+        texts << action->text();
+    }
     for (QLineEdit* edit : widget->findChildren<QLineEdit*>()) {
         texts << edit->placeholderText();
     }
@@ -84,23 +88,33 @@ QStringList EnglishWordsIn(const QStringList& texts) {
     return found;
 }
 
-// Runs `open`, which shows a dialog modally as the game does, and hands the dialog to `look`
-// once it is up, then closes it. False when no dialog came up.
-bool WhileUp(const std::function<void()>& open, const std::function<void(QDialog&)>& look) {
-    bool seen = false;
-    // Owned here, so that it cannot fire after `open` has come back without a dialog.
+using TLook = std::function<void(QDialog&)>;
+
+// Runs `open`, which shows dialogs modally as the game does, and hands the first dialog that
+// comes up to the first of `looks`, the next to the next, closing each that the look leaves
+// open. False when fewer dialogs came up than there are looks.
+bool WhileUp(const std::function<void()>& open, const std::vector<TLook>& looks) {
+    std::size_t seen = 0;
+    QDialog* last = nullptr;
+    // Owned here, so that it cannot fire after `open` has come back.
     QTimer up;
-    up.setSingleShot(true);
     QObject::connect(&up, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            seen = true;
-            look(*dialog);
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == last || !dialog->isVisible() || seen == looks.size()) {
+            return;
+        }
+        last = dialog;
+        looks[seen++](*dialog);
+        if (dialog->isVisible()) {
             dialog->reject();
         }
     });
     up.start(0);
     open();
-    return seen;
+    return seen == looks.size();
+}
+bool WhileUp(const std::function<void()>& open, const TLook& look) {
+    return WhileUp(open, std::vector<TLook>{look});
 }
 
 QString Desk(const char* text) {
@@ -130,6 +144,14 @@ class DialogWordsTest : public QObject {
             desk->Store().AddPupil(QStringLiteral("Anna"));
         }
     };
+
+    // A data row for each language, the source language too.
+    static void EveryLanguage() {
+        QTest::addColumn<QString>("code");
+        for (const TLanguage& language : kLanguages) {
+            QTest::newRow(language.code) << QString::fromLatin1(language.code);
+        }
+    }
 
     // The ways the game opens each of its dialogs, by name.
     using TOpen = std::function<void(TDesk&)>;
@@ -194,12 +216,7 @@ private slots:
     }
 
     // The question before a pupil is deleted for good, and its two answers.
-    void deletingAPupilAsksInTheLanguageChosen_data() {
-        QTest::addColumn<QString>("code");
-        for (const TLanguage& language : kLanguages) {
-            QTest::newRow(language.code) << QString::fromLatin1(language.code);
-        }
-    }
+    void deletingAPupilAsksInTheLanguageChosen_data() { EveryLanguage(); }
 
     void deletingAPupilAsksInTheLanguageChosen() {
         QFETCH(QString, code);
@@ -222,6 +239,48 @@ private slots:
         }
         // Answered with neither: Anna stays.
         QCOMPARE(d.desk->Store().Pupils().size(), std::size_t(1));
+    }
+
+    // A file of the same name is replaced only when the teacher agrees, asked in the game's words.
+    void replacingAFileIsAskedInTheLanguageChosen_data() { EveryLanguage(); }
+
+    void replacingAFileIsAskedInTheLanguageChosen() {
+        QFETCH(QString, code);
+        SwitchLanguage(code);
+        TDesk d;
+        QFile old(QDir(DocumentsFolder()).filePath(QStringLiteral("klass.csv")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        QString chosen = QStringLiteral("not asked");
+        QStringList texts;
+        const TLook chooseTheOldFile = [](QDialog& files) {
+            qobject_cast<QFileDialog*>(&files)->selectFile(QStringLiteral("klass.csv"));
+            files.accept();
+        };
+        QVERIFY(
+            WhileUp([&] { chosen = d.real.saveFile(Report("Als CSV späicheren"), "CSV (*.csv)"); },
+                    {chooseTheOldFile, [&](QDialog& question) { ShownTexts(&question, texts); },
+                     [](QDialog&) {}}));
+        // Not replaced: the file dialog came back, and was closed.
+        QCOMPARE(chosen, QString());
+        QVERIFY2(texts.join(QLatin1Char(' ')).contains(QStringLiteral("klass.csv")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        if (code != QLatin1String("en")) {
+            const QStringList english = EnglishWordsIn(texts);
+            QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(" | "))));
+        }
+
+        // Agreed to, it is.
+        const TLook agree = [](QDialog& question) {
+            auto* box = qobject_cast<QMessageBox*>(&question);
+            QVERIFY(box);
+            box->button(QMessageBox::Yes)->click();
+        };
+        QVERIFY(
+            WhileUp([&] { chosen = d.real.saveFile(Report("Als CSV späicheren"), "CSV (*.csv)"); },
+                    {chooseTheOldFile, agree}));
+        QCOMPARE(QFileInfo(chosen), QFileInfo(old));
+        QVERIFY(old.remove());
     }
 
     // A teacher finds what was saved where documents go, not in the program's folder.
