@@ -141,9 +141,9 @@ const TPagePiece kPage[] = {
     //: How-to-play page: %1 is the menu "Hëllef" (help), %2 its item "Tipp" (hint), whose key
     //: is F2. Each press of it gives the next step of the way to the answers.
     {{TPart::Text, QT_TRANSLATE_NOOP("THowToPlay",
-                                     "Ënner „%1“ → „%2“ (F2) kriss du e Tipp: wéi eng Rei s du "
-                                     "als éischt ukucke solls, a firwat. All Kéier, wann s du "
-                                     "nach eng Kéier drécks, kënnt de nächste Schrëtt.")},
+                                     "Ënner „%1“ → „%2“ (F2) kriss du en Tipp: wéi eng Rei s du "
+                                     "als éischt ukucke solls, a firwat. Bei all weiderem Drock "
+                                     "kënnt de nächste Schrëtt.")},
      TPicture::None,
      {TCaptionFill::Help, TCaptionFill::Hint}},
     //: How-to-play page: %1 is the caption "Änwert" (check), %2 the menu "Hëllef" (help), %3

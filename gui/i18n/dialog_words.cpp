@@ -63,7 +63,7 @@ const TNamedWord kToolWords[] = {
     //: The file dialog's tool tip: back to the folder shown before.
     {"backButton", QT_TRANSLATE_NOOP("TDialogWords", "Zréck")},
     //: The file dialog's tool tip: forward again to the folder left.
-    {"forwardButton", QT_TRANSLATE_NOOP("TDialogWords", "Viru")},
+    {"forwardButton", QT_TRANSLATE_NOOP("TDialogWords", "Weider")},
     //: The file dialog's tool tip: the folder that holds this one.
     {"toParentButton", QT_TRANSLATE_NOOP("TDialogWords", "Een Dossier méi héich")},
     //: The file dialog's tool tip: make a new folder here.

@@ -162,11 +162,6 @@
         <translation>Anterior</translation>
     </message>
     <message>
-        <source>Viru</source>
-        <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
-        <translation>Seguinte</translation>
-    </message>
-    <message>
         <source>Een Dossier méi héich</source>
         <extracomment>The file dialog&apos;s tool tip: the folder that holds this one.</extracomment>
         <translation>Pasta acima</translation>
@@ -251,6 +246,11 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <source>%1 weisen</source>
         <extracomment>The file dialog&apos;s menu item (right click on the list&apos;s header) that shows or hides a column; %1 is the column&apos;s title (&quot;Gréisst&quot;, &quot;Typ&quot;, &quot;Geännert&quot;).</extracomment>
         <translation>Mostrar %1</translation>
+    </message>
+    <message>
+        <source>Weider</source>
+        <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
+        <translation>Seguinte</translation>
     </message>
 </context>
 <context>
@@ -456,11 +456,6 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <translation>Se não souberes continuar</translation>
     </message>
     <message>
-        <source>Ënner „%1“ → „%2“ (F2) kriss du e Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. All Kéier, wann s du nach eng Kéier drécks, kënnt de nächste Schrëtt.</source>
-        <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
-        <translation>Em «%1» → «%2» (F2) recebes uma dica: que linha deves olhar primeiro, e porquê. Cada vez que carregas outra vez, vem o passo seguinte.</translation>
-    </message>
-    <message>
         <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
         <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
         <translation>Depois de «%1», «%2» → «%3» mostra-te todo o caminho até à solução, e em que passo apareceu uma resposta errada.</translation>
@@ -489,6 +484,11 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <source>F2: en Tipp</source>
         <extracomment>How-to-play page: a key line; F2 gives a hint, as the item &quot;Tipp&quot; of the help menu does.</extracomment>
         <translation>F2: uma dica</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ (F2) kriss du en Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. Bei all weiderem Drock kënnt de nächste Schrëtt.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
+        <translation>Em «%1» → «%2» (F2) recebes uma dica: que linha deves olhar primeiro, e porquê. Cada vez que carregas outra vez, vem o passo seguinte.</translation>
     </message>
 </context>
 <context>
