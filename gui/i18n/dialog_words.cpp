@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeView>
@@ -209,6 +210,9 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // A name typed without its ending gets the filter's, before it is checked for replacing.
+    static const QRegularExpression ending(QStringLiteral("\\*\\.([^\\s;)]+)"));
+    dialog.setDefaultSuffix(ending.match(filter).captured(1));
     NameFileDialog(dialog);
     if (!proposed.isEmpty()) {
         dialog.selectFile(proposed);

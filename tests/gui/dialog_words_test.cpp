@@ -253,8 +253,9 @@ private slots:
         old.close();
         QString chosen = QStringLiteral("not asked");
         QStringList texts;
+        // Typed without its ending, as a teacher would.
         const TLook chooseTheOldFile = [](QDialog& files) {
-            qobject_cast<QFileDialog*>(&files)->selectFile(QStringLiteral("klass.csv"));
+            qobject_cast<QFileDialog*>(&files)->selectFile(QStringLiteral("klass"));
             files.accept();
         };
         QVERIFY(
