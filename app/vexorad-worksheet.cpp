@@ -20,8 +20,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: vexorad-worksheet --level L --count N [--seed S] [--per-page P] [--no-shapes]\n"
     "                         [--no-colors] [--grey] [--no-key | --working] [--lang CODE]\n"
+    "                         [--title TEXT] [--instruction TEXT] [--large-boxes]\n"
     "                         --output FILE.pdf\n"
-    "       vexorad-worksheet --code CODE [--lang CODE] --output FILE.pdf\n"
+    "       vexorad-worksheet --code CODE [--lang CODE] [--title TEXT] [--instruction TEXT]\n"
+    "                         [--large-boxes] --output FILE.pdf\n"
     "       vexorad-worksheet --help | --version\n"
     "Writes N riddles (1 to %d) of level L (%d to %d) as a PDF worksheet, P to a page (%d to %d,\n"
     "%d unless given), with an answer key at the end unless --no-key is given. The same seed S\n"
@@ -30,12 +32,15 @@ constexpr const char* kUsage =
     "not both be given. --grey gives each colour a fill pattern too, for printers without\n"
     "colour. --working writes each riddle's working, step by step, under its line in the key.\n"
     "The sheet is in Luxembourgish, or with --lang CODE in that language: %s.\n"
+    "--title puts a title of your own (up to %d characters) in place of the headline,\n"
+    "--instruction adds your own (up to %d characters) after the sheet's, and --large-boxes\n"
+    "gives boxes of 20 x 16 mm, not 16 x 12, for the youngest (at most 5 riddles a page).\n"
     "Every page shows the sheet's code; --code makes that sheet again.\n";
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, kUsage, kMaxWorksheetRiddles, riddle::kFirstLevel, riddle::kLastLevel,
                  kFewestRiddlesPerPage, kMostRiddlesPerPage, kDefaultRiddlesPerPage,
-                 qPrintable(LanguageCodesText()));
+                 qPrintable(LanguageCodesText()), kMaxSheetTitle, kMaxSheetInstruction);
 }
 
 }  // namespace
@@ -47,10 +52,11 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
     TWorksheetOptions options;
+    TSheetLook look;
     QString output;
     QString language;
     if (const auto status =
-            AnswerParse(ParseWorksheetArguments(arguments, options, output, language),
+            AnswerParse(ParseWorksheetArguments(arguments, options, look, output, language),
                         "vexorad-worksheet", PrintUsage)) {
         return *status;
     }
@@ -66,13 +72,13 @@ int main(int argc, char** argv) {
                      "vexorad-worksheet: warning: without --grey the symbols differ only by "
                      "colour; print in colour\n");
     }
-    const QString error = WriteWorksheetPdf(path, options);
+    const QString error = WriteWorksheetPdf(path, options, look);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "vexorad-worksheet: cannot write %s: %s\n", path.c_str(),
                      qPrintable(error));
         return EXIT_FAILURE;
     }
-    const int pages = WorksheetPageCount(options);
+    const int pages = WorksheetPageCount(options, look);
     const bool said =
         std::printf("%s: %d %s, %d %s, code %s\n", path.c_str(), options.count,
                     options.count == 1 ? "riddle" : "riddles", pages, pages == 1 ? "page" : "pages",

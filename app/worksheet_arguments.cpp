@@ -41,10 +41,22 @@ std::string CodeProblem(const riddle::TSheetCodeReading& reading) {
     return "it names no sheet that this vexorad-worksheet makes";
 }
 
+// A teacher's text for the sheet, on one line; nothing when it is longer than `most`.
+std::optional<QString> SheetText(const QString& text, int most) {
+    const QString line = text.simplified();
+    return line.size() <= most ? std::optional<QString>(line) : std::nullopt;
+}
+
 }  // namespace
 
 TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& options,
                                QString& output, QString& language) {
+    TSheetLook look;
+    return ParseWorksheetArguments(arguments, options, look, output, language);
+}
+
+TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& options,
+                               TSheetLook& look, QString& output, QString& language) {
     QCommandLineParser parser;
     const QCommandLineOption level(QStringLiteral("level"), {}, QStringLiteral("L"));
     const QCommandLineOption count(QStringLiteral("count"), {}, QStringLiteral("N"));
@@ -58,10 +70,13 @@ TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& 
     const QCommandLineOption working(QStringLiteral("working"));
     const QCommandLineOption lang(QStringLiteral("lang"), {}, QStringLiteral("CODE"));
     const QCommandLineOption sheetCode(QStringLiteral("code"), {}, QStringLiteral("CODE"));
+    const QCommandLineOption title(QStringLiteral("title"), {}, QStringLiteral("TEXT"));
+    const QCommandLineOption instruction(QStringLiteral("instruction"), {}, QStringLiteral("TEXT"));
+    const QCommandLineOption largeBoxes(QStringLiteral("large-boxes"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({level, count, seed, perPage, out, noShapes, noColors, noKey, working, grey,
-                       lang, sheetCode, help, version});
+                       lang, sheetCode, title, instruction, largeBoxes, help, version});
     if (!parser.parse(arguments)) {
         return TParse::Bad;
     }
@@ -85,6 +100,16 @@ TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& 
     options.key = !parser.isSet(noKey);
     options.working = parser.isSet(working);
     output = parser.value(out);
+    // How the sheet looks, with a code as without: its riddles stay the same.
+    const std::optional<QString> titleText = SheetText(parser.value(title), kMaxSheetTitle);
+    const std::optional<QString> instructionText =
+        SheetText(parser.value(instruction), kMaxSheetInstruction);
+    if (!titleText || !instructionText) {
+        return TParse::Bad;
+    }
+    look.title = *titleText;
+    look.instruction = *instructionText;
+    look.largeBoxes = parser.isSet(largeBoxes);
     language = parser.isSet(lang) ? parser.value(lang) : QString::fromLatin1(kSourceLanguage);
     if (!IsLanguage(language)) {
         std::fprintf(stderr, "vexorad-worksheet: no language \"%s\"; there are %s\n",
@@ -127,8 +152,8 @@ TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& 
 std::string OutputBytes(int argc, char** argv) {
     // The parser takes the argument after an option with a value as that value, whatever it
     // looks like: "--lang --output" names a language.
-    static constexpr std::string_view kWithValue[] = {"--level",    "--count", "--seed",
-                                                      "--per-page", "--lang",  "--code"};
+    static constexpr std::string_view kWithValue[] = {
+        "--level", "--count", "--seed", "--per-page", "--lang", "--code", "--title", "--instruction"};
     std::string output;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);

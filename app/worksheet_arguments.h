@@ -9,8 +9,11 @@
 #include "command_line.h"
 #include "gui/worksheet/worksheet.h"
 
-// Reads `arguments` (the program's name first) into the sheet's options, the output file's name
-// and the language. Says on stderr why a language or a sheet code is refused.
+// Reads `arguments` (the program's name first) into the sheet's options, its look, the output
+// file's name and the language. Says on stderr why a language or a sheet code is refused.
+TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& options,
+                               TSheetLook& look, QString& output, QString& language);
+// The same for a sheet as the game makes it, with no look of the teacher's own.
 TParse ParseWorksheetArguments(const QStringList& arguments, TWorksheetOptions& options,
                                QString& output, QString& language);
 

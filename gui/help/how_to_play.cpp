@@ -39,6 +39,7 @@ enum class TPicture { None, RowOfThree, Doubled, Question, Answers, Verdicts };
 // What a text's "%1", "%2" and "%3" stand for: the window's captions, or the next level's name.
 enum class TCaptionFill {
     None,
+    Start,
     Result,
     Evaluate,
     Solution,
@@ -49,7 +50,12 @@ enum class TCaptionFill {
     Symbols,
     Shapes,
     Colors,
-    Level
+    Level,
+    Help,
+    Hint,
+    Why,
+    ReadAloud,
+    FullScreen
 };
 struct TPagePiece {
     TPageText text;
@@ -99,6 +105,13 @@ const TPagePiece kPage[] = {
     //: How-to-play page: the picture above in words (circle + star + star = ?).
     {{TPart::Caption, QT_TRANSLATE_NOOP("THowToPlay", "Hei ass d'Resultat 2 + 3 + 3 = 8.")},
      TPicture::Question},
+    //: How-to-play page: a heading; how a game begins.
+    {{TPart::Heading, QT_TRANSLATE_NOOP("THowToPlay", "Ufänken")}},
+    //: How-to-play page: %1 is the main button's caption before the first riddle ("Start").
+    {{TPart::Text,
+      QT_TRANSLATE_NOOP("THowToPlay", "Dréck op „%1“: da kënnt dat éischt Rätsel op den Ecran.")},
+     TPicture::None,
+     {TCaptionFill::Start}},
     //: How-to-play page: a heading.
     {{TPart::Heading, QT_TRANSLATE_NOOP("THowToPlay", "Wat kënnt wouhin?")}},
     //: How-to-play page: what to type where. %1 is the label of the last answer field
@@ -124,6 +137,40 @@ const TPagePiece kPage[] = {
                                      "kënnt dat nächst Rätsel.")},
      TPicture::Verdicts,
      {TCaptionFill::Evaluate, TCaptionFill::Solution, TCaptionFill::Next}},
+    //: How-to-play page: a heading; the hints, for a child who is stuck.
+    {{TPart::Heading, QT_TRANSLATE_NOOP("THowToPlay", "Wann s du net weiderkënns")}},
+    //: How-to-play page: %1 is the menu "Hëllef" (help), %2 its item "Tipp" (hint), whose key
+    //: is F2. Each press of it gives the next step of the way to the answers.
+    {{TPart::Text, QT_TRANSLATE_NOOP("THowToPlay",
+                                     "Ënner „%1“ → „%2“ (F2) kriss du en Tipp: wéi eng Rei s du "
+                                     "als éischt ukucke solls, a firwat. Bei all weiderem Drock "
+                                     "kënnt de nächste Schrëtt.")},
+     TPicture::None,
+     {TCaptionFill::Help, TCaptionFill::Hint}},
+    //: How-to-play page: %1 is the caption "Änwert" (check), %2 the menu "Hëllef" (help), %3
+    //: its item "Firwat?" (why?), which shows the whole way to the answers.
+    {{TPart::Text, QT_TRANSLATE_NOOP("THowToPlay",
+                                     "No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei "
+                                     "d'Léisung, an a wéi engem Schrëtt eng falsch Äntwert "
+                                     "hierkënnt.")},
+     TPicture::None,
+     {TCaptionFill::Evaluate, TCaptionFill::Help, TCaptionFill::Why}},
+    //: How-to-play page: a heading; reading aloud and the whole screen.
+    {{TPart::Heading, QT_TRANSLATE_NOOP("THowToPlay", "Virliesen a ganzen Ecran")}},
+    //: How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Virliesen" (read
+    //: aloud); Ctrl+R reads the riddle again. German keyboards print Ctrl as Strg.
+    {{TPart::Text, QT_TRANSLATE_NOOP("THowToPlay",
+                                     "Mat „%1“ → „%2“ liest d'Spill dir all Rätsel vir. Ctrl+R "
+                                     "liest et nach eng Kéier.")},
+     TPicture::None,
+     {TCaptionFill::Settings, TCaptionFill::ReadAloud}},
+    //: How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Ganzen Ecran"
+    //: (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.
+    {{TPart::Text, QT_TRANSLATE_NOOP("THowToPlay",
+                                     "„%1“ → „%2“ (F11) weist d'Spill um ganzen Ecran, grouss "
+                                     "genuch fir d'ganz Klass. Mat Esc kënnt d'Fënster zréck.")},
+     TPicture::None,
+     {TCaptionFill::Settings, TCaptionFill::FullScreen}},
     //: How-to-play page: a heading.
     {{TPart::Heading, QT_TRANSLATE_NOOP("THowToPlay", "Schwieregkeet")}},
     //: How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Schwieregkeet".
@@ -181,6 +228,10 @@ const TPagePiece kPage[] = {
                                      "ass")}},
     //: How-to-play page: a key line.
     {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "Ziffertasten: d'Äntwert schreiwen")}},
+    //: How-to-play page: a key line; F2 gives a hint, as the item "Tipp" of the help menu does.
+    {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "F2: en Tipp")}},
+    //: How-to-play page: a key line; with reading aloud on, the riddle is read once more.
+    {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "Ctrl+R: d'Rätsel nach eng Kéier virliesen")}},
     //: How-to-play page: a key line.
     {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "Ctrl+N: en neit Spill")}},
     //: How-to-play page: a key line.
@@ -209,6 +260,8 @@ QString WindowText(const char* text) {
 // What `fill` stands for in the language spoken now; `level` counts the levels named so far.
 QString Filled(TCaptionFill fill, std::size_t& level) {
     switch (fill) {
+        case TCaptionFill::Start:
+            return RiddleText(riddle::kCaptionStart);
         case TCaptionFill::Result:
             return WindowText("Resultat");
         case TCaptionFill::Evaluate:
@@ -229,6 +282,16 @@ QString Filled(TCaptionFill fill, std::size_t& level) {
             return WindowText("verschidde Formen");
         case TCaptionFill::Colors:
             return WindowText("verschidde Faarwen");
+        case TCaptionFill::Help:
+            return WindowText("Hëllef");
+        case TCaptionFill::Hint:
+            return QCoreApplication::translate("TTeaching", "Tipp");
+        case TCaptionFill::Why:
+            return QCoreApplication::translate("TTeaching", "Firwat?");
+        case TCaptionFill::ReadAloud:
+            return QCoreApplication::translate("TReading", "Virliesen");
+        case TCaptionFill::FullScreen:
+            return WindowText("Ganzen Ecran");
         case TCaptionFill::Level:
             return level < riddle::kLevels.size() ? RiddleText(riddle::kLevels[level++].name)
                                                   : QString();

@@ -120,6 +120,140 @@
     </message>
 </context>
 <context>
+    <name>TDialogWords</name>
+    <message>
+        <source>OK</source>
+        <extracomment>A dialog&apos;s button: agree and go on. Read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <extracomment>A dialog&apos;s button: close it without doing anything.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <extracomment>A dialog&apos;s button: close it, what was done stays done.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Späicheren</source>
+        <extracomment>A file dialog&apos;s button: write the file.</extracomment>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Opmaachen</source>
+        <extracomment>A file dialog&apos;s button: read the file or folder chosen.</extracomment>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Jo</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Neen</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zréck</source>
+        <extracomment>The file dialog&apos;s tool tip: back to the folder shown before.</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Een Dossier méi héich</source>
+        <extracomment>The file dialog&apos;s tool tip: the folder that holds this one.</extracomment>
+        <translation>Up one folder</translation>
+    </message>
+    <message>
+        <source>Neien Dossier</source>
+        <extracomment>The file dialog&apos;s tool tip: make a new folder here.
+----------
+The file dialog&apos;s menu item: make a new folder here.</extracomment>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Lëscht</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files as a list of names.</extracomment>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Detailer</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files with their size, type and date.</extracomment>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gréisst</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s size.</extracomment>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <extracomment>A column of the file dialog&apos;s list: the kind of file.</extracomment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Geännert</source>
+        <extracomment>A column of the file dialog&apos;s list: when the file was last changed.</extracomment>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Dossier:</source>
+        <extracomment>The file dialog&apos;s label before the folder it shows.</extracomment>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Numm vum Dossier:</source>
+        <extracomment>The folder dialog&apos;s label before the name of the folder chosen.</extracomment>
+        <translation>Folder name:</translation>
+    </message>
+    <message>
+        <source>Numm vun der Datei:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Zort vun Datei:</source>
+        <extracomment>The file dialog&apos;s label before the list of kinds of file it shows (PDF, CSV).</extracomment>
+        <translation>Type of file:</translation>
+    </message>
+    <message>
+        <source>Ëmbenennen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on a file): give the file another name.</extracomment>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Läschen</source>
+        <extracomment>The file dialog&apos;s menu item: delete the file.</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Verstoppt Dateie weisen</source>
+        <extracomment>The file dialog&apos;s menu item: also list the files whose names start with a dot.</extracomment>
+        <translation>Show hidden files</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei „%1“ gëtt et schonn. Soll se ersat ginn?</source>
+        <extracomment>Asked before a saved file replaces one of the same name; %1 is its name.</extracomment>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>%1 weisen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on the list&apos;s header) that shows or hides a column; %1 is the column&apos;s title (&quot;Gréisst&quot;, &quot;Typ&quot;, &quot;Geännert&quot;).</extracomment>
+        <translation>Show %1</translation>
+    </message>
+    <message>
+        <source>Weider</source>
+        <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
+        <translation>Forward</translation>
+    </message>
+</context>
+<context>
     <name>TDigitPad</name>
     <message>
         <source>Läschen</source>
@@ -313,6 +447,56 @@
         <source>F11: ganzen Ecran; Esc: nees d&apos;Fënster</source>
         <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
         <translation>F11: full screen; Esc: back to the window</translation>
+    </message>
+    <message>
+        <source>Ufänken</source>
+        <extracomment>How-to-play page: a heading; how a game begins.</extracomment>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Dréck op „%1“: da kënnt dat éischt Rätsel op den Ecran.</source>
+        <extracomment>How-to-play page: %1 is the main button&apos;s caption before the first riddle (&quot;Start&quot;).</extracomment>
+        <translation>Press “%1”: the first puzzle comes up on the screen.</translation>
+    </message>
+    <message>
+        <source>Wann s du net weiderkënns</source>
+        <extracomment>How-to-play page: a heading; the hints, for a child who is stuck.</extracomment>
+        <translation>If you get stuck</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
+        <translation>After “%1”, “%2” → “%3” shows you the whole way to the answer, and at which step a wrong answer came in.</translation>
+    </message>
+    <message>
+        <source>Virliesen a ganzen Ecran</source>
+        <extracomment>How-to-play page: a heading; reading aloud and the whole screen.</extracomment>
+        <translation>Reading aloud and full screen</translation>
+    </message>
+    <message>
+        <source>Mat „%1“ → „%2“ liest d&apos;Spill dir all Rätsel vir. Ctrl+R liest et nach eng Kéier.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Virliesen&quot; (read aloud); Ctrl+R reads the riddle again. German keyboards print Ctrl as Strg.</extracomment>
+        <translation>With “%1” → “%2” the game reads each puzzle aloud to you. Ctrl+R reads it once more.</translation>
+    </message>
+    <message>
+        <source>„%1“ → „%2“ (F11) weist d&apos;Spill um ganzen Ecran, grouss genuch fir d&apos;ganz Klass. Mat Esc kënnt d&apos;Fënster zréck.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Ganzen Ecran&quot; (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.</extracomment>
+        <translation>“%1” → “%2” (F11) shows the game on the whole screen, big enough for the whole class. Esc brings the window back.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R: d&apos;Rätsel nach eng Kéier virliesen</source>
+        <extracomment>How-to-play page: a key line; with reading aloud on, the riddle is read once more.</extracomment>
+        <translation>Ctrl+R: read the puzzle aloud once more</translation>
+    </message>
+    <message>
+        <source>F2: en Tipp</source>
+        <extracomment>How-to-play page: a key line; F2 gives a hint, as the item &quot;Tipp&quot; of the help menu does.</extracomment>
+        <translation>F2: a hint</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ (F2) kriss du en Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. Bei all weiderem Drock kënnt de nächste Schrëtt.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
+        <translation>Under “%1” → “%2” (F2) you get a hint: which row to look at first, and why. Each time you press it again, the next step comes.</translation>
     </message>
 </context>
 <context>
@@ -653,7 +837,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Rätsel vum Blat</source>
         <extracomment>The title of the dialog that opens one riddle of a printed worksheet in the game.</extracomment>
-        <translation>Riddle from the sheet</translation>
+        <translation>Puzzle from the sheet</translation>
     </message>
     <message>
         <source>Code vum Blat:</source>
@@ -663,7 +847,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Nummer vum Rätsel:</source>
         <extracomment>Read by children of 6 to 12: the number of the riddle on the worksheet (&quot;Rätsel 3&quot;).</extracomment>
-        <translation>Number of the riddle:</translation>
+        <translation>Number of the puzzle:</translation>
     </message>
     <message>
         <source>Dat ass kee Code vun engem Blat. De Code steet ënnen op all Säit vum Blat, z. B. V1-3K7Q-9M2P-X4HA.</source>
@@ -693,7 +877,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Dëst Blat huet d&apos;Rätselen 1 bis %1.</source>
         <extracomment>Read by children of 6 to 12: the riddle number they chose is not on their sheet.</extracomment>
-        <translation>This sheet has riddles 1 to %1.</translation>
+        <translation>This sheet has puzzles 1 to %1.</translation>
     </message>
 </context>
 <context>
@@ -901,12 +1085,12 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Tipp · Tipps fir dëst Rätsel: %1</source>
         <extracomment>The hint panel&apos;s heading: how many hints (%1) this riddle has had. Read by children of 6 to 12.</extracomment>
-        <translation>Hint · Hints for this riddle: %1</translation>
+        <translation>Hint · Hints for this puzzle: %1</translation>
     </message>
     <message>
         <source>Firwat? Sou fënnt een d&apos;Léisung · Tipps fir dëst Rätsel: %1</source>
         <extracomment>The heading of &quot;Firwat?&quot;, the whole working of a riddle; %1 counts the hints it had. Read by children of 6 to 12.</extracomment>
-        <translation>Why? This is how to find the answer · Hints for this riddle: %1</translation>
+        <translation>Why? This is how to find the answer · Hints for this puzzle: %1</translation>
     </message>
     <message>
         <source>Tipp</source>
@@ -1184,6 +1368,26 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <extracomment>Beside the answer key&apos;s check box: under each riddle&apos;s answers, the steps that find them. Read by teachers.</extracomment>
         <translation>with working</translation>
     </message>
+    <message>
+        <source>fräiwëlleg</source>
+        <extracomment>The placeholder of the worksheet&apos;s own title and instruction: they may stay empty.</extracomment>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>grouss Këschte fir déi Jéngst (20 × 16 mm)</source>
+        <extracomment>A worksheet option, read by teachers: larger writing boxes for the youngest pupils.</extracomment>
+        <translation>large boxes for the youngest (20 × 16 mm)</translation>
+    </message>
+    <message>
+        <source>Eegen Titel:</source>
+        <extracomment>A worksheet option, read by teachers: a title of their own in place of the game&apos;s headline.</extracomment>
+        <translation>Own title:</translation>
+    </message>
+    <message>
+        <source>Eegen Aufgab:</source>
+        <extracomment>A worksheet option, read by teachers: an instruction of their own, printed on every page after the game&apos;s own as &quot;2. …&quot;.</extracomment>
+        <translation>Own instruction:</translation>
+    </message>
 </context>
 <context>
     <name>TfRaetsel</name>
@@ -1312,7 +1516,7 @@ The accessible name of the answer field for the sum of the last row, read by a s
     </message>
     <message>
         <source>Rätsel vum Blat…</source>
-        <translation>Riddle from the sheet…</translation>
+        <translation>Puzzle from the sheet…</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,140 @@
     </message>
 </context>
 <context>
+    <name>TDialogWords</name>
+    <message>
+        <source>OK</source>
+        <extracomment>A dialog&apos;s button: agree and go on. Read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <extracomment>A dialog&apos;s button: close it without doing anything.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <extracomment>A dialog&apos;s button: close it, what was done stays done.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Späicheren</source>
+        <extracomment>A file dialog&apos;s button: write the file.</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Opmaachen</source>
+        <extracomment>A file dialog&apos;s button: read the file or folder chosen.</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Jo</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Neen</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Zréck</source>
+        <extracomment>The file dialog&apos;s tool tip: back to the folder shown before.</extracomment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Een Dossier méi héich</source>
+        <extracomment>The file dialog&apos;s tool tip: the folder that holds this one.</extracomment>
+        <translation>Dossier au-dessus</translation>
+    </message>
+    <message>
+        <source>Neien Dossier</source>
+        <extracomment>The file dialog&apos;s tool tip: make a new folder here.
+----------
+The file dialog&apos;s menu item: make a new folder here.</extracomment>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Lëscht</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files as a list of names.</extracomment>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Detailer</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files with their size, type and date.</extracomment>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s name.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Gréisst</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s size.</extracomment>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <extracomment>A column of the file dialog&apos;s list: the kind of file.</extracomment>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Geännert</source>
+        <extracomment>A column of the file dialog&apos;s list: when the file was last changed.</extracomment>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Dossier:</source>
+        <extracomment>The file dialog&apos;s label before the folder it shows.</extracomment>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Numm vum Dossier:</source>
+        <extracomment>The folder dialog&apos;s label before the name of the folder chosen.</extracomment>
+        <translation>Nom du dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Numm vun der Datei:</source>
+        <translation>Nom du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Zort vun Datei:</source>
+        <extracomment>The file dialog&apos;s label before the list of kinds of file it shows (PDF, CSV).</extracomment>
+        <translation>Type de fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ëmbenennen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on a file): give the file another name.</extracomment>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Läschen</source>
+        <extracomment>The file dialog&apos;s menu item: delete the file.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Verstoppt Dateie weisen</source>
+        <extracomment>The file dialog&apos;s menu item: also list the files whose names start with a dot.</extracomment>
+        <translation>Afficher les fichiers cachés</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei „%1“ gëtt et schonn. Soll se ersat ginn?</source>
+        <extracomment>Asked before a saved file replaces one of the same name; %1 is its name.</extracomment>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà. Faut-il le remplacer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>%1 weisen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on the list&apos;s header) that shows or hides a column; %1 is the column&apos;s title (&quot;Gréisst&quot;, &quot;Typ&quot;, &quot;Geännert&quot;).</extracomment>
+        <translation>Afficher la colonne «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Weider</source>
+        <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
     <name>TDigitPad</name>
     <message>
         <source>Läschen</source>
@@ -313,6 +447,56 @@
         <source>F11: ganzen Ecran; Esc: nees d&apos;Fënster</source>
         <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
         <translation>F11&#xa0;: plein écran&#x202f;; Échap&#xa0;: retour à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Ufänken</source>
+        <extracomment>How-to-play page: a heading; how a game begins.</extracomment>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Dréck op „%1“: da kënnt dat éischt Rätsel op den Ecran.</source>
+        <extracomment>How-to-play page: %1 is the main button&apos;s caption before the first riddle (&quot;Start&quot;).</extracomment>
+        <translation>Appuie sur «&#xa0;%1&#xa0;»&#xa0;: la première énigme apparaît à l’écran.</translation>
+    </message>
+    <message>
+        <source>Wann s du net weiderkënns</source>
+        <extracomment>How-to-play page: a heading; the hints, for a child who is stuck.</extracomment>
+        <translation>Si tu es bloqué</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
+        <translation>Après «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» → «&#xa0;%3&#xa0;» te montre tout le chemin jusqu’à la solution, et à quelle étape une réponse fausse s’est glissée.</translation>
+    </message>
+    <message>
+        <source>Virliesen a ganzen Ecran</source>
+        <extracomment>How-to-play page: a heading; reading aloud and the whole screen.</extracomment>
+        <translation>Lecture à voix haute et plein écran</translation>
+    </message>
+    <message>
+        <source>Mat „%1“ → „%2“ liest d&apos;Spill dir all Rätsel vir. Ctrl+R liest et nach eng Kéier.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Virliesen&quot; (read aloud); Ctrl+R reads the riddle again. German keyboards print Ctrl as Strg.</extracomment>
+        <translation>Avec «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;», le jeu te lit chaque énigme à voix haute. Ctrl+R la relit encore une fois.</translation>
+    </message>
+    <message>
+        <source>„%1“ → „%2“ (F11) weist d&apos;Spill um ganzen Ecran, grouss genuch fir d&apos;ganz Klass. Mat Esc kënnt d&apos;Fënster zréck.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Ganzen Ecran&quot; (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;» (F11) montre le jeu sur tout l’écran, assez grand pour toute la classe. Avec Échap, la fenêtre revient.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R: d&apos;Rätsel nach eng Kéier virliesen</source>
+        <extracomment>How-to-play page: a key line; with reading aloud on, the riddle is read once more.</extracomment>
+        <translation>Ctrl+R&#xa0;: relire l’énigme à voix haute</translation>
+    </message>
+    <message>
+        <source>F2: en Tipp</source>
+        <extracomment>How-to-play page: a key line; F2 gives a hint, as the item &quot;Tipp&quot; of the help menu does.</extracomment>
+        <translation>F2&#xa0;: un indice</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ (F2) kriss du en Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. Bei all weiderem Drock kënnt de nächste Schrëtt.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
+        <translation>Dans «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;» (F2), tu reçois un indice&#xa0;: quelle ligne regarder d’abord, et pourquoi. Chaque fois que tu appuies encore, l’étape suivante arrive.</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1367,26 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <source>mam Rechewee</source>
         <extracomment>Beside the answer key&apos;s check box: under each riddle&apos;s answers, the steps that find them. Read by teachers.</extracomment>
         <translation>avec la démarche</translation>
+    </message>
+    <message>
+        <source>fräiwëlleg</source>
+        <extracomment>The placeholder of the worksheet&apos;s own title and instruction: they may stay empty.</extracomment>
+        <translation>facultatif</translation>
+    </message>
+    <message>
+        <source>grouss Këschte fir déi Jéngst (20 × 16 mm)</source>
+        <extracomment>A worksheet option, read by teachers: larger writing boxes for the youngest pupils.</extracomment>
+        <translation>grandes cases pour les plus jeunes (20 × 16 mm)</translation>
+    </message>
+    <message>
+        <source>Eegen Titel:</source>
+        <extracomment>A worksheet option, read by teachers: a title of their own in place of the game&apos;s headline.</extracomment>
+        <translation>Titre personnel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Eegen Aufgab:</source>
+        <extracomment>A worksheet option, read by teachers: an instruction of their own, printed on every page after the game&apos;s own as &quot;2. …&quot;.</extracomment>
+        <translation>Consigne personnelle&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,140 @@
     </message>
 </context>
 <context>
+    <name>TDialogWords</name>
+    <message>
+        <source>OK</source>
+        <extracomment>A dialog&apos;s button: agree and go on. Read by children of 6 to 12 and their teachers.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <extracomment>A dialog&apos;s button: close it without doing anything.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Zoumaachen</source>
+        <extracomment>A dialog&apos;s button: close it, what was done stays done.</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Späicheren</source>
+        <extracomment>A file dialog&apos;s button: write the file.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Opmaachen</source>
+        <extracomment>A file dialog&apos;s button: read the file or folder chosen.</extracomment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Jo</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>Neen</source>
+        <extracomment>A question&apos;s button.</extracomment>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Zréck</source>
+        <extracomment>The file dialog&apos;s tool tip: back to the folder shown before.</extracomment>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Een Dossier méi héich</source>
+        <extracomment>The file dialog&apos;s tool tip: the folder that holds this one.</extracomment>
+        <translation>Pasta acima</translation>
+    </message>
+    <message>
+        <source>Neien Dossier</source>
+        <extracomment>The file dialog&apos;s tool tip: make a new folder here.
+----------
+The file dialog&apos;s menu item: make a new folder here.</extracomment>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Lëscht</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files as a list of names.</extracomment>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Detailer</source>
+        <extracomment>The file dialog&apos;s tool tip: show the files with their size, type and date.</extracomment>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Numm</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s name.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Gréisst</source>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s size.</extracomment>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <extracomment>A column of the file dialog&apos;s list: the kind of file.</extracomment>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Geännert</source>
+        <extracomment>A column of the file dialog&apos;s list: when the file was last changed.</extracomment>
+        <translation>Alterado</translation>
+    </message>
+    <message>
+        <source>Dossier:</source>
+        <extracomment>The file dialog&apos;s label before the folder it shows.</extracomment>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>Numm vum Dossier:</source>
+        <extracomment>The folder dialog&apos;s label before the name of the folder chosen.</extracomment>
+        <translation>Nome da pasta:</translation>
+    </message>
+    <message>
+        <source>Numm vun der Datei:</source>
+        <translation>Nome do ficheiro:</translation>
+    </message>
+    <message>
+        <source>Zort vun Datei:</source>
+        <extracomment>The file dialog&apos;s label before the list of kinds of file it shows (PDF, CSV).</extracomment>
+        <translation>Tipo de ficheiro:</translation>
+    </message>
+    <message>
+        <source>Ëmbenennen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on a file): give the file another name.</extracomment>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Läschen</source>
+        <extracomment>The file dialog&apos;s menu item: delete the file.</extracomment>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Verstoppt Dateie weisen</source>
+        <extracomment>The file dialog&apos;s menu item: also list the files whose names start with a dot.</extracomment>
+        <translation>Mostrar ficheiros ocultos</translation>
+    </message>
+    <message>
+        <source>D&apos;Datei „%1“ gëtt et schonn. Soll se ersat ginn?</source>
+        <extracomment>Asked before a saved file replaces one of the same name; %1 is its name.</extracomment>
+        <translation>O ficheiro «%1» já existe. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>%1 weisen</source>
+        <extracomment>The file dialog&apos;s menu item (right click on the list&apos;s header) that shows or hides a column; %1 is the column&apos;s title (&quot;Gréisst&quot;, &quot;Typ&quot;, &quot;Geännert&quot;).</extracomment>
+        <translation>Mostrar %1</translation>
+    </message>
+    <message>
+        <source>Weider</source>
+        <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
+        <translation>Seguinte</translation>
+    </message>
+</context>
+<context>
     <name>TDigitPad</name>
     <message>
         <source>Läschen</source>
@@ -313,6 +447,56 @@
         <source>F11: ganzen Ecran; Esc: nees d&apos;Fënster</source>
         <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
         <translation>F11: ecrã inteiro; Esc: voltar à janela</translation>
+    </message>
+    <message>
+        <source>Ufänken</source>
+        <extracomment>How-to-play page: a heading; how a game begins.</extracomment>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>Dréck op „%1“: da kënnt dat éischt Rätsel op den Ecran.</source>
+        <extracomment>How-to-play page: %1 is the main button&apos;s caption before the first riddle (&quot;Start&quot;).</extracomment>
+        <translation>Carrega em «%1»: aparece o primeiro enigma no ecrã.</translation>
+    </message>
+    <message>
+        <source>Wann s du net weiderkënns</source>
+        <extracomment>How-to-play page: a heading; the hints, for a child who is stuck.</extracomment>
+        <translation>Se não souberes continuar</translation>
+    </message>
+    <message>
+        <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
+        <translation>Depois de «%1», «%2» → «%3» mostra-te todo o caminho até à solução, e em que passo apareceu uma resposta errada.</translation>
+    </message>
+    <message>
+        <source>Virliesen a ganzen Ecran</source>
+        <extracomment>How-to-play page: a heading; reading aloud and the whole screen.</extracomment>
+        <translation>Ler em voz alta e ecrã inteiro</translation>
+    </message>
+    <message>
+        <source>Mat „%1“ → „%2“ liest d&apos;Spill dir all Rätsel vir. Ctrl+R liest et nach eng Kéier.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Virliesen&quot; (read aloud); Ctrl+R reads the riddle again. German keyboards print Ctrl as Strg.</extracomment>
+        <translation>Com «%1» → «%2» o jogo lê-te cada enigma em voz alta. Ctrl+R lê-o outra vez.</translation>
+    </message>
+    <message>
+        <source>„%1“ → „%2“ (F11) weist d&apos;Spill um ganzen Ecran, grouss genuch fir d&apos;ganz Klass. Mat Esc kënnt d&apos;Fënster zréck.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Ganzen Ecran&quot; (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.</extracomment>
+        <translation>«%1» → «%2» (F11) mostra o jogo no ecrã inteiro, grande o suficiente para a turma toda. Com Esc a janela volta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R: d&apos;Rätsel nach eng Kéier virliesen</source>
+        <extracomment>How-to-play page: a key line; with reading aloud on, the riddle is read once more.</extracomment>
+        <translation>Ctrl+R: ler o enigma outra vez em voz alta</translation>
+    </message>
+    <message>
+        <source>F2: en Tipp</source>
+        <extracomment>How-to-play page: a key line; F2 gives a hint, as the item &quot;Tipp&quot; of the help menu does.</extracomment>
+        <translation>F2: uma dica</translation>
+    </message>
+    <message>
+        <source>Ënner „%1“ → „%2“ (F2) kriss du en Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. Bei all weiderem Drock kënnt de nächste Schrëtt.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
+        <translation>Em «%1» → «%2» (F2) recebes uma dica: que linha deves olhar primeiro, e porquê. Cada vez que carregas outra vez, vem o passo seguinte.</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1367,26 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>mam Rechewee</source>
         <extracomment>Beside the answer key&apos;s check box: under each riddle&apos;s answers, the steps that find them. Read by teachers.</extracomment>
         <translation>com a resolução</translation>
+    </message>
+    <message>
+        <source>fräiwëlleg</source>
+        <extracomment>The placeholder of the worksheet&apos;s own title and instruction: they may stay empty.</extracomment>
+        <translation>opcional</translation>
+    </message>
+    <message>
+        <source>grouss Këschte fir déi Jéngst (20 × 16 mm)</source>
+        <extracomment>A worksheet option, read by teachers: larger writing boxes for the youngest pupils.</extracomment>
+        <translation>caixas grandes para os mais novos (20 × 16 mm)</translation>
+    </message>
+    <message>
+        <source>Eegen Titel:</source>
+        <extracomment>A worksheet option, read by teachers: a title of their own in place of the game&apos;s headline.</extracomment>
+        <translation>Título próprio:</translation>
+    </message>
+    <message>
+        <source>Eegen Aufgab:</source>
+        <extracomment>A worksheet option, read by teachers: an instruction of their own, printed on every page after the game&apos;s own as &quot;2. …&quot;.</extracomment>
+        <translation>Instrução própria:</translation>
     </message>
 </context>
 <context>

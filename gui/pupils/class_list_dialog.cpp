@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "gui/i18n/dialog_words.h"
 #include "gui/pupils/class_file.h"
 #include "gui/pupils/pupils_desk.h"
 #include "riddle/levels.h"
@@ -50,6 +51,7 @@ TClassListDialog::TClassListDialog(TPupilsDesk& desk, QWidget* parent)
     : QDialog(parent), desk_(desk), ui_(std::make_unique<Ui::TPupilsDesk>()) {
     ui_->setupUi(this);
     ui_->bbClose->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("btClose"));
+    NameButtons(*ui_->bbClose);
     //: In the level lock list: the pupil may choose any level.
     ui_->cbLockedLevel->addItem(QCoreApplication::translate("TPupilsDesk", "fräi"), 0);
     // The levels' names are texts of the riddle logic, translated in its context.
@@ -159,6 +161,7 @@ void TClassListDialog::DeleteForGood() {
                         .arg(ui_->lwClass->currentItem()->text()),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
+    NameButtons(box);
     if (desk_.ShowBox(box) == QMessageBox::Yes && desk_.Store().DeletePupilForGood(id)) {
         Refresh(QString());
         desk_.PupilChanged(id);

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "gui/base/settings_store.h"
+#include "gui/i18n/dialog_words.h"
 #include "gui/pupils/class_list_dialog.h"
 #include "gui/pupils/report_dialog.h"
 #include "gui/pupils/teacher_pin.h"
@@ -30,19 +30,13 @@ namespace {
 constexpr const char* kPinKey = "teacher/pin";
 
 std::optional<QString> AskPin(QWidget* parent, const QString& label) {
-    bool ok = false;
-    const QString pin =
-        QInputDialog::getText(parent, QCoreApplication::translate("TPupilsDesk", "Enseignant"),
-                              label, QLineEdit::Password, QString(), &ok);
-    return ok ? std::optional<QString>(pin) : std::nullopt;
+    return AskLine(parent, QCoreApplication::translate("TPupilsDesk", "Enseignant"), label,
+                   QLineEdit::Password);
 }
 
 std::optional<QString> AskName(QWidget* parent, const QString& label, const QString& text) {
-    bool ok = false;
-    const QString name =
-        QInputDialog::getText(parent, QCoreApplication::translate("TPupilsDesk", "Numm"), label,
-                              QLineEdit::Normal, text, &ok);
-    return ok ? std::optional<QString>(name) : std::nullopt;
+    return AskLine(parent, QCoreApplication::translate("TPupilsDesk", "Numm"), label,
+                   QLineEdit::Normal, text);
 }
 
 QAction* AddItem(QMenu* menu, QAction* before, const char* name, QObject* owner) {
@@ -397,6 +391,7 @@ void TPupilsDesk::mSettingsPlayerClick() {
     FillPupils(list, store_.Pupils(), true, pupil_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btOk"));
+    NameButtons(*buttons);
     //: Button for the teacher: edit the class list (asks for the PIN).
     QPushButton* classList = buttons->addButton(
         QCoreApplication::translate("TPupilsDesk", "Klass…"), QDialogButtonBox::ActionRole);

@@ -6,13 +6,13 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/i18n/dialog_words.h"
 #include "gui/pupils/class_file.h"
 #include "gui/pupils/progress_chart.h"
 #include "gui/pupils/pupils_desk.h"
@@ -38,11 +38,11 @@ void Fill(QTableWidget* table, const QStringList& headers, const std::vector<QSt
 }  // namespace
 
 QString TReportDialog::AskSaveFile(QWidget* parent, const QString& caption, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter);
+    return AskSaveFileName(parent, caption, filter);
 }
 
 QString TReportDialog::AskFolder(QWidget* parent, const QString& caption) {
-    return QFileDialog::getExistingDirectory(parent, caption);
+    return AskFolderName(parent, caption);
 }
 
 TReportDialog::TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* parent)
@@ -66,6 +66,7 @@ TReportDialog::TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* pa
     chart_->setRenderHint(QPainter::Antialiasing);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    NameButtons(*buttons);
     const auto add = [buttons](const QString& text, const char* name) {
         QPushButton* button = buttons->addButton(text, QDialogButtonBox::ActionRole);
         button->setObjectName(QLatin1String(name));

@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "gui/i18n/dialog_words.h"
+
 TSheetRiddleDialog::TSheetRiddleDialog(QWidget* parent) : QDialog(parent) {
     //: The title of the dialog that opens one riddle of a printed worksheet in the game.
     setWindowTitle(tr("Rätsel vum Blat"));
@@ -18,6 +20,15 @@ TSheetRiddleDialog::TSheetRiddleDialog(QWidget* parent) : QDialog(parent) {
     code_->setPlaceholderText(QStringLiteral("V1-XXXX-XXXX-XXXX"));
     // Twelve characters, dashes, the version and room for slips.
     code_->setMaxLength(40);
+    // Wide enough for a whole code in the widest letters it can have: a child compares what was
+    // typed with the sheet, and a "V" scrolled out of sight looks like a slip.
+    const QFontMetrics metrics = code_->fontMetrics();
+    const int margins =
+        code_->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    // The cursor takes a pixel or two after the last letter.
+    constexpr int kCursor = 2;
+    code_->setMinimumWidth(
+        margins + metrics.horizontalAdvance(QStringLiteral("V1-WWWW-WWWW-WWWW")) + kCursor);
     number_ = new QSpinBox;
     number_->setObjectName(QStringLiteral("seSheetRiddle"));
     number_->setRange(1, kMaxWorksheetRiddles);
@@ -33,6 +44,7 @@ TSheetRiddleDialog::TSheetRiddleDialog(QWidget* parent) : QDialog(parent) {
     form->addRow(tr("Nummer vum Rätsel:"), number_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btOpenSheetRiddle"));
+    NameButtons(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSheetRiddleDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

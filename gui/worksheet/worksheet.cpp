@@ -52,10 +52,16 @@ constexpr double kAnswersGap = 4;
 constexpr double kLabelWidth = 13;
 constexpr double kLegendSide = 8;
 constexpr double kEqualsWidth = 5;
-constexpr double kDigitBox = 16;
-constexpr double kResultBox = 20;
-constexpr double kBoxHeight = 12;
-constexpr double kEntryWidth = kLabelWidth + kEqualsWidth + kResultBox;
+// The writing boxes: a digit's, the result's (two digits) and their height.
+struct TBoxSizes {
+    double digit, result, height;
+    double EntryWidth() const { return kLabelWidth + kEqualsWidth + result; }
+};
+constexpr TBoxSizes kBoxes{16, 20, 12};
+// For the youngest, who write large digits.
+constexpr TBoxSizes kLargeBoxes{20, 24, 16};
+// Large boxes leave room on a page for five riddles with shapes of at least 8 mm, not six.
+constexpr int kMostLargeBoxRiddlesPerPage = 5;
 constexpr double kEntryGapAcross = 3;
 constexpr double kEntryGapDown = 2;
 
@@ -73,6 +79,9 @@ constexpr QSizeF kA4(210, 297);
 double PageContentTop() {
     return kMargin;
 }
+const TBoxSizes& BoxSizes(const TSheetLook& look) {
+    return look.largeBoxes ? kLargeBoxes : kBoxes;
+}
 double ContentWidth(QSizeF page) {
     return page.width() - kFilingMargin - kMargin;
 }
@@ -87,8 +96,12 @@ int CeilDiv(int a, int b) {
 // How the four answers of a riddle are set out, entries across and down.
 struct TAnswerGrid {
     int across, down;
-    double Width() const { return across * kEntryWidth + (across - 1) * kEntryGapAcross; }
-    double Height() const { return down * kBoxHeight + (down - 1) * kEntryGapDown; }
+    double Width(const TBoxSizes& boxes) const {
+        return across * boxes.EntryWidth() + (across - 1) * kEntryGapAcross;
+    }
+    double Height(const TBoxSizes& boxes) const {
+        return down * boxes.height + (down - 1) * kEntryGapDown;
+    }
 };
 constexpr TAnswerGrid kAnswerGrids[] = {{1, 4}, {2, 2}, {4, 1}};
 
@@ -100,18 +113,19 @@ struct TBlockPlan {
 };
 
 // The largest board a cell of `w` × `h` millimetres holds, with its answers where they fit best.
-TBlockPlan PlanBlock(double w, double h) {
+TBlockPlan PlanBlock(double w, double h, const TBoxSizes& boxes) {
     TBlockPlan best;
     for (const TAnswerGrid& answers : kAnswerGrids) {
+        const double across = answers.Width(boxes);
+        const double down = answers.Height(boxes);
         for (const bool beside : {true, false}) {
             double scale = 0;
-            if (beside && answers.Height() <= h - kTitleHeight) {
-                scale = std::min((w - answers.Width() - kAnswersGap) / kBoardWidth,
+            if (beside && down <= h - kTitleHeight) {
+                scale = std::min((w - across - kAnswersGap) / kBoardWidth,
                                  (h - kTitleHeight) / kBoardHeight);
-            } else if (!beside && answers.Width() <= w) {
-                scale =
-                    std::min(w / kBoardWidth,
-                             (h - kTitleHeight - kAnswersGap - answers.Height()) / kBoardHeight);
+            } else if (!beside && across <= w) {
+                scale = std::min(w / kBoardWidth,
+                                 (h - kTitleHeight - kAnswersGap - down) / kBoardHeight);
             }
             scale = std::min(scale, kLargestScale);
             if (scale > best.scale + 1e-9) {
@@ -131,7 +145,7 @@ struct TPagePlan {
     TBlockPlan block;
 };
 
-TPagePlan PlanPage(int perPage, QSizeF page) {
+TPagePlan PlanPage(int perPage, QSizeF page, const TBoxSizes& boxes) {
     const double width = ContentWidth(page);
     const double height = FooterTop(page) - kFooterGap - PageContentTop() - kHeaderHeight;
     TPagePlan best;
@@ -141,7 +155,7 @@ TPagePlan PlanPage(int perPage, QSizeF page) {
         plan.rows = CeilDiv(perPage, columns);
         plan.cellWidth = (width - (columns - 1) * kColumnGap) / columns;
         plan.cellHeight = (height - (plan.rows - 1) * kRowGap) / plan.rows;
-        plan.block = PlanBlock(plan.cellWidth, plan.cellHeight);
+        plan.block = PlanBlock(plan.cellWidth, plan.cellHeight, boxes);
         if (plan.block.scale > best.block.scale + 1e-9) {
             best = plan;
         }
@@ -149,7 +163,7 @@ TPagePlan PlanPage(int perPage, QSizeF page) {
     return best;
 }
 
-TRiddlePlace PlaceRiddle(int riddle, QPointF cell, const TBlockPlan& plan) {
+TRiddlePlace PlaceRiddle(int riddle, QPointF cell, const TBlockPlan& plan, const TBoxSizes& boxes) {
     TRiddlePlace place;
     place.riddle = riddle;
     place.scale = plan.scale;
@@ -159,16 +173,17 @@ TRiddlePlace PlaceRiddle(int riddle, QPointF cell, const TBlockPlan& plan) {
                                         : place.board + QPointF(0, board.height() + kAnswersGap);
     for (int e = 0; e < 4; ++e) {
         const QPointF entry =
-            answers + QPointF((e % plan.answers.across) * (kEntryWidth + kEntryGapAcross),
-                              (e / plan.answers.across) * (kBoxHeight + kEntryGapDown));
+            answers + QPointF((e % plan.answers.across) * (boxes.EntryWidth() + kEntryGapAcross),
+                              (e / plan.answers.across) * (boxes.height + kEntryGapDown));
         if (e < 3) {
             place.legend[e] = QRectF(entry + QPointF((kLabelWidth - kLegendSide) / 2, 0.8),
                                      QSizeF(kLegendSide, kLegendSide));
         }
         place.boxes[e] = QRectF(entry + QPointF(kLabelWidth + kEqualsWidth, 0),
-                                QSizeF(e < 3 ? kDigitBox : kResultBox, kBoxHeight));
+                                QSizeF(e < 3 ? boxes.digit : boxes.result, boxes.height));
     }
-    const QPointF answersEnd = answers + QPointF(plan.answers.Width(), plan.answers.Height());
+    const QPointF answersEnd =
+        answers + QPointF(plan.answers.Width(boxes), plan.answers.Height(boxes));
     place.bounds =
         QRectF(cell, QPointF(std::max(answersEnd.x(), place.board.x() + board.width()),
                              std::max(answersEnd.y(), place.board.y() + board.height())));
@@ -219,7 +234,19 @@ public:
     }
     void Paragraph(double x, double y, double w, double h, const QString& text) {
         painter_.setPen(Qt::black);
-        painter_.drawText(Box(x, y, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter_.drawText(Box(x, y, w, h), kParagraph, text);
+    }
+    // A paragraph at `points`, or smaller where it would not fit into `w` × `h`.
+    void FittedParagraph(double x, double y, double w, double h, double points,
+                         const QString& text) {
+        constexpr double kSmallest = 6;
+        for (Font(points); points > kSmallest; Font(points *= 0.92)) {
+            const QRectF needed = painter_.boundingRect(Box(x, y, w, 1000), kParagraph, text);
+            if (needed.height() <= h * perMm_) {
+                break;
+            }
+        }
+        Paragraph(x, y, w, h, text);
     }
     // Symbol `symbol` of `riddle` in the square at (x, y), with its pattern on a grey sheet.
     void Symbol(double x, double y, double side, const riddle::TShownRiddle& riddle, int symbol) {
@@ -251,6 +278,7 @@ public:
     bool Patterns() const { return patterns_; }
 
 private:
+    static constexpr int kParagraph = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     QPainter& painter_;
     double perMm_;
     bool patterns_;
@@ -262,8 +290,8 @@ QString LevelText(int level) {
 
 // The headline, the line a pupil fills in, and what to do: on every riddle page, so that loose
 // pages find their way back to their pupil.
-void DrawHeader(TSheetPainter& p, double left, double top, double width) {
-    p.FittedText(left, top, width, 7, 12, true, GameHeadline());
+void DrawHeader(TSheetPainter& p, double left, double top, double width, const TSheetLook& look) {
+    p.FittedText(left, top, width, 7, 12, true, look.title.isEmpty() ? GameHeadline() : look.title);
     p.Font(11);
     const double lineTop = top + 8;
     const double underline = lineTop + 7;
@@ -284,14 +312,18 @@ void DrawHeader(TSheetPainter& p, double left, double top, double width) {
         p.Line(x + kLabelRoom, underline, x + fieldWidth - 4, underline);
         x += fieldWidth;
     }
-    p.Font(10);
-    p.Paragraph(
-        left, top + 18, width, kHeaderHeight - 19,
-        //: The one instruction on every page of a worksheet, read by children of 6 to
-        //: 12: each box beside a shape takes the digit hidden behind it, the box beside
-        //: "?" the sum of the last row. Keep the number "1." in front.
-        TWorksheet::tr("1. Schreif an all Këscht d'Ziffer, déi sech hannert der Form "
-                       "verstoppt, an an d'Këscht beim ? d'Resultat vun der leschter Rei."));
+    //: The one instruction on every page of a worksheet, read by children of 6 to
+    //: 12: each box beside a shape takes the digit hidden behind it, the box beside
+    //: "?" the sum of the last row. Keep the number "1." in front.
+    QString instructions = TWorksheet::tr(
+        "1. Schreif an all Këscht d'Ziffer, déi sech hannert der Form "
+        "verstoppt, an an d'Këscht beim ? d'Resultat vun der leschter Rei.");
+    // A teacher's own follows in the same room, in smaller type where it must: a taller header
+    // would shrink the shapes of a full page below what a young child tells apart.
+    if (!look.instruction.isEmpty()) {
+        instructions += QStringLiteral("\n2. ") + look.instruction;
+    }
+    p.FittedParagraph(left, top + 18, width, kHeaderHeight - 19, 10, instructions);
 }
 
 // One riddle as on the screen: four rows of shapes with "+" and "=", the three sums and "?",
@@ -340,11 +372,11 @@ void DrawRiddle(TSheetPainter& p, const TRiddlePlace& place, const riddle::TShow
             }
         } else {
             p.Font(16, true);
-            p.Text(entryLeft, box.top(), kLabelWidth, kBoxHeight, Qt::AlignCenter,
+            p.Text(entryLeft, box.top(), kLabelWidth, box.height(), Qt::AlignCenter,
                    QStringLiteral("?"));
         }
         p.Font(14);
-        p.Text(box.left() - kEqualsWidth, box.top(), kEqualsWidth, kBoxHeight, Qt::AlignCenter,
+        p.Text(box.left() - kEqualsWidth, box.top(), kEqualsWidth, box.height(), Qt::AlignCenter,
                QStringLiteral("="));
         p.AnswerBox(box);
     }
@@ -409,17 +441,20 @@ std::vector<int> RiddlesPerPage(int count, int perPage) {
     return shares;
 }
 
-std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF pageMm) {
+std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF pageMm,
+                                        const TSheetLook& look) {
     std::vector<TSheetPage> pages;
-    const TPagePlan plan = PlanPage(options.perPage, pageMm);
+    const int perPage =
+        look.largeBoxes ? std::min(options.perPage, kMostLargeBoxRiddlesPerPage) : options.perPage;
+    const TPagePlan plan = PlanPage(perPage, pageMm, BoxSizes(look));
     const double top = PageContentTop() + kHeaderHeight;
     int riddle = 0;
-    for (const int share : RiddlesPerPage(options.count, options.perPage)) {
+    for (const int share : RiddlesPerPage(options.count, perPage)) {
         TSheetPage page;
         for (int i = 0; i < share; ++i, ++riddle) {
             const QPointF cell(kFilingMargin + (i % plan.columns) * (plan.cellWidth + kColumnGap),
                                top + (i / plan.columns) * (plan.cellHeight + kRowGap));
-            page.riddles.push_back(PlaceRiddle(riddle, cell, plan.block));
+            page.riddles.push_back(PlaceRiddle(riddle, cell, plan.block, BoxSizes(look)));
         }
         pages.push_back(page);
     }
@@ -435,14 +470,15 @@ std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF
     return pages;
 }
 
-int WorksheetPageCount(const TWorksheetOptions& options) {
-    return int(WorksheetLayout(options, kA4).size());
+int WorksheetPageCount(const TWorksheetOptions& options, const TSheetLook& look) {
+    return int(WorksheetLayout(options, kA4, look).size());
 }
 
-bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options) {
+bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options,
+                    const TSheetLook& look) {
     const std::vector<riddle::TShownRiddle> riddles = WorksheetRiddles(options);
     const QSizeF pageMm(device.widthMM(), device.heightMM());
-    const std::vector<TSheetPage> pages = WorksheetLayout(options, pageMm);
+    const std::vector<TSheetPage> pages = WorksheetLayout(options, pageMm, look);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -456,7 +492,7 @@ bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options)
         }
         const TSheetPage& page = pages[n];
         if (page.keyRiddles == 0) {
-            DrawHeader(p, kFilingMargin, PageContentTop(), width);
+            DrawHeader(p, kFilingMargin, PageContentTop(), width, look);
             for (const TRiddlePlace& place : page.riddles) {
                 DrawRiddle(p, place, riddles[std::size_t(place.riddle)]);
             }
@@ -492,7 +528,8 @@ QString WorksheetFontProblem() {
     return drawable ? QString() : QStringLiteral("no installed font can draw the sheet's text");
 }
 
-QString WriteWorksheetPdf(const std::string& path, const TWorksheetOptions& options) {
+QString WriteWorksheetPdf(const std::string& path, const TWorksheetOptions& options,
+                          const TSheetLook& look) {
     if (const QString problem = WorksheetFontProblem(); !problem.isEmpty()) {
         return problem;
     }
@@ -508,7 +545,7 @@ QString WriteWorksheetPdf(const std::string& path, const TWorksheetOptions& opti
         pdf.setTitle(QStringLiteral("Vexorad: ") + TWorksheet::tr("Aarbechtsblat"));
         pdf.setCreator(QStringLiteral("Vexorad"));
         // The painter's end writes the last of the file; PaintWorksheet checks it.
-        if (!PaintWorksheet(pdf, options)) {
+        if (!PaintWorksheet(pdf, options, look)) {
             return QStringLiteral("the sheet could not be drawn");
         }
     }

@@ -24,6 +24,16 @@ using riddle::kMaxWorksheetRiddles;
 using riddle::kMostRiddlesPerPage;
 using riddle::TWorksheetOptions;
 
+// What a teacher may add to a sheet of their own: it changes how the sheet looks, never its
+// riddles, so its code stays the same with or without it.
+inline constexpr int kMaxSheetTitle = 80;
+inline constexpr int kMaxSheetInstruction = 200;
+struct TSheetLook {
+    QString title;            // in place of the game's headline, when not empty
+    QString instruction;      // a second instruction after the game's own, when not empty
+    bool largeBoxes = false;  // writing boxes of 20 × 16 mm for the youngest, not 16 × 12
+};
+
 // The sheet's riddles: riddle k is riddle k of vexorad-riddles run with the same level, options
 // and seed. `options` must not have both look options off.
 std::vector<riddle::TShownRiddle> WorksheetRiddles(const TWorksheetOptions& options);
@@ -55,17 +65,19 @@ struct TSheetPage {
 };
 
 // The sheet's pages on paper of `pageMm`: the riddle pages, each under the headline, a line for
-// the pupil's name, class and date, and the instruction, then, with the key, its own pages. Every
+// the pupil's name, class and date, and the instructions, then, with the key, its own pages. Every
 // riddle of the sheet is drawn as large as its share of the page allows, at most as large as on
 // the screen at 0.16 mm a pixel.
-std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF pageMm);
+std::vector<TSheetPage> WorksheetLayout(const TWorksheetOptions& options, QSizeF pageMm,
+                                        const TSheetLook& look = TSheetLook());
 
 // How many pages the sheet has on A4.
-int WorksheetPageCount(const TWorksheetOptions& options);
+int WorksheetPageCount(const TWorksheetOptions& options, const TSheetLook& look = TSheetLook());
 
 // Draws the sheet onto `device` (a PDF writer or a printer) in vector shapes and text, on pages
 // of the device's own size. Returns false when the device refused a page.
-bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options);
+bool PaintWorksheet(QPagedPaintDevice& device, const TWorksheetOptions& options,
+                    const TSheetLook& look = TSheetLook());
 
 // Why the faces the sheet is drawn in cannot draw its text (no fonts at all, or none with its
 // digits and signs), or an empty text when they can.
@@ -76,4 +88,5 @@ QString WorksheetFontProblem();
 // file of that name in one step; on any failure (no font to draw with, a device or a FIFO of
 // that name, a full disk) whatever was under `path` stays as it was, and the reason is
 // returned; otherwise an empty text.
-QString WriteWorksheetPdf(const std::string& path, const TWorksheetOptions& options);
+QString WriteWorksheetPdf(const std::string& path, const TWorksheetOptions& options,
+                          const TSheetLook& look = TSheetLook());

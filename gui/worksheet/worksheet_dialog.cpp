@@ -6,15 +6,15 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "gui/elements/qt_elements.h"
+#include "gui/i18n/dialog_words.h"
 #include "gui/i18n/languages.h"
 #include "gui/worksheet/worksheet_printing.h"
 #include "riddle/levels.h"
@@ -75,6 +75,19 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     working_->setChecked(options.working);
     working_->setEnabled(options.key);
     connect(key_, &QCheckBox::toggled, working_, &QCheckBox::setEnabled);
+    // Empty, the sheet keeps the game's headline and its one instruction.
+    title_ = new QLineEdit;
+    title_->setObjectName(QStringLiteral("edTitle"));
+    title_->setMaxLength(kMaxSheetTitle);
+    //: The placeholder of the worksheet's own title and instruction: they may stay empty.
+    title_->setPlaceholderText(tr("fräiwëlleg"));
+    instruction_ = new QLineEdit;
+    instruction_->setObjectName(QStringLiteral("edInstruction"));
+    instruction_->setMaxLength(kMaxSheetInstruction);
+    instruction_->setPlaceholderText(title_->placeholderText());
+    //: A worksheet option, read by teachers: larger writing boxes for the youngest pupils.
+    largeBoxes_ = new QCheckBox(tr("grouss Këschte fir déi Jéngst (20 × 16 mm)"));
+    largeBoxes_->setObjectName(QStringLiteral("cbLargeBoxes"));
     colorNote_ = new QLabel(
         tr("Ouni verschidde Formen ënnerscheede sech d'Zeechen nëmmen duerch d'Faarf: dréckt "
            "d'Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“."));
@@ -91,6 +104,13 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     form->addRow(QString(), grey_);
     form->addRow(QString(), key_);
     form->addRow(QString(), working_);
+    form->addRow(QString(), largeBoxes_);
+    //: A worksheet option, read by teachers: a title of their own in place of the game's
+    //: headline.
+    form->addRow(tr("Eegen Titel:"), title_);
+    //: A worksheet option, read by teachers: an instruction of their own, printed on every page
+    //: after the game's own as "2. …".
+    form->addRow(tr("Eegen Aufgab:"), instruction_);
 
     auto* buttons = new QDialogButtonBox;
     QPushButton* print = buttons->addButton(tr("Drécken…"), QDialogButtonBox::ActionRole);
@@ -114,9 +134,18 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     OptionsChanged();
 
     askFileName = [this](const QString& proposed) {
-        return QFileDialog::getSaveFileName(this, tr("Aarbechtsblat späicheren"), proposed,
-                                            QStringLiteral("PDF (*.pdf)"));
+        return AskSaveFileName(this, tr("Aarbechtsblat späicheren"), QStringLiteral("PDF (*.pdf)"),
+                               proposed);
     };
+}
+
+TSheetLook TWorksheetDialog::Look() const {
+    TSheetLook look;
+    // A line break pasted into a field would break the sheet's header.
+    look.title = title_->text().simplified();
+    look.instruction = instruction_->text().simplified();
+    look.largeBoxes = largeBoxes_->isChecked();
+    return look;
 }
 
 TWorksheetOptions TWorksheetDialog::Options() const {
@@ -145,7 +174,7 @@ void TWorksheetDialog::OptionsChanged() {
 
 void TWorksheetDialog::SavePdf() {
     const TWorksheetOptions options = Options();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = DocumentsFolder();
     // A translation or a sheet's code may hold what a USB stick's file system refuses.
     const QString proposed = QDir(folder).filePath(
         PortableFileName(tr("Aarbechtsblat-Stuf-%1-%2.pdf").arg(options.level).arg(options.seed)));
@@ -153,7 +182,7 @@ void TWorksheetDialog::SavePdf() {
     if (path.isEmpty()) {
         return;
     }
-    const QString error = WriteWorksheetPdf(QFile::encodeName(path).toStdString(), options);
+    const QString error = WriteWorksheetPdf(QFile::encodeName(path).toStdString(), options, Look());
     if (!error.isEmpty()) {
         boxes_.Show(tr("Aarbechtsblat"), tr("D'Blat konnt net gespäichert ginn:") + "\r\n" + error,
                     riddle::TMessageKind::Warning);
@@ -170,7 +199,9 @@ void TWorksheetDialog::Print() {
     request.askPrinter = askPrinter;
     // A printer in colour keeps the teacher's choice: a sheet may still be copied in grey.
     request.printsGrey = [this] { grey_->setChecked(true); };
-    request.paint = [this](QPagedPaintDevice& device) { return PaintWorksheet(device, Options()); };
+    request.paint = [this](QPagedPaintDevice& device) {
+        return PaintWorksheet(device, Options(), Look());
+    };
     switch (PrintSheet(request)) {
         case TPrintOutcome::Printed:
             accept();

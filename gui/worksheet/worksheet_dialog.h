@@ -1,6 +1,6 @@
 // The dialog that makes a worksheet from the game: level, number of riddles and riddles a page,
-// look options, black and white, and the answer key, then print it or save it as PDF. It leaves
-// the game itself untouched.
+// look options, black and white, the answer key, larger boxes and the teacher's own title and
+// instruction, then print it or save it as PDF. It leaves the game itself untouched.
 #pragma once
 
 #include <QDialog>
@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPrinter;
 class QSpinBox;
 class TMessageBoxes;
@@ -29,6 +30,8 @@ public:
 
     // The sheet as the dialog's fields say, with the seed drawn when the dialog opened.
     TWorksheetOptions Options() const;
+    // The teacher's own title and instruction, and the size of the boxes.
+    TSheetLook Look() const;
 
     // Asks where to save, with a proposed name; an empty text when the player cancels. Tests set
     // their own.
@@ -54,5 +57,8 @@ private:
     QCheckBox* grey_;
     QCheckBox* key_;
     QCheckBox* working_;
+    QCheckBox* largeBoxes_;
+    QLineEdit* title_;
+    QLineEdit* instruction_;
     QLabel* colorNote_;
 };

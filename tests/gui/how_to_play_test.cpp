@@ -2,6 +2,7 @@
 // its window, drawn with the game's own shapes, and readable by a screen reader.
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -93,6 +94,25 @@ private slots:
         QVERIFY(!text.contains(QRegularExpression(QStringLiteral("%[0-9]"))));
         QVERIFY(text.contains(f->Find<QLabel>(QStringLiteral("Label6"))->text()));
         QVERIFY(text.contains(f->Item("mSettingsLevel4")->text()));
+        // How to start, get a hint, ask why, have it read aloud and go full screen: with the
+        // window's own words, and the keys where there are any.
+        QVERIFY(text.contains(f->MainButton()->text()));
+        QVERIFY(text.contains(
+            f->Find<QMenu>(QStringLiteral("mHelp"))->title().remove(QLatin1Char('&'))));
+        for (const char* item :
+             {"mHelpHint", "mHelpWhy", "mSettingsReadAloud", "mSettingsFullScreen"}) {
+            QVERIFY2(text.contains(f->Item(item)->text()), item);
+        }
+        for (const QAction* item :
+             {f->Item("mHelpHint"), f->Item("acReadAgain"), f->Item("mSettingsFullScreen")}) {
+            // The key as a keyboard prints it: "Ctrl", as German "Strg", is the translators'.
+            const QString key = item->shortcut().toString();
+            const QString last = QRegularExpression::escape(key.section(QLatin1Char('+'), -1));
+            const QString pattern = key.contains(QLatin1Char('+'))
+                                        ? QStringLiteral("\\b\\w+\\+%1\\b").arg(last)
+                                        : QStringLiteral("\\b%1\\b").arg(last);
+            QVERIFY2(text.contains(QRegularExpression(pattern)), qPrintable(key));
+        }
 
         // Nothing is cut off: the page wraps within its window, pictures included.
         QTextBrowser* browser = page->Page();

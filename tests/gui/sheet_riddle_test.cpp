@@ -112,6 +112,34 @@ class SheetRiddleTest : public TWindowTestCase {
     }
 
 private slots:
+    // A whole code shows in the field, the "V" too, in its widest letters as well.
+    void theCodeFieldShowsAWholeCode_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("a code of the game") << QStringLiteral("V1-3K7Q-9M2P-X4HA");
+        QTest::newRow("the widest letters") << QStringLiteral("V1-MMMM-WWWW-MMMM");
+        QTest::newRow("in small letters") << QStringLiteral("v1-mmmm-wwww-mmmm");
+    }
+
+    void theCodeFieldShowsAWholeCode() {
+        QFETCH(QString, code);
+        TSheetRiddleDialog dialog(f->window.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"));
+        const auto cursor = [edit] {
+            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        };
+        const int start = cursor().x();
+        edit->setText(code);
+        edit->setCursorPosition(int(code.size()));
+        // Scrolled, the cursor at the end would stand left of where the whole text ends.
+        QVERIFY2(cursor().x() - start >= edit->fontMetrics().horizontalAdvance(code) - 1,
+                 qPrintable(QStringLiteral("%1 of %2 pixels")
+                                .arg(cursor().x() - start)
+                                .arg(edit->fontMetrics().horizontalAdvance(code))));
+        QVERIFY(cursor().right() <= edit->rect().right());
+    }
+
     void theBoardIsTheSheetsRiddle_data() {
         QTest::addColumn<TWorksheetOptions>("sheet");
         QTest::addColumn<int>("k");

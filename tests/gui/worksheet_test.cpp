@@ -2,6 +2,7 @@
 // rendering of the real PDF, and the dialog's printer choice.
 #include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include "gui/widgets/shape.h"
 #include "gui/worksheet/worksheet.h"
 #include "gui/worksheet/worksheet_dialog.h"
+#include "riddle/sheet_code.h"
 
 namespace {
 
@@ -121,18 +123,25 @@ private slots:
 
     // Every riddle of every setting fits its page, clear of the filing margin and of the other
     // riddles, with boxes a young child can write in.
+    // The youngest's large boxes leave it so too, on fewer riddles a page where they must.
     void riddlesFitTheirPages_data() {
         QTest::addColumn<int>("perPage");
+        QTest::addColumn<bool>("large");
         for (int n = kFewestRiddlesPerPage; n <= kMostRiddlesPerPage; ++n) {
-            QTest::addRow("%d a page", n) << n;
+            for (const bool large : {false, true}) {
+                QTest::addRow("%d a page%s", n, large ? ", large boxes" : "") << n << large;
+            }
         }
     }
     void riddlesFitTheirPages() {
         QFETCH(int, perPage);
+        QFETCH(bool, large);
         TWorksheetOptions options;
         options.count = kMaxWorksheetRiddles;
         options.perPage = perPage;
-        const std::vector<TSheetPage> pages = WorksheetLayout(options, kA4);
+        TSheetLook look;
+        look.largeBoxes = large;
+        const std::vector<TSheetPage> pages = WorksheetLayout(options, kA4, look);
         int riddle = 0;
         for (const TSheetPage& page : pages) {
             for (std::size_t i = 0; i < page.riddles.size(); ++i) {
@@ -144,8 +153,9 @@ private slots:
                 for (std::size_t j = 0; j < i; ++j) {
                     QVERIFY(!place.bounds.intersects(page.riddles[j].bounds));
                 }
+                QVERIFY(int(page.riddles.size()) <= perPage);
                 for (const QRectF& box : place.boxes) {
-                    QVERIFY(box.width() >= 15 && box.height() >= 12);
+                    QVERIFY(box.width() >= (large ? 20 : 15) && box.height() >= (large ? 16 : 12));
                     QVERIFY(place.bounds.contains(box));
                 }
                 // A shape on the board at least 8 mm wide.
@@ -228,6 +238,93 @@ private slots:
                          grey ? 1 : 0);
             }
         }
+    }
+
+    // The boxes are drawn where the plan has them and as large: 20 × 16 mm for the youngest,
+    // 16 × 12 mm otherwise, each outline dark on a rendering of the real PDF and clear inside.
+    void boxesAreDrawnAtTheirSize_data() {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<QSizeF>("digitBox");
+        QTest::newRow("for the youngest") << true << QSizeF(20, 16);
+        QTest::newRow("as usual") << false << QSizeF(16, 12);
+    }
+    void boxesAreDrawnAtTheirSize() {
+        QFETCH(bool, large);
+        QFETCH(QSizeF, digitBox);
+        QTemporaryDir folder;
+        TWorksheetOptions options;
+        options.count = 4;
+        options.seed = 11;
+        TSheetLook look;
+        look.largeBoxes = large;
+        const QString pdf = folder.filePath(QStringLiteral("boxes.pdf"));
+        QVERIFY(WriteWorksheetPdf(QFile::encodeName(pdf).toStdString(), options, look).isEmpty());
+        const QImage page = GreyPage(pdf, folder.filePath(QStringLiteral("page")));
+        QVERIFY(!page.isNull());
+        const auto grey = [&page](QPointF mm) {
+            const QPoint px = (mm * (kDpi / 25.4)).toPoint();
+            int darkest = 255;
+            // The outline is 0.3 mm wide: the darkest pixel a pixel either way.
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    darkest = std::min<int>(darkest, page.pixelColor(px + QPoint(dx, dy)).value());
+                }
+            }
+            return darkest;
+        };
+        const TSheetPage first = WorksheetLayout(options, kA4, look).front();
+        QVERIFY(!first.riddles.empty());
+        for (const TRiddlePlace& place : first.riddles) {
+            for (int e = 0; e < 4; ++e) {
+                const QRectF& box = place.boxes[std::size_t(e)];
+                if (e < 3) {
+                    QCOMPARE(box.size(), digitBox);
+                }
+                const QPointF c = box.center();
+                const QString where = QStringLiteral("riddle %1, box %2").arg(place.riddle).arg(e);
+                for (const QPointF edge :
+                     {QPointF(box.left(), c.y()), QPointF(box.right(), c.y()),
+                      QPointF(c.x(), box.top()), QPointF(c.x(), box.bottom())}) {
+                    QVERIFY2(grey(edge) < 100, qPrintable(where));
+                }
+                for (const QPointF inside :
+                     {QPointF(box.left() + 1.5, c.y()), QPointF(box.right() - 1.5, c.y()),
+                      QPointF(c.x(), box.top() + 1.5), QPointF(c.x(), box.bottom() - 1.5)}) {
+                    QVERIFY2(grey(inside) > 200, qPrintable(where));
+                }
+            }
+        }
+    }
+
+    // A teacher's own title stands in place of the headline on every riddle page, their own
+    // instruction after the sheet's; the key keeps its own heading, and the code stays.
+    void theTeachersOwnWordsAreOnEveryRiddlePage() {
+        QTemporaryDir folder;
+        TMessageBoxes boxes(nullptr);
+        boxes.SetExec([](QMessageBox&) { return int(QMessageBox::Ok); });
+        TWorksheetDialog dialog(TWorksheetOptions(), boxes);
+        dialog.findChild<QSpinBox*>(QStringLiteral("seCount"))->setValue(7);
+        dialog.findChild<QSpinBox*>(QStringLiteral("sePerPage"))->setValue(4);
+        const QString title = QStringLiteral("Mäi Blat: Formen an Zuelen");
+        const QString instruction = QStringLiteral("Mol déi Formen duerno an.");
+        dialog.findChild<QLineEdit*>(QStringLiteral("edTitle"))->setText(title);
+        // Spaces a teacher left around and between the words go.
+        dialog.findChild<QLineEdit*>(QStringLiteral("edInstruction"))
+            ->setText(QStringLiteral("  Mol déi Formen  duerno an. "));
+        dialog.findChild<QCheckBox*>(QStringLiteral("cbLargeBoxes"))->click();
+        QVERIFY(dialog.Look().largeBoxes);
+        const QString pdf = folder.filePath(QStringLiteral("own.pdf"));
+        dialog.askFileName = [&](const QString&) { return pdf; };
+        dialog.SavePdf();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QString text = PdfText(pdf);
+        const int pages = int(text.count(QStringLiteral("Numm:")));
+        QCOMPARE(pages, WorksheetPageCount(dialog.Options(), dialog.Look()) - 1);
+        QCOMPARE(int(text.count(title)), pages);
+        QCOMPARE(int(text.count(QStringLiteral("2. ") + instruction)), pages);
+        QVERIFY(!text.contains(QStringLiteral("Vexorad:")));
+        QCOMPARE(text.count(QStringLiteral("Léisungen")), 1);
+        QVERIFY(text.contains(QString::fromStdString(riddle::SheetCode(dialog.Options()))));
     }
 
     // The dialog takes the number a page, and a printer set to grey turns black and white on.

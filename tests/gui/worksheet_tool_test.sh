@@ -227,8 +227,37 @@ status=$?
 [ "$status" -eq 2 ] || fail "--lang xx exited $status, not 2"
 grep -q '^vexorad-worksheet: no language "xx"' "$work/err" || fail "--lang xx: no reason given"
 
+# A teacher's own title and instruction on every riddle page, in place of the headline and
+# after the sheet's own, and larger boxes: the same riddles and the same code, given with a code
+# as without.
+own_title="Mäi Blat vun der Klass 1"
+own_instruction="Rechen mat dem Bläistëft."
+base="--level 1 --count 5 --seed 7"
+"$sheet" $base --output "$work/plain.pdf" >/dev/null || fail "$base: exited $?"
+"$sheet" $base --title "$own_title" --instruction "$own_instruction" --large-boxes \
+    --output "$work/own.pdf" >/dev/null || fail "$base with a look of its own: exited $?"
+plain=$(pdftotext -raw "$work/plain.pdf" -)
+own=$(pdftotext -raw "$work/own.pdf" -)
+pages=$(grep -c 'Numm:' <<<"$own")
+[ "$pages" -ge 1 ] || fail "the sheet of its own has no riddle page"
+[ "$(grep -c -F "$own_title" <<<"$own")" -eq "$pages" ] || fail "the title is not on every page"
+[ "$(grep -c -F "2. $own_instruction" <<<"$own")" -eq "$pages" ] \
+    || fail "the instruction is not on every page after the sheet's own"
+! grep -q -F 'Vexorad:' <<<"$own" || fail "the headline stays beside the teacher's title"
+grep -q -F 'Vexorad:' <<<"$plain" || fail "a sheet without a title lost its headline"
+[ "$(shown_sums <<<"$own")" = "$(shown_sums <<<"$plain")" ] || fail "a look of its own changed the riddles"
+code=$(sheet_code "$work/own.pdf")
+[ "$code" = "$(sheet_code "$work/plain.pdf")" ] || fail "a look of its own changed the code"
+"$sheet" --code "$code" --title "$own_title" --large-boxes --output "$work/again.pdf" >/dev/null \
+    || fail "--code with --title: exited $?"
+grep -q -F "$own_title" <<<"$(pdftotext -raw "$work/again.pdf" -)" || fail "--code --title: no title"
+
 out="--output $work/x.pdf"
-for args in "" "--level 5 --count 3 $out" "--level 1 --count 0 $out" "--level 1 --count 25 $out" \
+long_title=$(printf 'T%.0s' $(seq 81))
+long_instruction=$(printf 'A%.0s' $(seq 201))
+for args in "--level 1 --count 3 --title $long_title $out" \
+            "--level 1 --count 3 --instruction $long_instruction $out" \
+            "" "--level 5 --count 3 $out" "--level 1 --count 0 $out" "--level 1 --count 25 $out" \
             "--level 1 --count 3 --seed x $out" "--level 1 --count 3" "--level 1 --count 3 --frob $out" \
             "--level 1 --count 3 --no-shapes --no-colors $out" "--level 1 --count 3 --seed -1 $out" \
             "--level 1 --count 3 --lang $out" "--level 1 --count 3 --lang LB $out" \
