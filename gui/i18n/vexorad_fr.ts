@@ -493,6 +493,11 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <source>D&apos;Klassebuch ass net do.</source>
         <translation>Le cahier de classe n’est pas disponible.</translation>
     </message>
+    <message>
+        <source>D&apos;PIN kann een eréischt an %1 s nees aginn.</source>
+        <extracomment>After wrong PINs, the teacher must wait before trying again; %1 is a number of seconds (1 to 30), &quot;s&quot; their symbol.</extracomment>
+        <translation>Le code PIN pourra être saisi à nouveau dans %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

@@ -493,6 +493,11 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>D&apos;Klassebuch ass net do.</source>
         <translation>O livro da turma não está disponível.</translation>
     </message>
+    <message>
+        <source>D&apos;PIN kann een eréischt an %1 s nees aginn.</source>
+        <extracomment>After wrong PINs, the teacher must wait before trying again; %1 is a number of seconds (1 to 30), &quot;s&quot; their symbol.</extracomment>
+        <translation>O PIN só pode ser introduzido de novo daqui a %1 s.</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

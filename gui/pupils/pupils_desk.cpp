@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/base/settings_store.h"
 #include "gui/pupils/class_list_dialog.h"
@@ -28,6 +30,17 @@
 namespace {
 
 constexpr const char* kPinKey = "teacher/pin";
+// The wait after the first wrong PIN in a row, doubled with each further one up to the longest.
+constexpr qint64 kFirstPinWaitMs = 1000;
+constexpr qint64 kLongestPinWaitMs = 30000;
+
+qint64 PinWaitMs(int wrong) {
+    qint64 wait = kFirstPinWaitMs;
+    for (int n = 1; n < wrong && wait < kLongestPinWaitMs; ++n) {
+        wait *= 2;
+    }
+    return std::min(wait, kLongestPinWaitMs);
+}
 
 std::optional<QString> AskPin(QWidget* parent, const QString& label) {
     bool ok = false;
@@ -68,6 +81,7 @@ TPupilsDesk::TPupilsDesk(IGameHost& host, QString path, QObject* parent)
     ask_.folder = [this](const QString& caption) {
         return TReportDialog::AskFolder(host_.Window(), caption);
     };
+    ask_.clock = [] { return QDeadlineTimer::current().deadline(); };
 
     // Beside the game's own items: "Spiller…" under the settings, "Klassebuch…" under the
     // riddles, before "Verloossen". A proposed level heads the riddles' menu, where a child
@@ -216,36 +230,51 @@ bool TPupilsDesk::TeacherAgrees() {
     // Beside the language, in the game's settings file: a damaged class book keeps no PIN.
     TSettingsStore settings;
     const QString stored = settings.Value(QLatin1String(kPinKey));
-    // A value that is no hash of ours (cut short, edited by hand) would lock the teacher out
-    // for good; it counts as no PIN, as a deleted settings file would.
-    if (!IsPinHash(stored)) {
-        //: The teacher sets a PIN the first time the teacher's part is opened.
-        const std::optional<QString> pin = ask_.pin(QCoreApplication::translate(
-            "TPupilsDesk", "Nei PIN fir d'Enseignant (4 bis 12 Zifferen):"));
-        if (!pin) {
-            return false;
-        }
-        if (!IsValidPin(*pin)) {
-            Tell(QCoreApplication::translate("TPupilsDesk", "Eng PIN huet 4 bis 12 Zifferen."),
-                 true);
-            return false;
-        }
-        const std::optional<QString> again =
-            ask_.pin(QCoreApplication::translate("TPupilsDesk", "Déi nei PIN nach eng Kéier:"));
-        if (!again) {
-            return false;
-        }
-        if (*again != *pin) {
-            Tell(QCoreApplication::translate("TPupilsDesk", "Déi zwou PINe sinn net d'selwecht."),
-                 true);
-            return false;
-        }
-        if (const std::optional<QString> why =
-                settings.SetValue(QLatin1String(kPinKey), HashPin(*pin))) {
-            // The teacher is in this once; the next time asks for a PIN again.
-            Tell(*why, true);
-        }
-        return true;
+    // A value that is no hash of ours (cut short, edited by hand, or with too little or too much
+    // work in it) would lock the teacher out for good or be no lock; it counts as no PIN, as a
+    // deleted settings file would.
+    return IsPinHash(stored) ? CheckPin(stored) : SetNewPin(settings);
+}
+
+bool TPupilsDesk::SetNewPin(TSettingsStore& settings) {
+    //: The teacher sets a PIN the first time the teacher's part is opened.
+    const std::optional<QString> pin = ask_.pin(QCoreApplication::translate(
+        "TPupilsDesk", "Nei PIN fir d'Enseignant (4 bis 12 Zifferen):"));
+    if (!pin) {
+        return false;
+    }
+    if (!IsValidPin(*pin)) {
+        Tell(QCoreApplication::translate("TPupilsDesk", "Eng PIN huet 4 bis 12 Zifferen."), true);
+        return false;
+    }
+    const std::optional<QString> again =
+        ask_.pin(QCoreApplication::translate("TPupilsDesk", "Déi nei PIN nach eng Kéier:"));
+    if (!again) {
+        return false;
+    }
+    if (*again != *pin) {
+        Tell(QCoreApplication::translate("TPupilsDesk", "Déi zwou PINe sinn net d'selwecht."),
+             true);
+        return false;
+    }
+    if (const std::optional<QString> why =
+            settings.SetValue(QLatin1String(kPinKey), HashPin(*pin))) {
+        // The teacher is in this once; the next time asks for a PIN again.
+        Tell(*why, true);
+    }
+    return true;
+}
+
+bool TPupilsDesk::CheckPin(const QString& stored) {
+    // Not a sleep: the window goes on, and only the PIN waits.
+    if (const qint64 wait = nextPinAt_ - ask_.clock(); wait > 0) {
+        //: After wrong PINs, the teacher must wait before trying again; %1 is a number of
+        //: seconds (1 to 30), "s" their symbol.
+        Tell(QCoreApplication::translate("TPupilsDesk",
+                                         "D'PIN kann een eréischt an %1 s nees aginn.")
+                 .arg((wait + 999) / 1000),
+             true);
+        return false;
     }
     const std::optional<QString> pin =
         ask_.pin(QCoreApplication::translate("TPupilsDesk", "PIN vum Enseignant:"));
@@ -253,9 +282,12 @@ bool TPupilsDesk::TeacherAgrees() {
         return false;
     }
     if (!PinMatches(*pin, stored)) {
+        ++wrongPins_;
+        nextPinAt_ = ask_.clock() + PinWaitMs(wrongPins_);
         Tell(QCoreApplication::translate("TPupilsDesk", "Dës PIN ass net richteg."), true);
         return false;
     }
+    wrongPins_ = 0;
     return true;
 }
 

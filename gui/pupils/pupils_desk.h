@@ -18,6 +18,7 @@
 class QAction;
 class QDialog;
 class QMessageBox;
+class TSettingsStore;
 
 class TPupilsDesk : public QObject, public IGameListener {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
         std::function<QString(const QString& caption, const QString& filter)> saveFile;
         // A folder to import; empty when cancelled.
         std::function<QString(const QString& caption)> folder;
+        // Milliseconds on a clock that only goes forward: by it, wrong PINs wait.
+        std::function<qint64()> clock;
     };
 
     // Joins the game behind `host` (its items in the menus, the game's events) and keeps the
@@ -64,7 +67,8 @@ public:
     void PupilChanged(const QString& id);
 
     // The PIN keeps the teacher's part: set on first use, asked each time after. True when the
-    // right PIN was given (or a new one set).
+    // right PIN was given (or a new one set). After wrong PINs in a row, the next is asked only
+    // once 1, 2, 4 … up to 30 seconds have gone; before then it says how long to wait.
     bool TeacherAgrees();
 
     void mSettingsPlayerClick();
@@ -98,6 +102,8 @@ private:
     void Exec(QDialog& dialog);
     bool TellDamaged();
     void WarnUnwritable();
+    bool SetNewPin(TSettingsStore& settings);
+    bool CheckPin(const QString& stored);
     // After an opening that reached the book: the journal waits for quiet moments.
     void StartRecording();
 
@@ -116,6 +122,9 @@ private:
     static constexpr int kRecordsPerCheckpoint = 50;
     static constexpr int kCheckpointDelayMs = 200;
     bool warned_ = false;
+    // Wrong PINs since the last right one, and when on ask_.clock the next may be tried.
+    int wrongPins_ = 0;
+    qint64 nextPinAt_ = 0;
 
     // What came onto the board, recorded with the evaluation.
     struct TOnBoard {
