@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
@@ -19,6 +21,17 @@
 #include "gui/pupils/record_steps.h"
 
 namespace {
+
+// How long a statement waits for another program's write to end; Record waits less.
+constexpr int kBusyTimeoutMs = 3000;
+constexpr int kBusyPollMs = 10;
+
+// Whether SQLite refused because another connection holds the lock it needs, of any extended
+// kind (SQLITE_BUSY, SQLITE_LOCKED).
+bool IsBusy(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6;
+}
 
 // The looks of the three symbols, from a board's JSON.
 #define LOOKS_FROM_BOARD(board)                                                    \
@@ -296,6 +309,21 @@ bool TRecordStore::Exec(const QString& sql) {
     return true;
 }
 
+bool TRecordStore::ExecWhileBusy(const QString& sql) {
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    for (;;) {
+        QSqlQuery q(Database());
+        if (q.exec(sql)) {
+            return true;
+        }
+        error_ = LastError(q);
+        if (!IsBusy(q.lastError()) || deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(kBusyPollMs);
+    }
+}
+
 bool TRecordStore::Exec(QSqlQuery& query) {
     if (!query.exec()) {
         error_ = LastError(query);
@@ -343,10 +371,11 @@ bool TRecordStore::Connect(TCreate create) {
         // opening, SQLite fails instead of making an empty one in its place.
         db.setDatabaseName(QStringLiteral("file:%1?mode=rw")
                                .arg(QString::fromLatin1(QUrl::toPercentEncoding(path_, "/"))));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_URI"));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(kBusyTimeoutMs));
     } else {
         db.setDatabaseName(path_);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     }
     if (!db.open()) {
         return Fail(TState::Unavailable, db.lastError().text());
@@ -368,6 +397,11 @@ std::optional<int> TRecordStore::CheckedVersion() {
         Fail(TState::Damaged, q.value(0).toString());
         return std::nullopt;
     }
+    return ReadVersion();
+}
+
+std::optional<int> TRecordStore::ReadVersion() {
+    QSqlQuery q(Database());
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
         Fail(TState::Damaged, LastError(q));
         return std::nullopt;
@@ -378,15 +412,25 @@ std::optional<int> TRecordStore::CheckedVersion() {
              QStringLiteral("written by a newer version (schema %1)").arg(version));
         return std::nullopt;
     }
-    if (version == 0) {
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
-            Fail(TState::Damaged, LastError(q));
-            return std::nullopt;
-        }
-        if (q.value(0).toInt() != 0) {
-            Fail(TState::Damaged, QStringLiteral("a database of another program"));
-            return std::nullopt;
-        }
+    // A new file has no tables; one of an older version has at least those of the first.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
+                               "IN ('meta', 'pupils', 'records')")) ||
+        !q.next()) {
+        Fail(TState::Damaged, LastError(q));
+        return std::nullopt;
+    }
+    const int ours = q.value(0).toInt();
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
+        Fail(TState::Damaged, LastError(q));
+        return std::nullopt;
+    }
+    if (version == 0 && q.value(0).toInt() != 0) {
+        Fail(TState::Damaged, QStringLiteral("a database of another program"));
+        return std::nullopt;
+    }
+    if (version > 0 && ours != 3) {
+        Fail(TState::Damaged, QStringLiteral("the tables are not those of a class book"));
+        return std::nullopt;
     }
     return version;
 }
@@ -395,29 +439,51 @@ bool TRecordStore::BringUpToDate(int version) {
     if (!Exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
         return Fail(TState::Damaged, error_);
     }
-    const QString notOurs = QStringLiteral("the tables are not those of a class book");
-    // Checked before anything is written: a file that is not ours stays as it was.
-    if (version == kSchemaVersion && !SchemaComplete()) {
-        return Fail(TState::Damaged, notOurs);
+    if (version < kSchemaVersion && !MigrateUnderLock()) {
+        return false;
     }
-    // Each step in a transaction of its own: a step that fails leaves the file as it was.
-    if (version < kSchemaVersion && !Migrate(version)) {
-        const QString why = error_;
-        const bool readOnly = why.contains(QLatin1String("readonly")) ||
-                              why.contains(QLatin1String("disk")) ||
-                              why.contains(QLatin1String("full"));
-        return Fail(readOnly ? TState::Unavailable : TState::Damaged, why);
-    }
+    // Nothing was written to a file that is not ours: its version said it needed nothing, or
+    // the look under the lock refused it.
     if (!SchemaComplete()) {
-        return Fail(TState::Damaged, notOurs);
+        return Fail(TState::Damaged, QStringLiteral("the tables are not those of a class book"));
+    }
+    return true;
+}
+
+bool TRecordStore::MigrateUnderLock() {
+    // The write lock first, then the version: of two programs that make the same new book at
+    // once, the second waits here (the busy timeout) and finds it made. One transaction for
+    // every step, so that a step that fails leaves the file as it was.
+    if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return Fail(
+            TState::Unavailable,
+            QStringLiteral("cannot lock the class book to bring it up to date: %1").arg(error_));
+    }
+    const std::optional<int> from = ReadVersion();
+    if (!from) {
+        // Closing the connection rolled the transaction back.
+        return false;
+    }
+    if (!Migrate(*from) || !Exec(QStringLiteral("COMMIT"))) {
+        // The file is as it was and may well be sound: the step failed (a full disk, a folder
+        // turned read-only, a lock held too long), which is no damage of the book.
+        const QString why = error_;
+        Exec(QStringLiteral("ROLLBACK"));
+        return Fail(TState::Unavailable,
+                    QStringLiteral("cannot bring the class book from schema %1 to %2: %3")
+                        .arg(*from)
+                        .arg(kSchemaVersion)
+                        .arg(why));
     }
     return true;
 }
 
 bool TRecordStore::StartJournal() {
     // WAL: a commit is one append, and a process killed at any moment leaves every committed
-    // record readable. NORMAL synchronisation keeps that against a killed process.
-    if (!Exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+    // record readable. NORMAL synchronisation keeps that against a killed process. Turning a new
+    // file to WAL needs it alone, and another program opening the same new book holds it a
+    // moment.
+    if (!ExecWhileBusy(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !Exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
         // The report reads a school year's records at once: let them stay in memory.
         !Exec(QStringLiteral("PRAGMA cache_size=-32768"))) {
@@ -450,31 +516,25 @@ bool TRecordStore::PrepareInserts() {
 
 bool TRecordStore::Migrate(int from) {
     for (int version = from; version < kSchemaVersion; ++version) {
-        const bool done = InTransaction([&] {
-            for (const char* sql : kMigrations[version]) {
-                if (sql && !Exec(QString::fromLatin1(sql))) {
-                    return false;
-                }
-            }
-            if (version == 0) {
-                QSqlQuery q(Database());
-                q.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES('computer', ?)"));
-                q.addBindValue(NewId());
-                if (!Exec(q)) {
-                    return false;
-                }
-            }
-            if (version == 3 && !FillFindingSteps()) {
+        for (const char* sql : kMigrations[version]) {
+            if (sql && !Exec(QString::fromLatin1(sql))) {
                 return false;
             }
-            // The version is a plain number of ours, not outside input.
-            return Exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
-        });
-        if (!done) {
+        }
+        if (version == 0) {
+            QSqlQuery q(Database());
+            q.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES('computer', ?)"));
+            q.addBindValue(NewId());
+            if (!Exec(q)) {
+                return false;
+            }
+        }
+        if (version == 3 && !FillFindingSteps()) {
             return false;
         }
     }
-    return true;
+    // The version is a plain number of ours, not outside input.
+    return Exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
 }
 
 bool TRecordStore::FillFindingSteps() {

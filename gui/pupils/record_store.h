@@ -112,7 +112,11 @@ private:
     // The file's schema version, read after checking that the file is a whole SQLite database
     // of ours (or a new, empty one).
     std::optional<int> CheckedVersion();
+    // The version, and whether the tables it promises are there at all.
+    std::optional<int> ReadVersion();
     bool BringUpToDate(int version);
+    // Migrates behind the write lock, from the version read there.
+    bool MigrateUnderLock();
     bool StartJournal();
     bool ReadComputerId();
     bool PrepareInserts();
@@ -121,6 +125,10 @@ private:
     bool Fail(TState state, const QString& error);
     bool Exec(const QString& sql);
     bool Exec(QSqlQuery& query);
+    // Exec again and again while another connection holds the lock, up to the busy timeout: for
+    // what SQLite refuses at once instead of waiting (turning a new file to WAL).
+    bool ExecWhileBusy(const QString& sql);
+    // Every step from `from` on, in the caller's transaction.
     bool Migrate(int from);
     // Works out the finding steps of every record kept before the store kept them.
     bool FillFindingSteps();
