@@ -68,8 +68,14 @@ QAction* AddItem(QMenu* menu, QAction* before, const char* name, QObject* owner)
 }  // namespace
 
 TPupilsDesk::TPupilsDesk(IGameHost& host, QString path, QObject* parent)
-    : QObject(parent ? parent : host.Window()), host_(host), store_(std::move(path)) {
+    : QObject(parent ? parent : host.Window()),
+      host_(host),
+      store_(std::move(path)),
+      waiting_(store_.Path()) {
     setObjectName(QStringLiteral("pupilsDesk"));
+    retry_.setSingleShot(true);
+    retry_.setInterval(kRetryMs);
+    connect(&retry_, &QTimer::timeout, this, [this] { WriteWaiting(); });
     ask_.pin = [this](const QString& label) { return AskPin(host_.Window(), label); };
     ask_.name = [this](const QString& label, const QString& text) {
         return AskName(host_.Window(), label, text);
@@ -186,6 +192,11 @@ bool TPupilsDesk::MakeStore() {
 void TPupilsDesk::StartRecording() {
     // The journal is copied into the file after the repaint, not inside a riddle's commit.
     store_.SetAutoCheckpoint(false);
+    // Records that waited when an earlier run ended, with the book held by another program.
+    waiting_.Load();
+    if (!waiting_.Empty()) {
+        WriteWaiting();
+    }
 }
 
 bool TPupilsDesk::TellDamaged() {
@@ -297,7 +308,16 @@ void TPupilsDesk::Exec(QDialog& dialog) {
 
 void TPupilsDesk::ShowTitle() {
     const std::optional<TPupil> pupil = pupil_.isEmpty() ? std::nullopt : store_.Pupil(pupil_);
-    host_.SetPlayerName(pupil ? pupil->name : QString());
+    QString title = pupil ? pupil->name : QString();
+    if (held_) {
+        // A note, not a box: the child plays on, and nothing is lost.
+        //: In the window's title while another program (an import) holds the class book; the
+        //: riddles are written once it is free. Children 6 to 12 read it.
+        const QString busy =
+            QCoreApplication::translate("TPupilsDesk", "D'Klassebuch ass grad besat");
+        title = title.isEmpty() ? busy : QStringLiteral("%1 – %2").arg(title, busy);
+    }
+    host_.SetPlayerName(title);
 }
 
 void TPupilsDesk::ChoosePupil(const QString& id) {
@@ -368,12 +388,42 @@ void TPupilsDesk::Record(const TAnswersMarked& marked) {
     }
     record.hints = host_.HintsUsed();
     record.seconds = double(onBoard_.since.elapsed()) / 1000.0;
-    if (!store_.Record(record)) {
+    // Behind those that wait already, so that the book keeps them in their order.
+    waiting_.Add(record);
+    if (held_) {
+        // The book was held a moment ago: the next try writes this one too, and the child does
+        // not wait for it now.
+        waiting_.Save();
+    } else {
+        WriteWaiting();
+    }
+}
+
+void TPupilsDesk::WriteWaiting() {
+    const bool wasHeld = held_;
+    const std::size_t count = waiting_.Records().size();
+    if (store_.RecordAll(waiting_.Records(), kRecordWaitMs)) {
+        waiting_.Clear();
+        retry_.stop();
+        sinceCheckpoint_ += int(count);
+        if (sinceCheckpoint_ >= kRecordsPerCheckpoint) {
+            sinceCheckpoint_ = 0;
+            // Well after the board has shown the verdicts.
+            QTimer::singleShot(kCheckpointDelayMs, this, [this] { store_.Checkpoint(); });
+        }
+    } else if (store_.Busy()) {
+        // The file too, in case the game is closed or killed before the book is free.
+        waiting_.Save();
+        retry_.start();
+    } else {
+        // A full disk, a folder turned read-only: said once, and play goes on without records.
+        waiting_.Clear();
+        retry_.stop();
         WarnUnwritable();
-    } else if (++sinceCheckpoint_ >= kRecordsPerCheckpoint) {
-        sinceCheckpoint_ = 0;
-        // Well after the board has shown the verdicts.
-        QTimer::singleShot(kCheckpointDelayMs, this, [this] { store_.Checkpoint(); });
+    }
+    held_ = retry_.isActive();
+    if (wasHeld != held_) {
+        ShowTitle();
     }
 }
 

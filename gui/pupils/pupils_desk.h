@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "gui/game/game_host.h"
 #include "gui/pupils/adaptive_level.h"
 #include "gui/pupils/record_store.h"
+#include "gui/pupils/waiting_records.h"
 
 class QAction;
 class QDialog;
@@ -97,6 +99,9 @@ protected:
 private:
     void SetTexts();
     void Record(const TAnswersMarked& marked);
+    // Writes the records that wait into the book; while another program holds it, they wait on
+    // (also in their file), the title says so, and the desk tries again a moment later.
+    void WriteWaiting();
     void ProposeAfter(int level);
     void ShowTitle();
     void Exec(QDialog& dialog);
@@ -120,6 +125,14 @@ private:
     bool opened_ = false;
     int sinceCheckpoint_ = 0;
     static constexpr int kRecordsPerCheckpoint = 50;
+    // A write waits this long for another program at most: the verdicts are on the board by
+    // then. An import holds the book for as long as it takes, and the records wait meanwhile.
+    static constexpr int kRecordWaitMs = 100;
+    static constexpr int kRetryMs = 1000;
+    TWaitingRecords waiting_;
+    QTimer retry_;
+    // Whether another program held the book at the last try.
+    bool held_ = false;
     static constexpr int kCheckpointDelayMs = 200;
     bool warned_ = false;
     // Wrong PINs since the last right one, and when on ask_.clock the next may be tried.

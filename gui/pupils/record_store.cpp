@@ -26,11 +26,19 @@ namespace {
 constexpr int kBusyTimeoutMs = 3000;
 constexpr int kBusyPollMs = 10;
 
+// SQLite's primary result codes that the store tells apart.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteConstraint = 19;
+
+int PrimaryCode(const QSqlError& error) {
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
 // Whether SQLite refused because another connection holds the lock it needs, of any extended
-// kind (SQLITE_BUSY, SQLITE_LOCKED).
-bool IsBusy(const QSqlError& error) {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    return code == 5 || code == 6;
+// kind.
+bool IsBusy(int code) {
+    return code == kSqliteBusy || code == kSqliteLocked;
 }
 
 // The looks of the three symbols, from a board's JSON.
@@ -300,10 +308,19 @@ QString TRecordStore::LastError(const QSqlQuery& query) const {
     return text.isEmpty() ? Database().lastError().text() : text;
 }
 
+void TRecordStore::Note(const QSqlError& error, const QString& text) {
+    code_ = PrimaryCode(error);
+    error_ = text;
+}
+
+bool TRecordStore::Busy() const {
+    return IsBusy(code_);
+}
+
 bool TRecordStore::Exec(const QString& sql) {
     QSqlQuery q(Database());
     if (!q.exec(sql)) {
-        error_ = LastError(q);
+        Note(q.lastError(), LastError(q));
         return false;
     }
     return true;
@@ -316,8 +333,8 @@ bool TRecordStore::ExecWhileBusy(const QString& sql) {
         if (q.exec(sql)) {
             return true;
         }
-        error_ = LastError(q);
-        if (!IsBusy(q.lastError()) || deadline.hasExpired()) {
+        Note(q.lastError(), LastError(q));
+        if (!Busy() || deadline.hasExpired()) {
             return false;
         }
         QThread::msleep(kBusyPollMs);
@@ -326,7 +343,7 @@ bool TRecordStore::ExecWhileBusy(const QString& sql) {
 
 bool TRecordStore::Exec(QSqlQuery& query) {
     if (!query.exec()) {
-        error_ = LastError(query);
+        Note(query.lastError(), LastError(query));
         return false;
     }
     return true;
@@ -616,6 +633,49 @@ bool TRecordStore::Record(const TRiddleRecord& record) {
     return done;
 }
 
+bool TRecordStore::RecordAll(const std::vector<TRiddleRecord>& records, int waitMs) {
+    if (state_ != TState::Open) {
+        return false;
+    }
+    SetBusyTimeout(waitMs);
+    const bool done = InTransaction([&] {
+        for (const TRiddleRecord& record : records) {
+            // A refused statement is undone alone; the transaction goes on with the next.
+            if (!MergeRecord(record) && code_ != kSqliteConstraint) {
+                return false;
+            }
+        }
+        return true;
+    });
+    const int code = code_;
+    const QString error = error_;
+    SetBusyTimeout(kBusyTimeoutMs);
+    code_ = code;
+    error_ = error;
+    return done;
+}
+
+void TRecordStore::SetBusyTimeout(int ms) {
+    // A plain number of ours, not outside input.
+    Exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(ms));
+}
+
+QVariantMap TRecordStore::RecordValues(const TRiddleRecord& record) {
+    QVariantMap values;
+    for (const TColumn<TRiddleRecord>& column : kRecordColumns) {
+        values.insert(QLatin1String(column.name), column.get(record));
+    }
+    return values;
+}
+
+TRiddleRecord TRecordStore::RecordFromValues(const QVariantMap& values) {
+    TRiddleRecord record;
+    for (const TColumn<TRiddleRecord>& column : kRecordColumns) {
+        column.set(record, values.value(QLatin1String(column.name)));
+    }
+    return record;
+}
+
 void TRecordStore::SetAutoCheckpoint(bool on) {
     if (state_ == TState::Open) {
         Exec(on ? QStringLiteral("PRAGMA wal_autocheckpoint=1000")
@@ -820,7 +880,7 @@ bool TRecordStore::SetMeta(const QString& key, const QString& value) {
 bool TRecordStore::InTransaction(const std::function<bool()>& work) {
     QSqlDatabase db = Database();
     if (!db.transaction()) {
-        error_ = db.lastError().text();
+        Note(db.lastError(), db.lastError().text());
         return false;
     }
     if (!work()) {
@@ -828,7 +888,7 @@ bool TRecordStore::InTransaction(const std::function<bool()>& work) {
         return false;
     }
     if (!db.commit()) {
-        error_ = db.lastError().text();
+        Note(db.lastError(), db.lastError().text());
         db.rollback();
         return false;
     }

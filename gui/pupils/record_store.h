@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -60,6 +61,13 @@ public:
     // Keeps one record, in one short transaction of its own. False when it could not be written
     // (a full disk, a folder turned read-only); Error() says why.
     bool Record(const TRiddleRecord& record);
+    // Keeps `records` in one transaction, waiting at most `waitMs` for another program that
+    // holds the book (an import); a record whose id is known already is kept once, and one the
+    // book refuses (its pupil deleted for good meanwhile) is left out. False when none was kept:
+    // Busy() then tells whether another program held the book.
+    bool RecordAll(const std::vector<TRiddleRecord>& records, int waitMs);
+    // Whether the last statement that failed found the book held by another connection.
+    bool Busy() const;
 
     // Whether a commit may copy the journal into the file when it has grown (SQLite's automatic
     // checkpoint, which makes that one commit take milliseconds). Without it the owner calls
@@ -105,6 +113,10 @@ public:
 
     QSqlDatabase Database() const { return QSqlDatabase::database(connection_, false); }
 
+    // A record as values named by the book's columns, and back: for records kept beside the book.
+    static QVariantMap RecordValues(const TRiddleRecord& record);
+    static TRiddleRecord RecordFromValues(const QVariantMap& values);
+
 private:
     // The steps of Open. Each returns false when it failed, after Fail.
     bool MakeFolder();
@@ -134,12 +146,17 @@ private:
     bool FillFindingSteps();
     bool SchemaComplete();
     QString LastError(const QSqlQuery& query) const;
+    // Notes why `error` failed, for Error() and Busy().
+    void Note(const QSqlError& error, const QString& text);
+    void SetBusyTimeout(int ms);
     void Close();
 
     QString path_;
     QString connection_;
     TState state_ = TState::Closed;
     QString error_;
+    // SQLite's primary result code of the last failure.
+    int code_ = 0;
     QString computer_;
     std::optional<QSqlQuery> insert_;
     std::optional<QSqlQuery> merge_;

@@ -1872,6 +1872,65 @@ private slots:
         QVERIFY(!(f.shown[0].buttons & QMessageBox::Reset));
         QCOMPARE(Bytes(folder.Path()), before);
     }
+
+    // While another program holds the book in a write (an import), the riddles played wait, in
+    // memory and beside the book, and are written once it is free: none is lost, no box stops
+    // the child, and the title says the book is busy. Also when the game is gone before then.
+    void noRiddleIsLostWhileTheBookIsHeld_data() {
+        QTest::addColumn<bool>("closedMeanwhile");
+        QTest::newRow("written when the book is free") << false;
+        QTest::newRow("written at the next start") << true;
+    }
+    void noRiddleIsLostWhileTheBookIsHeld() {
+        QFETCH(bool, closedMeanwhile);
+        TClassBookFolder folder;
+        MakeBook(folder.Path(), {"Lena"});
+        const QString waiting = folder.Path() + ".waiting";
+        auto f = std::make_unique<TDesk>();
+        f->OpenDesk(folder.Path());
+        f->desk->OpenStore();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "import");
+            db.setDatabaseName(folder.Path());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("BEGIN IMMEDIATE"));
+            QVERIFY(q.exec("UPDATE pupils SET name = 'Lena B.'"));
+            for (int i = 0; i < 50; ++i) {
+                f->PlayRight();
+            }
+            QCOMPARE(f->window->State().iCorrect, 50);
+            QVERIFY(f->shown.empty());
+            QVERIFY2(f->window->windowTitle().contains("D'Klassebuch ass grad besat"),
+                     qPrintable(f->window->windowTitle()));
+            QVERIFY(QFileInfo(waiting).isFile());
+            struct stat mode {};
+            QCOMPARE(stat(QFile::encodeName(waiting).constData(), &mode), 0);
+            QCOMPARE(mode.st_mode & 0777, 0600u);
+            if (closedMeanwhile) {
+                f.reset();
+            }
+            QVERIFY(q.exec("COMMIT"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("import");
+        if (closedMeanwhile) {
+            f = std::make_unique<TDesk>();
+            f->OpenDesk(folder.Path());
+            f->desk->OpenStore();
+        }
+        QTRY_COMPARE(f->desk->Store().Records().size(), std::size_t(50));
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Vexorad"));
+        QVERIFY(!QFileInfo::exists(waiting));
+        // Each once, in the order played.
+        f->PlayRight();
+        const std::vector<TRiddleRecord> records = f->desk->Store().Records();
+        QCOMPARE(records.size(), std::size_t(51));
+        QCOMPARE(std::count_if(records.begin(), records.end(),
+                               [](const TRiddleRecord& r) { return r.AllRight(); }),
+                 51);
+        QCOMPARE(f->shown.size(), std::size_t(0));
+    }
 };
 
 QTEST_MAIN(PupilsTest)
