@@ -297,7 +297,6 @@ QString TRecordStore::DefaultPath() {
 }
 
 bool TRecordStore::Fail(TState state, const QString& error) {
-    Close();
     state_ = state;
     error_ = error;
     return false;
@@ -351,18 +350,28 @@ bool TRecordStore::Exec(QSqlQuery& query) {
 
 TRecordStore::TState TRecordStore::Open(TCreate create) {
     Close();
+    state_ = TState::Closed;
     error_.clear();
-    if (create == TCreate::Never && !QFileInfo::exists(path_)) {
+    const QFileInfo file(path_);
+    if (create == TCreate::Never && !file.exists()) {
         state_ = TState::Absent;
         return state_;
     }
-    if ((create == TCreate::IfMissing && !MakeFolder()) || !Connect(create)) {
-        return state_;
-    }
-    const std::optional<int> version = CheckedVersion();
-    if (version && BringUpToDate(*version) && StartJournal() && ReadComputerId() &&
-        PrepareInserts()) {
+    // A folder or a FIFO in the book's place: SQLite would fail on it (or wait on the FIFO) in
+    // words that do not say so.
+    if (file.exists() && !file.isFile()) {
+        Fail(TState::Unavailable, QStringLiteral("%1 is no regular file").arg(path_));
+    } else if ((create == TCreate::IfMissing && !MakeFolder()) || !Connect(create)) {
+        // Fail said why.
+    } else if (const std::optional<int> version = CheckedVersion();
+               version && BringUpToDate(*version) && StartJournal() && ReadComputerId() &&
+               PrepareInserts()) {
         state_ = TState::Open;
+    }
+    // Closed here, not where a step failed: the step's queries and handles are gone by now, and
+    // Qt would complain of a connection still in use.
+    if (state_ != TState::Open) {
+        Close();
     }
     return state_;
 }
@@ -478,7 +487,7 @@ bool TRecordStore::MigrateUnderLock() {
     }
     const std::optional<int> from = ReadVersion();
     if (!from) {
-        // Closing the connection rolled the transaction back.
+        Exec(QStringLiteral("ROLLBACK"));
         return false;
     }
     if (!Migrate(*from) || !Exec(QStringLiteral("COMMIT"))) {

@@ -133,7 +133,8 @@ private:
     bool ReadComputerId();
     bool PrepareInserts();
 
-    // Closes the file in `state`, which `error` explains; returns false for the caller's ease.
+    // Leaves the file in `state`, which `error` explains; Open closes it. Returns false for the
+    // caller's ease.
     bool Fail(TState state, const QString& error);
     bool Exec(const QString& sql);
     bool Exec(QSqlQuery& query);

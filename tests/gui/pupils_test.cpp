@@ -1931,6 +1931,31 @@ private slots:
                  51);
         QCOMPARE(f->shown.size(), std::size_t(0));
     }
+
+    // Something in the book's place that is no file: named as that, opened by nobody (a FIFO
+    // would hold the game), and nothing of Qt's on stderr beside it.
+    void aBookThatIsNoFileSaysSo_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a FIFO") << true;
+    }
+    void aBookThatIsNoFileSaysSo() {
+        QFETCH(bool, fifo);
+        TClassBookFolder folder;
+        if (fifo) {
+            QCOMPARE(mkfifo(QFile::encodeName(folder.Path()).constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir().mkdir(folder.Path()));
+        }
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("removeDatabase")));
+        for (const TRecordStore::TCreate create :
+             {TRecordStore::TCreate::Never, TRecordStore::TCreate::IfMissing}) {
+            TRecordStore store(folder.Path());
+            QCOMPARE(store.Open(create), TRecordStore::TState::Unavailable);
+            QVERIFY2(store.Error().contains(QStringLiteral("no regular file")),
+                     qPrintable(store.Error()));
+        }
+    }
 };
 
 QTEST_MAIN(PupilsTest)
