@@ -1932,6 +1932,57 @@ private slots:
         QCOMPARE(f->shown.size(), std::size_t(0));
     }
 
+    // What waits beside the book from an earlier run is outside input too: kept once each, a
+    // record the book cannot take left out without the others, and what is no list of records
+    // of ours (or no file) adds nothing and holds nothing up.
+    void recordsLeftWaitingAreTakenUpWithCare_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("two records") << "two" << 2;
+        QTest::newRow("one record twice") << "twice" << 1;
+        QTest::newRow("one of a pupil not in the book") << "stranger" << 1;
+        QTest::newRow("garbage") << "garbage" << 0;
+        QTest::newRow("a FIFO") << "fifo" << 0;
+    }
+    void recordsLeftWaitingAreTakenUpWithCare() {
+        QFETCH(QString, content);
+        QFETCH(int, kept);
+        TClassBookFolder folder;
+        const QString waiting = folder.Path() + ".waiting";
+        QJsonArray list;
+        {
+            TRecordStore store(folder.Path());
+            QCOMPARE(store.Open(), TRecordStore::TState::Open);
+            const QString lena = *store.AddPupil("Lena");
+            const auto add = [&](const QString& pupil, int n) {
+                list.append(QJsonObject::fromVariantMap(
+                    TRecordStore::RecordValues(vexorad::testing::Record(store, pupil, n))));
+            };
+            add(lena, 1);
+            if (content == "two") {
+                add(QString(), 2);
+            } else if (content == "twice") {
+                list.append(list[0]);
+            } else if (content == "stranger") {
+                add(QUuid::createUuid().toString(QUuid::WithoutBraces), 3);
+            }
+        }
+        if (content == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(waiting).constData(), 0600), 0);
+        } else {
+            Write(waiting,
+                  content == "garbage" ? QByteArray(4096, '[') : QJsonDocument(list).toJson());
+        }
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        QCOMPARE(f.desk->Store().Records().size(), std::size_t(kept));
+        QVERIFY(f.shown.empty());
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Vexorad"));
+        // Once the book has them, nothing waits any more.
+        QCOMPARE(QFileInfo::exists(waiting), kept == 0);
+    }
+
     // Something in the book's place that is no file: named as that, opened by nobody (a FIFO
     // would hold the game), and nothing of Qt's on stderr beside it.
     void aBookThatIsNoFileSaysSo_data() {
