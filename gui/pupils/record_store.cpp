@@ -22,7 +22,7 @@
 
 namespace {
 
-// How long a statement waits for another program's write to end; Record waits less.
+// How long a statement waits for another program's write to end; RecordAll is given its own wait.
 constexpr int kBusyTimeoutMs = 3000;
 constexpr int kBusyPollMs = 10;
 
