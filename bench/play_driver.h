@@ -29,6 +29,26 @@ inline long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The resident memory after step `earlyAt` of `count` and after the last, each step `step(n)`
+// for n from 1.
+struct TGrowth {
+    long early = 0;
+    long late = 0;
+    long KiB() const { return late - early; }
+};
+template <class Step>
+TGrowth MeasureGrowth(long count, long earlyAt, Step step) {
+    TGrowth growth;
+    for (long n = 1; n <= count; ++n) {
+        step(n);
+        if (n == earlyAt) {
+            growth.early = ResidentKiB();
+        }
+    }
+    growth.late = ResidentKiB();
+    return growth;
+}
+
 class TPlayDriver : public QObject {
 public:
     // Opens the window in a fresh working directory that holds the verdict pictures.

@@ -31,5 +31,8 @@ echo
 echo "== reading aloud"
 "$bin/vexorad-speech-latency" 15 2>/dev/null || echo "speech latency: no speech (see tools/install-deps.sh test)"
 echo
+echo "== input storm"
+"$bin/vexorad-storm" 3000 2>/dev/null || echo "storm: memory grew by more than 16 MiB"
+echo
 echo "== soak"
 "$bin/vexorad-soak" 100000 2>/dev/null || echo "soak: memory grew by 1 MiB or more"

@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const long riddles = argc > 1 ? std::atol(argv[1]) : 100000;
     TPlayDriver driver(4242);
-    long early = 0;
-    for (long n = 1; n <= riddles; ++n) {
+    const TGrowth growth = MeasureGrowth(riddles, 1000, [&](long n) {
         if (n % 10000 == 1) {
             // Every 10,000 riddles a new game at the next level.
             const auto& level = riddle::kLevels[(n / 10000) % riddle::kLevels.size()];
@@ -29,15 +28,10 @@ int main(int argc, char** argv) {
             driver.Window().findChild<QPushButton*>(QStringLiteral("btShow"))->click();
         }
         driver.WaitForRepaint();
-        if (n == 1000) {
-            early = ResidentKiB();
-        }
-    }
-    const long late = ResidentKiB();
-    const long growth = late - early;
+    });
     std::printf(
         "soak: %ld riddles; resident memory after 1,000: %ld KiB, after %ld: %ld KiB, "
         "growth %ld KiB (target < 1024)\n",
-        riddles, early, riddles, late, growth);
-    return growth < 1024 ? 0 : 1;
+        riddles, growth.early, riddles, growth.late, growth.KiB());
+    return growth.KiB() < 1024 ? 0 : 1;
 }

@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QPluginLoader>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <utility>
 #if __has_include(<link.h>)
 #include <link.h>
@@ -53,6 +56,76 @@ bool IsWholeModule(const QString& path) {
 #endif
     return true;
 }
+
+namespace {
+
+// The processor a library's ELF header names, in the words of its toolchain.
+QString MachineName(int machine) {
+#if __has_include(<link.h>)
+    static const std::map<int, const char*> names = {
+        {EM_386, "i386"},    {EM_X86_64, "x86-64"},  {EM_ARM, "arm"},     {EM_AARCH64, "aarch64"},
+        {EM_RISCV, "riscv"}, {EM_PPC, "powerpc"},    {EM_PPC64, "ppc64"}, {EM_S390, "s390"},
+        {EM_MIPS, "mips"},   {EM_SPARCV9, "sparc64"}};
+    if (const auto found = names.find(machine); found != names.end()) {
+        return QString::fromLatin1(found->second);
+    }
+#endif
+    return QStringLiteral("ELF machine %1").arg(machine);
+}
+
+#if __has_include(<link.h>)
+// The ELF header of the file at `path`, opened without waiting; nothing for what is none.
+std::optional<ElfW(Ehdr)> ElfHeader(const std::string& path) {
+    TReadOnlyFile file(path);
+    ElfW(Ehdr) header{};
+    if (!file.IsOpen() ||
+        file.Read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0) {
+        return std::nullopt;
+    }
+    return header;
+}
+#endif
+
+// Why the library at `path` cannot run on this machine (another processor, word size or byte
+// order), in one phrase; empty where it can, or where it is no library at all.
+QString ForeignModule(const QString& path) {
+#if __has_include(<link.h>)
+    // The program's own header says what this machine runs; the system's loader, given a
+    // library of another, passes it over as if it were not there ("No such file").
+    static const std::optional<ElfW(Ehdr)> own = ElfHeader(ExecutablePath());
+    const std::optional<ElfW(Ehdr)> module = ElfHeader(QFile::encodeName(path).toStdString());
+    if (!own || !module) {
+        return {};
+    }
+    if (module->e_ident[EI_CLASS] != own->e_ident[EI_CLASS] ||
+        module->e_ident[EI_DATA] != own->e_ident[EI_DATA] || module->e_machine != own->e_machine) {
+        // e_machine is read in this machine's byte order: of another order, the name is no help.
+        const bool sameOrder = module->e_ident[EI_DATA] == own->e_ident[EI_DATA];
+        return QStringLiteral("it is built for another processor (%1), not for this one (%2)")
+            .arg(sameOrder ? MachineName(module->e_machine) : QStringLiteral("other byte order"),
+                 MachineName(own->e_machine));
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return {};
+}
+
+// Why a plugin whose metadata was read gave no object, where Qt says only "Unknown error".
+QString WhyNoInstance(const QString& path, const QString& loaderWords) {
+    QLibrary library(path);
+    if (!library.load()) {
+        // The system's loader's words: a library it needs is missing, a symbol is undefined.
+        return library.errorString();
+    }
+    if (!library.resolve("qt_plugin_instance")) {
+        return QStringLiteral("it has no plugin entry point (qt_plugin_instance)");
+    }
+    return loaderWords;
+}
+
+}  // namespace
 
 TModuleFinder::TModuleFinder(QStringList folders, std::function<void(const QString& line)> note)
     : folders_(std::move(folders)), note_(std::move(note)) {}
@@ -98,18 +171,25 @@ QObject* TModuleFinder::Find(const char* name, const char* iid) {
     if (!IsWholeModule(path)) {
         return refuse(QStringLiteral("the file is cut short"));
     }
+    if (const QString foreign = ForeignModule(path); !foreign.isEmpty()) {
+        return refuse(foreign);
+    }
     QPluginLoader loader(path);
     // The plugin's metadata is read from the file without loading it, so a plugin of another
-    // program or of Qt itself never runs a line of its code in the game.
-    const QString declared = loader.metaData().value(QLatin1String("IID")).toString();
+    // program or of Qt itself never runs a line of its code in the game, nor a library that is
+    // no plugin at all.
+    const QJsonObject metaData = loader.metaData();
+    if (metaData.isEmpty()) {
+        return refuse(QStringLiteral("it is no Qt plugin (%1)").arg(loader.errorString()));
+    }
+    const QString declared = metaData.value(QLatin1String("IID")).toString();
     if (!declared.isEmpty() && declared != QLatin1String(iid)) {
         return refuse(
             QStringLiteral("it is a plugin of %1, not of %2").arg(declared, QLatin1String(iid)));
     }
     QObject* instance = loader.instance();
     if (!instance) {
-        // Another machine's, garbage, no plugin at all: the loader's own words.
-        return refuse(loader.errorString());
+        return refuse(WhyNoInstance(path, loader.errorString()));
     }
     if (!instance->qt_metacast(iid)) {
         // Declares the interface but does not implement it: a build of the module gone wrong.

@@ -146,10 +146,13 @@ void TSettingsStore::UseFile(const std::string& path) {
 }
 
 QString TSettingsStore::Value(const QString& key) const {
+    return ValueIn(ReadText(path_).text, key);
+}
+
+QString TSettingsStore::ValueIn(const QByteArray& text, const QString& key) {
     const auto [section, name] = SectionAndName(key);
-    const TFileText file = ReadText(path_);
     QString current = QStringLiteral("General");
-    for (const QString& line : QString::fromUtf8(file.text).split(u'\n')) {
+    for (const QString& line : QString::fromUtf8(text).split(u'\n')) {
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
             current = trimmed.mid(1, trimmed.size() - 2);
@@ -161,13 +164,29 @@ QString TSettingsStore::Value(const QString& key) const {
 }
 
 std::optional<QString> TSettingsStore::SetValue(const QString& key, const QString& value) {
-    const auto [section, name] = SectionAndName(key);
     // The other lines are kept, so a file that cannot be read is not written either.
     const TFileText file = ReadText(path_);
     if (file.error != 0) {
         return Reason(file.error);
     }
-    QStringList lines = QString::fromUtf8(file.text).split(u'\n');
+    int error = 0;
+    // The user's alone: it holds the hash of the teacher's PIN.
+    switch (ReplaceFile(path_, WithValue(file.text, key, value).toStdString(), true, error,
+                        /*userOnly=*/true)) {
+        case TReplaceResult::Replaced:
+            return std::nullopt;
+        case TReplaceResult::NotRegular:
+            return Reason(EINVAL);
+        case TReplaceResult::Failed:
+            break;
+    }
+    return Reason(error);
+}
+
+QByteArray TSettingsStore::WithValue(const QByteArray& text, const QString& key,
+                                     const QString& value) {
+    const auto [section, name] = SectionAndName(key);
+    QStringList lines = QString::fromUtf8(text).split(u'\n');
     if (lines.last().isEmpty()) {
         lines.removeLast();
     }
@@ -200,16 +219,5 @@ std::optional<QString> TSettingsStore::SetValue(const QString& key, const QStrin
         lines.append(u'[' + section + u']');
         lines.append(set);
     }
-    int error = 0;
-    // The user's alone: it holds the hash of the teacher's PIN.
-    switch (ReplaceFile(path_, (lines.join(u'\n') + u'\n').toStdString(), true, error,
-                        /*userOnly=*/true)) {
-        case TReplaceResult::Replaced:
-            return std::nullopt;
-        case TReplaceResult::NotRegular:
-            return Reason(EINVAL);
-        case TReplaceResult::Failed:
-            break;
-    }
-    return Reason(error);
+    return (lines.join(u'\n') + u'\n').toUtf8();
 }

@@ -2,6 +2,7 @@
 // link: read only from a regular file, written only to one, and never waited on.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ public:
     // the value cannot be kept, as a sentence in the language spoken now; the file is then as
     // it was.
     std::optional<QString> SetValue(const QString& key, const QString& value);
+
+    // The value of `key` in a settings file's `text`, as Value reads it from the file.
+    static QString ValueIn(const QByteArray& text, const QString& key);
+    // The settings file's `text` with `key` set to `value`, as SetValue writes it.
+    static QByteArray WithValue(const QByteArray& text, const QString& key, const QString& value);
 
 private:
     std::string path_;

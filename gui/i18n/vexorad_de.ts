@@ -685,6 +685,16 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>D&apos;Klassebuch ass net do.</source>
         <translation>Das Klassenbuch ist nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>D&apos;PIN kann een eréischt an %1 s nees aginn.</source>
+        <extracomment>After wrong PINs, the teacher must wait before trying again; %1 is a number of seconds (1 to 30), &quot;s&quot; their symbol.</extracomment>
+        <translation>Die PIN kann erst in %1 s wieder eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass grad besat</source>
+        <extracomment>In the window&apos;s title while another program (an import) holds the class book; the riddles are written once it is free. Children 6 to 12 read it.</extracomment>
+        <translation>Das Klassenbuch ist gerade besetzt</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

@@ -685,6 +685,16 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <source>D&apos;Klassebuch ass net do.</source>
         <translation>The class book is not available.</translation>
     </message>
+    <message>
+        <source>D&apos;PIN kann een eréischt an %1 s nees aginn.</source>
+        <extracomment>After wrong PINs, the teacher must wait before trying again; %1 is a number of seconds (1 to 30), &quot;s&quot; their symbol.</extracomment>
+        <translation>The PIN can be entered again in %1 s.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass grad besat</source>
+        <extracomment>In the window&apos;s title while another program (an import) holds the class book; the riddles are written once it is free. Children 6 to 12 read it.</extracomment>
+        <translation>The class book is busy right now</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

@@ -685,6 +685,16 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <source>D&apos;Klassebuch ass net do.</source>
         <translation>Le cahier de classe n’est pas disponible.</translation>
     </message>
+    <message>
+        <source>D&apos;PIN kann een eréischt an %1 s nees aginn.</source>
+        <extracomment>After wrong PINs, the teacher must wait before trying again; %1 is a number of seconds (1 to 30), &quot;s&quot; their symbol.</extracomment>
+        <translation>Le code PIN pourra être saisi à nouveau dans %1 s.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass grad besat</source>
+        <extracomment>In the window&apos;s title while another program (an import) holds the class book; the riddles are written once it is free. Children 6 to 12 read it.</extracomment>
+        <translation>Le cahier de classe est occupé en ce moment</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

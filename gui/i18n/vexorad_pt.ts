@@ -685,6 +685,16 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>D&apos;Klassebuch ass net do.</source>
         <translation>O livro da turma não está disponível.</translation>
     </message>
+    <message>
+        <source>D&apos;PIN kann een eréischt an %1 s nees aginn.</source>
+        <extracomment>After wrong PINs, the teacher must wait before trying again; %1 is a number of seconds (1 to 30), &quot;s&quot; their symbol.</extracomment>
+        <translation>O PIN só pode ser introduzido de novo daqui a %1 s.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch ass grad besat</source>
+        <extracomment>In the window&apos;s title while another program (an import) holds the class book; the riddles are written once it is free. Children 6 to 12 read it.</extracomment>
+        <translation>O livro da turma está ocupado neste momento</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/base/settings_store.h"
 #include "gui/i18n/dialog_words.h"
@@ -28,6 +30,17 @@
 namespace {
 
 constexpr const char* kPinKey = "teacher/pin";
+// The wait after the first wrong PIN in a row, doubled with each further one up to the longest.
+constexpr qint64 kFirstPinWaitMs = 1000;
+constexpr qint64 kLongestPinWaitMs = 30000;
+
+qint64 PinWaitMs(int wrong) {
+    qint64 wait = kFirstPinWaitMs;
+    for (int n = 1; n < wrong && wait < kLongestPinWaitMs; ++n) {
+        wait *= 2;
+    }
+    return std::min(wait, kLongestPinWaitMs);
+}
 
 std::optional<QString> AskPin(QWidget* parent, const QString& label) {
     return AskLine(parent, QCoreApplication::translate("TPupilsDesk", "Enseignant"), label,
@@ -49,8 +62,14 @@ QAction* AddItem(QMenu* menu, QAction* before, const char* name, QObject* owner)
 }  // namespace
 
 TPupilsDesk::TPupilsDesk(IGameHost& host, QString path, QObject* parent)
-    : QObject(parent ? parent : host.Window()), host_(host), store_(std::move(path)) {
+    : QObject(parent ? parent : host.Window()),
+      host_(host),
+      store_(std::move(path)),
+      waiting_(store_.Path()) {
     setObjectName(QStringLiteral("pupilsDesk"));
+    retry_.setSingleShot(true);
+    retry_.setInterval(kRetryMs);
+    connect(&retry_, &QTimer::timeout, this, [this] { WriteWaiting(); });
     ask_.pin = [this](const QString& label) { return AskPin(host_.Window(), label); };
     ask_.name = [this](const QString& label, const QString& text) {
         return AskName(host_.Window(), label, text);
@@ -62,6 +81,7 @@ TPupilsDesk::TPupilsDesk(IGameHost& host, QString path, QObject* parent)
     ask_.folder = [this](const QString& caption) {
         return TReportDialog::AskFolder(host_.Window(), caption);
     };
+    ask_.clock = [] { return QDeadlineTimer::current().deadline(); };
 
     // Beside the game's own items: "Spiller…" under the settings, "Klassebuch…" under the
     // riddles, before "Verloossen". A proposed level heads the riddles' menu, where a child
@@ -166,6 +186,11 @@ bool TPupilsDesk::MakeStore() {
 void TPupilsDesk::StartRecording() {
     // The journal is copied into the file after the repaint, not inside a riddle's commit.
     store_.SetAutoCheckpoint(false);
+    // Records that waited when an earlier run ended, with the book held by another program.
+    waiting_.Load();
+    if (!waiting_.Empty()) {
+        WriteWaiting();
+    }
 }
 
 bool TPupilsDesk::TellDamaged() {
@@ -210,36 +235,51 @@ bool TPupilsDesk::TeacherAgrees() {
     // Beside the language, in the game's settings file: a damaged class book keeps no PIN.
     TSettingsStore settings;
     const QString stored = settings.Value(QLatin1String(kPinKey));
-    // A value that is no hash of ours (cut short, edited by hand) would lock the teacher out
-    // for good; it counts as no PIN, as a deleted settings file would.
-    if (!IsPinHash(stored)) {
-        //: The teacher sets a PIN the first time the teacher's part is opened.
-        const std::optional<QString> pin = ask_.pin(QCoreApplication::translate(
-            "TPupilsDesk", "Nei PIN fir d'Enseignant (4 bis 12 Zifferen):"));
-        if (!pin) {
-            return false;
-        }
-        if (!IsValidPin(*pin)) {
-            Tell(QCoreApplication::translate("TPupilsDesk", "Eng PIN huet 4 bis 12 Zifferen."),
-                 true);
-            return false;
-        }
-        const std::optional<QString> again =
-            ask_.pin(QCoreApplication::translate("TPupilsDesk", "Déi nei PIN nach eng Kéier:"));
-        if (!again) {
-            return false;
-        }
-        if (*again != *pin) {
-            Tell(QCoreApplication::translate("TPupilsDesk", "Déi zwou PINe sinn net d'selwecht."),
-                 true);
-            return false;
-        }
-        if (const std::optional<QString> why =
-                settings.SetValue(QLatin1String(kPinKey), HashPin(*pin))) {
-            // The teacher is in this once; the next time asks for a PIN again.
-            Tell(*why, true);
-        }
-        return true;
+    // A value that is no hash of ours (cut short, edited by hand, or with too little or too much
+    // work in it) would lock the teacher out for good or be no lock; it counts as no PIN, as a
+    // deleted settings file would.
+    return IsPinHash(stored) ? CheckPin(stored) : SetNewPin(settings);
+}
+
+bool TPupilsDesk::SetNewPin(TSettingsStore& settings) {
+    //: The teacher sets a PIN the first time the teacher's part is opened.
+    const std::optional<QString> pin = ask_.pin(QCoreApplication::translate(
+        "TPupilsDesk", "Nei PIN fir d'Enseignant (4 bis 12 Zifferen):"));
+    if (!pin) {
+        return false;
+    }
+    if (!IsValidPin(*pin)) {
+        Tell(QCoreApplication::translate("TPupilsDesk", "Eng PIN huet 4 bis 12 Zifferen."), true);
+        return false;
+    }
+    const std::optional<QString> again =
+        ask_.pin(QCoreApplication::translate("TPupilsDesk", "Déi nei PIN nach eng Kéier:"));
+    if (!again) {
+        return false;
+    }
+    if (*again != *pin) {
+        Tell(QCoreApplication::translate("TPupilsDesk", "Déi zwou PINe sinn net d'selwecht."),
+             true);
+        return false;
+    }
+    if (const std::optional<QString> why =
+            settings.SetValue(QLatin1String(kPinKey), HashPin(*pin))) {
+        // The teacher is in this once; the next time asks for a PIN again.
+        Tell(*why, true);
+    }
+    return true;
+}
+
+bool TPupilsDesk::CheckPin(const QString& stored) {
+    // Not a sleep: the window goes on, and only the PIN waits.
+    if (const qint64 wait = nextPinAt_ - ask_.clock(); wait > 0) {
+        //: After wrong PINs, the teacher must wait before trying again; %1 is a number of
+        //: seconds (1 to 30), "s" their symbol.
+        Tell(QCoreApplication::translate("TPupilsDesk",
+                                         "D'PIN kann een eréischt an %1 s nees aginn.")
+                 .arg((wait + 999) / 1000),
+             true);
+        return false;
     }
     const std::optional<QString> pin =
         ask_.pin(QCoreApplication::translate("TPupilsDesk", "PIN vum Enseignant:"));
@@ -247,9 +287,12 @@ bool TPupilsDesk::TeacherAgrees() {
         return false;
     }
     if (!PinMatches(*pin, stored)) {
+        ++wrongPins_;
+        nextPinAt_ = ask_.clock() + PinWaitMs(wrongPins_);
         Tell(QCoreApplication::translate("TPupilsDesk", "Dës PIN ass net richteg."), true);
         return false;
     }
+    wrongPins_ = 0;
     return true;
 }
 
@@ -259,7 +302,16 @@ void TPupilsDesk::Exec(QDialog& dialog) {
 
 void TPupilsDesk::ShowTitle() {
     const std::optional<TPupil> pupil = pupil_.isEmpty() ? std::nullopt : store_.Pupil(pupil_);
-    host_.SetPlayerName(pupil ? pupil->name : QString());
+    QString title = pupil ? pupil->name : QString();
+    if (held_) {
+        // A note, not a box: the child plays on, and nothing is lost.
+        //: In the window's title while another program (an import) holds the class book; the
+        //: riddles are written once it is free. Children 6 to 12 read it.
+        const QString busy =
+            QCoreApplication::translate("TPupilsDesk", "D'Klassebuch ass grad besat");
+        title = title.isEmpty() ? busy : QStringLiteral("%1 – %2").arg(title, busy);
+    }
+    host_.SetPlayerName(title);
 }
 
 void TPupilsDesk::ChoosePupil(const QString& id) {
@@ -330,12 +382,42 @@ void TPupilsDesk::Record(const TAnswersMarked& marked) {
     }
     record.hints = host_.HintsUsed();
     record.seconds = double(onBoard_.since.elapsed()) / 1000.0;
-    if (!store_.Record(record)) {
+    // Behind those that wait already, so that the book keeps them in their order.
+    waiting_.Add(record);
+    if (held_) {
+        // The book was held a moment ago: the next try writes this one too, and the child does
+        // not wait for it now.
+        waiting_.Save();
+    } else {
+        WriteWaiting();
+    }
+}
+
+void TPupilsDesk::WriteWaiting() {
+    const bool wasHeld = held_;
+    const std::size_t count = waiting_.Records().size();
+    if (store_.RecordAll(waiting_.Records(), kRecordWaitMs)) {
+        waiting_.Clear();
+        retry_.stop();
+        sinceCheckpoint_ += int(count);
+        if (sinceCheckpoint_ >= kRecordsPerCheckpoint) {
+            sinceCheckpoint_ = 0;
+            // Well after the board has shown the verdicts.
+            QTimer::singleShot(kCheckpointDelayMs, this, [this] { store_.Checkpoint(); });
+        }
+    } else if (store_.Busy()) {
+        // The file too, in case the game is closed or killed before the book is free.
+        waiting_.Save();
+        retry_.start();
+    } else {
+        // A full disk, a folder turned read-only: said once, and play goes on without records.
+        waiting_.Clear();
+        retry_.stop();
         WarnUnwritable();
-    } else if (++sinceCheckpoint_ >= kRecordsPerCheckpoint) {
-        sinceCheckpoint_ = 0;
-        // Well after the board has shown the verdicts.
-        QTimer::singleShot(kCheckpointDelayMs, this, [this] { store_.Checkpoint(); });
+    }
+    held_ = retry_.isActive();
+    if (wasHeld != held_) {
+        ShowTitle();
     }
 }
 

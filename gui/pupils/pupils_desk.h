@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -14,10 +15,12 @@
 #include "gui/game/game_host.h"
 #include "gui/pupils/adaptive_level.h"
 #include "gui/pupils/record_store.h"
+#include "gui/pupils/waiting_records.h"
 
 class QAction;
 class QDialog;
 class QMessageBox;
+class TSettingsStore;
 
 class TPupilsDesk : public QObject, public IGameListener {
     Q_OBJECT
@@ -34,6 +37,8 @@ public:
         std::function<QString(const QString& caption, const QString& filter)> saveFile;
         // A folder to import; empty when cancelled.
         std::function<QString(const QString& caption)> folder;
+        // Milliseconds on a clock that only goes forward: by it, wrong PINs wait.
+        std::function<qint64()> clock;
     };
 
     // Joins the game behind `host` (its items in the menus, the game's events) and keeps the
@@ -64,7 +69,8 @@ public:
     void PupilChanged(const QString& id);
 
     // The PIN keeps the teacher's part: set on first use, asked each time after. True when the
-    // right PIN was given (or a new one set).
+    // right PIN was given (or a new one set). After wrong PINs in a row, the next is asked only
+    // once 1, 2, 4 … up to 30 seconds have gone; before then it says how long to wait.
     bool TeacherAgrees();
 
     void mSettingsPlayerClick();
@@ -93,11 +99,16 @@ protected:
 private:
     void SetTexts();
     void Record(const TAnswersMarked& marked);
+    // Writes the records that wait into the book; while another program holds it, they wait on
+    // (also in their file), the title says so, and the desk tries again a moment later.
+    void WriteWaiting();
     void ProposeAfter(int level);
     void ShowTitle();
     void Exec(QDialog& dialog);
     bool TellDamaged();
     void WarnUnwritable();
+    bool SetNewPin(TSettingsStore& settings);
+    bool CheckPin(const QString& stored);
     // After an opening that reached the book: the journal waits for quiet moments.
     void StartRecording();
 
@@ -114,8 +125,19 @@ private:
     bool opened_ = false;
     int sinceCheckpoint_ = 0;
     static constexpr int kRecordsPerCheckpoint = 50;
+    // A write waits this long for another program at most: the verdicts are on the board by
+    // then. An import holds the book for as long as it takes, and the records wait meanwhile.
+    static constexpr int kRecordWaitMs = 100;
+    static constexpr int kRetryMs = 1000;
+    TWaitingRecords waiting_;
+    QTimer retry_;
+    // Whether another program held the book at the last try.
+    bool held_ = false;
     static constexpr int kCheckpointDelayMs = 200;
     bool warned_ = false;
+    // Wrong PINs since the last right one, and when on ask_.clock the next may be tried.
+    int wrongPins_ = 0;
+    qint64 nextPinAt_ = 0;
 
     // What came onto the board, recorded with the evaluation.
     struct TOnBoard {

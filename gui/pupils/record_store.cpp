@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
@@ -19,6 +21,25 @@
 #include "gui/pupils/record_steps.h"
 
 namespace {
+
+// How long a statement waits for another program's write to end; RecordAll is given its own wait.
+constexpr int kBusyTimeoutMs = 3000;
+constexpr int kBusyPollMs = 10;
+
+// SQLite's primary result codes that the store tells apart.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteConstraint = 19;
+
+int PrimaryCode(const QSqlError& error) {
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+// Whether SQLite refused because another connection holds the lock it needs, of any extended
+// kind.
+bool IsBusy(int code) {
+    return code == kSqliteBusy || code == kSqliteLocked;
+}
 
 // The looks of the three symbols, from a board's JSON.
 #define LOOKS_FROM_BOARD(board)                                                    \
@@ -276,7 +297,6 @@ QString TRecordStore::DefaultPath() {
 }
 
 bool TRecordStore::Fail(TState state, const QString& error) {
-    Close();
     state_ = state;
     error_ = error;
     return false;
@@ -287,18 +307,42 @@ QString TRecordStore::LastError(const QSqlQuery& query) const {
     return text.isEmpty() ? Database().lastError().text() : text;
 }
 
+void TRecordStore::Note(const QSqlError& error, const QString& text) {
+    code_ = PrimaryCode(error);
+    error_ = text;
+}
+
+bool TRecordStore::Busy() const {
+    return IsBusy(code_);
+}
+
 bool TRecordStore::Exec(const QString& sql) {
     QSqlQuery q(Database());
     if (!q.exec(sql)) {
-        error_ = LastError(q);
+        Note(q.lastError(), LastError(q));
         return false;
     }
     return true;
 }
 
+bool TRecordStore::ExecWhileBusy(const QString& sql) {
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    for (;;) {
+        QSqlQuery q(Database());
+        if (q.exec(sql)) {
+            return true;
+        }
+        Note(q.lastError(), LastError(q));
+        if (!Busy() || deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(kBusyPollMs);
+    }
+}
+
 bool TRecordStore::Exec(QSqlQuery& query) {
     if (!query.exec()) {
-        error_ = LastError(query);
+        Note(query.lastError(), LastError(query));
         return false;
     }
     return true;
@@ -306,18 +350,28 @@ bool TRecordStore::Exec(QSqlQuery& query) {
 
 TRecordStore::TState TRecordStore::Open(TCreate create) {
     Close();
+    state_ = TState::Closed;
     error_.clear();
-    if (create == TCreate::Never && !QFileInfo::exists(path_)) {
+    const QFileInfo file(path_);
+    if (create == TCreate::Never && !file.exists()) {
         state_ = TState::Absent;
         return state_;
     }
-    if ((create == TCreate::IfMissing && !MakeFolder()) || !Connect(create)) {
-        return state_;
-    }
-    const std::optional<int> version = CheckedVersion();
-    if (version && BringUpToDate(*version) && StartJournal() && ReadComputerId() &&
-        PrepareInserts()) {
+    // A folder or a FIFO in the book's place: SQLite would fail on it (or wait on the FIFO) in
+    // words that do not say so.
+    if (file.exists() && !file.isFile()) {
+        Fail(TState::Unavailable, QStringLiteral("%1 is no regular file").arg(path_));
+    } else if ((create == TCreate::IfMissing && !MakeFolder()) || !Connect(create)) {
+        // Fail said why.
+    } else if (const std::optional<int> version = CheckedVersion();
+               version && BringUpToDate(*version) && StartJournal() && ReadComputerId() &&
+               PrepareInserts()) {
         state_ = TState::Open;
+    }
+    // Closed here, not where a step failed: the step's queries and handles are gone by now, and
+    // Qt would complain of a connection still in use.
+    if (state_ != TState::Open) {
+        Close();
     }
     return state_;
 }
@@ -343,10 +397,11 @@ bool TRecordStore::Connect(TCreate create) {
         // opening, SQLite fails instead of making an empty one in its place.
         db.setDatabaseName(QStringLiteral("file:%1?mode=rw")
                                .arg(QString::fromLatin1(QUrl::toPercentEncoding(path_, "/"))));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_URI"));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(kBusyTimeoutMs));
     } else {
         db.setDatabaseName(path_);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     }
     if (!db.open()) {
         return Fail(TState::Unavailable, db.lastError().text());
@@ -368,6 +423,11 @@ std::optional<int> TRecordStore::CheckedVersion() {
         Fail(TState::Damaged, q.value(0).toString());
         return std::nullopt;
     }
+    return ReadVersion();
+}
+
+std::optional<int> TRecordStore::ReadVersion() {
+    QSqlQuery q(Database());
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
         Fail(TState::Damaged, LastError(q));
         return std::nullopt;
@@ -378,15 +438,25 @@ std::optional<int> TRecordStore::CheckedVersion() {
              QStringLiteral("written by a newer version (schema %1)").arg(version));
         return std::nullopt;
     }
-    if (version == 0) {
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
-            Fail(TState::Damaged, LastError(q));
-            return std::nullopt;
-        }
-        if (q.value(0).toInt() != 0) {
-            Fail(TState::Damaged, QStringLiteral("a database of another program"));
-            return std::nullopt;
-        }
+    // A new file has no tables; one of an older version has at least those of the first.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
+                               "IN ('meta', 'pupils', 'records')")) ||
+        !q.next()) {
+        Fail(TState::Damaged, LastError(q));
+        return std::nullopt;
+    }
+    const int ours = q.value(0).toInt();
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) {
+        Fail(TState::Damaged, LastError(q));
+        return std::nullopt;
+    }
+    if (version == 0 && q.value(0).toInt() != 0) {
+        Fail(TState::Damaged, QStringLiteral("a database of another program"));
+        return std::nullopt;
+    }
+    if (version > 0 && ours != 3) {
+        Fail(TState::Damaged, QStringLiteral("the tables are not those of a class book"));
+        return std::nullopt;
     }
     return version;
 }
@@ -395,29 +465,51 @@ bool TRecordStore::BringUpToDate(int version) {
     if (!Exec(QStringLiteral("PRAGMA foreign_keys=ON"))) {
         return Fail(TState::Damaged, error_);
     }
-    const QString notOurs = QStringLiteral("the tables are not those of a class book");
-    // Checked before anything is written: a file that is not ours stays as it was.
-    if (version == kSchemaVersion && !SchemaComplete()) {
-        return Fail(TState::Damaged, notOurs);
+    if (version < kSchemaVersion && !MigrateUnderLock()) {
+        return false;
     }
-    // Each step in a transaction of its own: a step that fails leaves the file as it was.
-    if (version < kSchemaVersion && !Migrate(version)) {
-        const QString why = error_;
-        const bool readOnly = why.contains(QLatin1String("readonly")) ||
-                              why.contains(QLatin1String("disk")) ||
-                              why.contains(QLatin1String("full"));
-        return Fail(readOnly ? TState::Unavailable : TState::Damaged, why);
-    }
+    // Nothing was written to a file that is not ours: its version said it needed nothing, or
+    // the look under the lock refused it.
     if (!SchemaComplete()) {
-        return Fail(TState::Damaged, notOurs);
+        return Fail(TState::Damaged, QStringLiteral("the tables are not those of a class book"));
+    }
+    return true;
+}
+
+bool TRecordStore::MigrateUnderLock() {
+    // The write lock first, then the version: of two programs that make the same new book at
+    // once, the second waits here (the busy timeout) and finds it made. One transaction for
+    // every step, so that a step that fails leaves the file as it was.
+    if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return Fail(
+            TState::Unavailable,
+            QStringLiteral("cannot lock the class book to bring it up to date: %1").arg(error_));
+    }
+    const std::optional<int> from = ReadVersion();
+    if (!from) {
+        Exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    if (!Migrate(*from) || !Exec(QStringLiteral("COMMIT"))) {
+        // The file is as it was and may well be sound: the step failed (a full disk, a folder
+        // turned read-only, a lock held too long), which is no damage of the book.
+        const QString why = error_;
+        Exec(QStringLiteral("ROLLBACK"));
+        return Fail(TState::Unavailable,
+                    QStringLiteral("cannot bring the class book from schema %1 to %2: %3")
+                        .arg(*from)
+                        .arg(kSchemaVersion)
+                        .arg(why));
     }
     return true;
 }
 
 bool TRecordStore::StartJournal() {
     // WAL: a commit is one append, and a process killed at any moment leaves every committed
-    // record readable. NORMAL synchronisation keeps that against a killed process.
-    if (!Exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
+    // record readable. NORMAL synchronisation keeps that against a killed process. Turning a new
+    // file to WAL needs it alone, and another program opening the same new book holds it a
+    // moment.
+    if (!ExecWhileBusy(QStringLiteral("PRAGMA journal_mode=WAL")) ||
         !Exec(QStringLiteral("PRAGMA synchronous=NORMAL")) ||
         // The report reads a school year's records at once: let them stay in memory.
         !Exec(QStringLiteral("PRAGMA cache_size=-32768"))) {
@@ -450,31 +542,25 @@ bool TRecordStore::PrepareInserts() {
 
 bool TRecordStore::Migrate(int from) {
     for (int version = from; version < kSchemaVersion; ++version) {
-        const bool done = InTransaction([&] {
-            for (const char* sql : kMigrations[version]) {
-                if (sql && !Exec(QString::fromLatin1(sql))) {
-                    return false;
-                }
-            }
-            if (version == 0) {
-                QSqlQuery q(Database());
-                q.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES('computer', ?)"));
-                q.addBindValue(NewId());
-                if (!Exec(q)) {
-                    return false;
-                }
-            }
-            if (version == 3 && !FillFindingSteps()) {
+        for (const char* sql : kMigrations[version]) {
+            if (sql && !Exec(QString::fromLatin1(sql))) {
                 return false;
             }
-            // The version is a plain number of ours, not outside input.
-            return Exec(QStringLiteral("PRAGMA user_version=%1").arg(version + 1));
-        });
-        if (!done) {
+        }
+        if (version == 0) {
+            QSqlQuery q(Database());
+            q.prepare(QStringLiteral("INSERT INTO meta(key, value) VALUES('computer', ?)"));
+            q.addBindValue(NewId());
+            if (!Exec(q)) {
+                return false;
+            }
+        }
+        if (version == 3 && !FillFindingSteps()) {
             return false;
         }
     }
-    return true;
+    // The version is a plain number of ours, not outside input.
+    return Exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion));
 }
 
 bool TRecordStore::FillFindingSteps() {
@@ -554,6 +640,49 @@ bool TRecordStore::Record(const TRiddleRecord& record) {
     const bool done = Exec(*insert_);
     insert_->finish();
     return done;
+}
+
+bool TRecordStore::RecordAll(const std::vector<TRiddleRecord>& records, int waitMs) {
+    if (state_ != TState::Open) {
+        return false;
+    }
+    SetBusyTimeout(waitMs);
+    const bool done = InTransaction([&] {
+        for (const TRiddleRecord& record : records) {
+            // A refused statement is undone alone; the transaction goes on with the next.
+            if (!MergeRecord(record) && code_ != kSqliteConstraint) {
+                return false;
+            }
+        }
+        return true;
+    });
+    const int code = code_;
+    const QString error = error_;
+    SetBusyTimeout(kBusyTimeoutMs);
+    code_ = code;
+    error_ = error;
+    return done;
+}
+
+void TRecordStore::SetBusyTimeout(int ms) {
+    // A plain number of ours, not outside input.
+    Exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(ms));
+}
+
+QVariantMap TRecordStore::RecordValues(const TRiddleRecord& record) {
+    QVariantMap values;
+    for (const TColumn<TRiddleRecord>& column : kRecordColumns) {
+        values.insert(QLatin1String(column.name), column.get(record));
+    }
+    return values;
+}
+
+TRiddleRecord TRecordStore::RecordFromValues(const QVariantMap& values) {
+    TRiddleRecord record;
+    for (const TColumn<TRiddleRecord>& column : kRecordColumns) {
+        column.set(record, values.value(QLatin1String(column.name)));
+    }
+    return record;
 }
 
 void TRecordStore::SetAutoCheckpoint(bool on) {
@@ -760,7 +889,7 @@ bool TRecordStore::SetMeta(const QString& key, const QString& value) {
 bool TRecordStore::InTransaction(const std::function<bool()>& work) {
     QSqlDatabase db = Database();
     if (!db.transaction()) {
-        error_ = db.lastError().text();
+        Note(db.lastError(), db.lastError().text());
         return false;
     }
     if (!work()) {
@@ -768,7 +897,7 @@ bool TRecordStore::InTransaction(const std::function<bool()>& work) {
         return false;
     }
     if (!db.commit()) {
-        error_ = db.lastError().text();
+        Note(db.lastError(), db.lastError().text());
         db.rollback();
         return false;
     }

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -60,6 +61,13 @@ public:
     // Keeps one record, in one short transaction of its own. False when it could not be written
     // (a full disk, a folder turned read-only); Error() says why.
     bool Record(const TRiddleRecord& record);
+    // Keeps `records` in one transaction, waiting at most `waitMs` for another program that
+    // holds the book (an import); a record whose id is known already is kept once, and one the
+    // book refuses (its pupil deleted for good meanwhile) is left out. False when none was kept:
+    // Busy() then tells whether another program held the book.
+    bool RecordAll(const std::vector<TRiddleRecord>& records, int waitMs);
+    // Whether the last statement that failed found the book held by another connection.
+    bool Busy() const;
 
     // Whether a commit may copy the journal into the file when it has grown (SQLite's automatic
     // checkpoint, which makes that one commit take milliseconds). Without it the owner calls
@@ -105,6 +113,10 @@ public:
 
     QSqlDatabase Database() const { return QSqlDatabase::database(connection_, false); }
 
+    // A record as values named by the book's columns, and back: for records kept beside the book.
+    static QVariantMap RecordValues(const TRiddleRecord& record);
+    static TRiddleRecord RecordFromValues(const QVariantMap& values);
+
 private:
     // The steps of Open. Each returns false when it failed, after Fail.
     bool MakeFolder();
@@ -112,26 +124,40 @@ private:
     // The file's schema version, read after checking that the file is a whole SQLite database
     // of ours (or a new, empty one).
     std::optional<int> CheckedVersion();
+    // The version, and whether the tables it promises are there at all.
+    std::optional<int> ReadVersion();
     bool BringUpToDate(int version);
+    // Migrates behind the write lock, from the version read there.
+    bool MigrateUnderLock();
     bool StartJournal();
     bool ReadComputerId();
     bool PrepareInserts();
 
-    // Closes the file in `state`, which `error` explains; returns false for the caller's ease.
+    // Leaves the file in `state`, which `error` explains; Open closes it. Returns false for the
+    // caller's ease.
     bool Fail(TState state, const QString& error);
     bool Exec(const QString& sql);
     bool Exec(QSqlQuery& query);
+    // Exec again and again while another connection holds the lock, up to the busy timeout: for
+    // what SQLite refuses at once instead of waiting (turning a new file to WAL).
+    bool ExecWhileBusy(const QString& sql);
+    // Every step from `from` on, in the caller's transaction.
     bool Migrate(int from);
     // Works out the finding steps of every record kept before the store kept them.
     bool FillFindingSteps();
     bool SchemaComplete();
     QString LastError(const QSqlQuery& query) const;
+    // Notes why `error` failed, for Error() and Busy().
+    void Note(const QSqlError& error, const QString& text);
+    void SetBusyTimeout(int ms);
     void Close();
 
     QString path_;
     QString connection_;
     TState state_ = TState::Closed;
     QString error_;
+    // SQLite's primary result code of the last failure.
+    int code_ = 0;
     QString computer_;
     std::optional<QSqlQuery> insert_;
     std::optional<QSqlQuery> merge_;

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
-// Stored hashes with more work than this are refused rather than computed for minutes.
-constexpr int kMostIterations = 10'000'000;
 
 QByteArray Derive(const QString& pin, const QByteArray& salt, int iterations) {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, pin.toUtf8(), salt,
@@ -52,7 +50,7 @@ std::optional<THash> ReadHash(const QString& stored) {
     bool ok = false;
     THash hash{parts[1].toInt(&ok), QByteArray::fromBase64(parts[2].toLatin1()),
                QByteArray::fromBase64(parts[3].toLatin1())};
-    if (!ok || hash.iterations < 1 || hash.iterations > kMostIterations ||
+    if (!ok || hash.iterations < kFewestPinIterations || hash.iterations > kMostPinIterations ||
         hash.salt.size() != kSaltBytes || hash.key.size() != kKeyBytes) {
         return std::nullopt;
     }

@@ -7,6 +7,10 @@
 
 // Work factor for new hashes; a stored hash carries its own, so it may grow later.
 inline constexpr int kPinIterations = 120000;
+// The work a stored hash may carry. Less, and a hash made by hand would let every four-digit PIN
+// be tried in milliseconds; more, and each check would hold the window for seconds.
+inline constexpr int kFewestPinIterations = 100000;
+inline constexpr int kMostPinIterations = 1000000;
 
 // A PIN is 4 to 12 digits.
 bool IsValidPin(const QString& pin);
@@ -14,7 +18,8 @@ bool IsValidPin(const QString& pin);
 // "pbkdf2-sha256$ITERATIONS$SALT$KEY" with a fresh 16-byte random salt, base64 fields.
 QString HashPin(const QString& pin, int iterations = kPinIterations);
 
-// Whether `stored` has the form HashPin gives, with a work factor this build computes.
+// Whether `stored` has the form HashPin gives, with a work factor between the fewest and the
+// most iterations.
 bool IsPinHash(const QString& stored);
 
 // Whether `pin` gives `stored` (from HashPin); false for anything malformed. The keys are

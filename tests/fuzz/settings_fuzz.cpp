@@ -1,53 +1,27 @@
-// libFuzzer target: arbitrary bytes as the settings file, read, then written with a choice that
-// must read back.
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
+// libFuzzer target: arbitrary bytes as the settings file's text, read, then set with a choice
+// that must read back, other settings kept. In memory: the file's reading and writing have
+// tests of their own, and the file system would make each input cost milliseconds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "gui/base/settings_store.h"
 
-namespace {
-
-QCoreApplication* application = nullptr;
-QTemporaryDir* directory = nullptr;
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    application = new QCoreApplication(*argc, *argv);
-    // In memory where there is such a place: every write is synced.
-    directory = QFile::exists(QStringLiteral("/dev/shm"))
-                    ? new QTemporaryDir(QStringLiteral("/dev/shm/vexorad-settings-fuzz-XXXXXX"))
-                    : new QTemporaryDir;
-    if (!directory->isValid()) {
-        directory = new QTemporaryDir;
-    }
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QString path = directory->filePath(QStringLiteral("vexorad.conf"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            return 0;
-        }
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
-    TSettingsStore store(QFile::encodeName(path).toStdString());
-    store.Value(QStringLiteral("language"));
-    store.Value(QStringLiteral("teacher/pin"));
+    const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    TSettingsStore::ValueIn(text, QStringLiteral("language"));
+    TSettingsStore::ValueIn(text, QStringLiteral("teacher/pin"));
     // A choice kept must be the one read back, whatever the file held before.
-    if (!store.SetValue(QStringLiteral("language"), QStringLiteral("de")) &&
-        store.Value(QStringLiteral("language")) != QStringLiteral("de")) {
+    const QByteArray language =
+        TSettingsStore::WithValue(text, QStringLiteral("language"), QStringLiteral("de"));
+    if (TSettingsStore::ValueIn(language, QStringLiteral("language")) != QStringLiteral("de")) {
         std::abort();
     }
-    if (!store.SetValue(QStringLiteral("teacher/pin"), QStringLiteral("pbkdf2$1$a=b")) &&
-        (store.Value(QStringLiteral("teacher/pin")) != QStringLiteral("pbkdf2$1$a=b") ||
-         store.Value(QStringLiteral("language")) != QStringLiteral("de"))) {
+    const QByteArray pin = TSettingsStore::WithValue(language, QStringLiteral("teacher/pin"),
+                                                     QStringLiteral("pbkdf2$1$a=b"));
+    if (TSettingsStore::ValueIn(pin, QStringLiteral("teacher/pin")) !=
+            QStringLiteral("pbkdf2$1$a=b") ||
+        TSettingsStore::ValueIn(pin, QStringLiteral("language")) != QStringLiteral("de")) {
         std::abort();
     }
     return 0;

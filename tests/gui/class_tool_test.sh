@@ -3,12 +3,7 @@
 # import from a folder twice (counted once), a refused file, and the report as CSV and PDF.
 set -u
 tool=$1
-fail() { echo "FAIL: $*"; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config
-mkdir -m 700 "$work/run"
+source "$(dirname "$0")/tool_home.sh"
 on() { XDG_DATA_HOME=$work/$1 "${@:2}"; }
 
 "$tool" --help | grep -q '^usage: vexorad-class export FILE' || fail "--help"

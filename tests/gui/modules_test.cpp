@@ -31,6 +31,7 @@ enum class TFile {
     Garbage,
     OtherMachine,    // the printing module built for another processor
     NoPlugin,        // a sound shared library that is no Qt plugin
+    NoEntryPoint,    // the printing module with its plugin's entry point renamed
     QtPlugin,        // one of Qt's own plugins, of another interface
     OurOtherPlugin,  // the speech module, asked for as the printing module
     Whole,           // the printing module itself
@@ -145,8 +146,9 @@ private slots:
         QTest::newRow("cut at 4 KiB") << TFile::CutAt4KiB << QStringLiteral("cut short");
         QTest::newRow("header only") << TFile::HeaderOnly << QStringLiteral("cut short");
         QTest::newRow("garbage") << TFile::Garbage << QString();
-        QTest::newRow("another machine's") << TFile::OtherMachine << QString();
-        QTest::newRow("no plugin") << TFile::NoPlugin << QString();
+        QTest::newRow("another machine's") << TFile::OtherMachine << QStringLiteral("aarch64");
+        QTest::newRow("no plugin") << TFile::NoPlugin << QStringLiteral("no Qt plugin");
+        QTest::newRow("no entry point") << TFile::NoEntryPoint << QStringLiteral("entry point");
         QTest::newRow("Qt's plugin") << TFile::QtPlugin << qtIid;
         QTest::newRow("the speech module")
             << TFile::OurOtherPlugin << QStringLiteral(VEXORAD_SPEECH_MODULE_IID);
@@ -187,6 +189,10 @@ private slots:
             case TFile::NoPlugin:
                 QVERIFY(!QtCoreLibrary().isEmpty());
                 bytes = Read(QtCoreLibrary());
+                break;
+            case TFile::NoEntryPoint:
+                // The same length, so that every offset in the file still holds.
+                bytes = Read(PrintModule()).replace("qt_plugin_instance", "qt_plugin_instanXe");
                 break;
             case TFile::QtPlugin:
                 QVERIFY2(!reason.isEmpty(), "Qt's plugin folder has no plugin");

@@ -58,6 +58,21 @@ void MakeBook(const QString& path, const QStringList& names = {}) {
     }
 }
 
+// A file made by `statements` alone, as an earlier version of the game or another program left it.
+void MakeRawBook(const QString& path, std::initializer_list<const char*> statements) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : statements) {
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("raw");
+}
+
 // Every file and folder below `folder`, as paths relative to it.
 QStringList Below(const QString& folder) {
     QStringList found;
@@ -173,8 +188,10 @@ class PupilsTest : public QObject {
     };
 
     static void SetPin(const QString& pin) {
-        // Fewer rounds than a real PIN gets, so the tests stay quick; the hash carries its own.
-        QVERIFY(!TSettingsStore().SetValue(QStringLiteral("teacher/pin"), HashPin(pin, 1000)));
+        // The fewest rounds a stored hash may carry, so the tests stay quick; the hash carries
+        // its own.
+        QVERIFY(!TSettingsStore().SetValue(QStringLiteral("teacher/pin"),
+                                           HashPin(pin, kFewestPinIterations)));
     }
 
 private slots:
@@ -217,33 +234,24 @@ private slots:
     void migratesAVersionOneFile() {
         QFETCH(TRecordStore::TCreate, create);
         TClassBookFolder folder;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "v1");
-            db.setDatabaseName(folder.Path());
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            for (const char* sql :
-                 {"CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
-                  "CREATE TABLE pupils(id TEXT PRIMARY KEY, name TEXT NOT NULL, position INTEGER "
-                  "NOT NULL, renamed_at INTEGER NOT NULL, removed INTEGER NOT NULL DEFAULT 0)",
-                  "CREATE TABLE records(id TEXT PRIMARY KEY, computer TEXT NOT NULL, pupil TEXT "
-                  "REFERENCES pupils(id) ON DELETE CASCADE, at INTEGER NOT NULL, level INTEGER "
-                  "NOT NULL, shapes INTEGER NOT NULL, colors INTEGER NOT NULL, sheet TEXT, board "
-                  "TEXT NOT NULL, answers TEXT NOT NULL, verdicts INTEGER NOT NULL, hints "
-                  "INTEGER NOT NULL, seconds REAL NOT NULL)",
-                  "INSERT INTO meta VALUES('computer', '6aa6eafa-d56b-47ed-9405-7c9fbffe8904')",
-                  "INSERT INTO pupils VALUES('0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10', 'Lena', 1, "
-                  "0, 0)",
-                  "INSERT INTO records VALUES('5f0c7c8e-5b0a-4a57-a1a3-2b8f3f4f2a10', "
-                  "'6aa6eafa-d56b-47ed-9405-7c9fbffe8904', '0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10', "
-                  "0, 1, 1, 1, NULL, '{\"kinds\":[1,5,8],\"colors\":[255,65280,16711680]}', "
-                  "'4\n7\n1\n12', 11, 0, 9.5)",
-                  "PRAGMA user_version=1"}) {
-                QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase("v1");
+        MakeRawBook(
+            folder.Path(),
+            {"CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+             "CREATE TABLE pupils(id TEXT PRIMARY KEY, name TEXT NOT NULL, position INTEGER "
+             "NOT NULL, renamed_at INTEGER NOT NULL, removed INTEGER NOT NULL DEFAULT 0)",
+             "CREATE TABLE records(id TEXT PRIMARY KEY, computer TEXT NOT NULL, pupil TEXT "
+             "REFERENCES pupils(id) ON DELETE CASCADE, at INTEGER NOT NULL, level INTEGER "
+             "NOT NULL, shapes INTEGER NOT NULL, colors INTEGER NOT NULL, sheet TEXT, board "
+             "TEXT NOT NULL, answers TEXT NOT NULL, verdicts INTEGER NOT NULL, hints "
+             "INTEGER NOT NULL, seconds REAL NOT NULL)",
+             "INSERT INTO meta VALUES('computer', '6aa6eafa-d56b-47ed-9405-7c9fbffe8904')",
+             "INSERT INTO pupils VALUES('0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10', 'Lena', 1, "
+             "0, 0)",
+             "INSERT INTO records VALUES('5f0c7c8e-5b0a-4a57-a1a3-2b8f3f4f2a10', "
+             "'6aa6eafa-d56b-47ed-9405-7c9fbffe8904', '0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10', "
+             "0, 1, 1, 1, NULL, '{\"kinds\":[1,5,8],\"colors\":[255,65280,16711680]}', "
+             "'4\n7\n1\n12', 11, 0, 9.5)",
+             "PRAGMA user_version=1"});
         TRecordStore store(folder.Path());
         QCOMPARE(store.Open(create), TRecordStore::TState::Open);
         QCOMPARE(store.ComputerId(), QStringLiteral("6aa6eafa-d56b-47ed-9405-7c9fbffe8904"));
@@ -969,8 +977,8 @@ private slots:
     }
 
     void hashesAreSaltedAndChecked() {
-        const QString a = HashPin("1234", 1000);
-        QVERIFY(a != HashPin("1234", 1000));
+        const QString a = HashPin("1234", kFewestPinIterations);
+        QVERIFY(a != HashPin("1234", kFewestPinIterations));
         QVERIFY(PinMatches("1234", a));
         QVERIFY(!PinMatches("1235", a));
         QVERIFY(!PinMatches("1234", QString()));
@@ -1769,6 +1777,234 @@ private slots:
         for (const QString& file : {folder.Path(), folder.Path() + "-wal"}) {
             QVERIFY2(!Bytes(file).contains(name.toUtf8()), qPrintable(file));
             QVERIFY(!Bytes(file).contains(id.toLatin1()));
+        }
+    }
+
+    // The work a stored hash carries is read off the hash; too little would make the lock none,
+    // too much would hold the window. Checked without computing it.
+    void aStoredHashCarriesWorkWithinBounds_data() {
+        QTest::addColumn<int>("iterations");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("one") << 1 << false;
+        QTest::newRow("just too few") << kFewestPinIterations - 1 << false;
+        QTest::newRow("the fewest") << kFewestPinIterations << true;
+        QTest::newRow("new hashes") << kPinIterations << true;
+        QTest::newRow("the most") << kMostPinIterations << true;
+        QTest::newRow("just too many") << kMostPinIterations + 1 << false;
+        QTest::newRow("ten million") << 10'000'000 << false;
+    }
+    void aStoredHashCarriesWorkWithinBounds() {
+        QFETCH(int, iterations);
+        QFETCH(bool, accepted);
+        const QString made = HashPin("1234", kFewestPinIterations);
+        const QString stored =
+            QStringLiteral("pbkdf2-sha256$%1$").arg(iterations) + made.section(u'$', 2);
+        QCOMPARE(IsPinHash(stored), accepted);
+        if (!accepted) {
+            // Refused before any work: the right PIN does not open it either.
+            QVERIFY(!PinMatches("1234", stored));
+        }
+    }
+
+    // Each wrong PIN in a row doubles the wait before the next is asked, up to half a minute;
+    // while it runs the window is not held, the teacher is told how long, and no PIN is asked.
+    void wrongPinsInARowWaitLongerEachTime() {
+        TClassBookFolder folder;
+        SetPin("4321");
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        qint64 now = 1'000'000;
+        f.desk->Ask().clock = [&] { return now; };
+        const qint64 waits[] = {1000, 2000, 4000, 8000, 16000, 30000, 30000};
+        for (const qint64 wait : waits) {
+            f.pins = {"1111"};
+            QVERIFY(!f.desk->TeacherAgrees());
+            QVERIFY(f.pins.isEmpty());
+            // Just before the wait is over: not asked, and told so.
+            now += wait - 1;
+            f.pins = {"4321"};
+            f.shown.clear();
+            QVERIFY(!f.desk->TeacherAgrees());
+            QCOMPARE(f.pins, QStringList{"4321"});
+            QCOMPARE(f.shown.size(), std::size_t(1));
+            QVERIFY2(f.shown[0].text.contains(QStringLiteral(" 1 s")), qPrintable(f.shown[0].text));
+            now += 1;
+        }
+        // The right PIN once the wait is over, and the count starts again.
+        f.pins = {"4321"};
+        QVERIFY(f.desk->TeacherAgrees());
+        f.pins = {"1111"};
+        QVERIFY(!f.desk->TeacherAgrees());
+        now += waits[0];
+        f.pins = {"4321"};
+        QVERIFY(f.desk->TeacherAgrees());
+    }
+
+    // A book whose step to the next version fails is a book not brought up to date, which may
+    // well be sound: it is never called damaged (whence it could be moved aside), and it is left
+    // as it was.
+    void aFailedMigrationIsNoDamage() {
+        TClassBookFolder folder;
+        // The first version's tables, and a column the second step adds already there.
+        MakeRawBook(folder.Path(),
+                    {"CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                     "CREATE TABLE pupils(id TEXT PRIMARY KEY, name TEXT NOT NULL, position "
+                     "INTEGER NOT NULL, renamed_at INTEGER NOT NULL, removed INTEGER NOT NULL "
+                     "DEFAULT 0, adaptive INTEGER NOT NULL DEFAULT 0)",
+                     "CREATE TABLE records(id TEXT PRIMARY KEY, board TEXT NOT NULL)",
+                     "INSERT INTO meta VALUES('computer', '6aa6eafa-d56b-47ed-9405-7c9fbffe8904')",
+                     "PRAGMA user_version=1"});
+        const QByteArray before = Bytes(folder.Path());
+        {
+            TRecordStore store(folder.Path());
+            QCOMPARE(store.Open(), TRecordStore::TState::Unavailable);
+            QVERIFY2(store.Error().contains(QStringLiteral("from schema 1")),
+                     qPrintable(store.Error()));
+        }
+        QCOMPARE(Bytes(folder.Path()), before);
+        // The desk names it as a book it cannot write to, and offers nothing to move aside.
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        QVERIFY(f.shown.empty());
+        f.Item("mGameClassBook")->trigger();
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QVERIFY(!(f.shown[0].buttons & QMessageBox::Reset));
+        QCOMPARE(Bytes(folder.Path()), before);
+    }
+
+    // While another program holds the book in a write (an import), the riddles played wait, in
+    // memory and beside the book, and are written once it is free: none is lost, no box stops
+    // the child, and the title says the book is busy. Also when the game is gone before then.
+    void noRiddleIsLostWhileTheBookIsHeld_data() {
+        QTest::addColumn<bool>("closedMeanwhile");
+        QTest::newRow("written when the book is free") << false;
+        QTest::newRow("written at the next start") << true;
+    }
+    void noRiddleIsLostWhileTheBookIsHeld() {
+        QFETCH(bool, closedMeanwhile);
+        TClassBookFolder folder;
+        MakeBook(folder.Path(), {"Lena"});
+        const QString waiting = folder.Path() + ".waiting";
+        auto f = std::make_unique<TDesk>();
+        f->OpenDesk(folder.Path());
+        f->desk->OpenStore();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "import");
+            db.setDatabaseName(folder.Path());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("BEGIN IMMEDIATE"));
+            QVERIFY(q.exec("UPDATE pupils SET name = 'Lena B.'"));
+            for (int i = 0; i < 50; ++i) {
+                f->PlayRight();
+            }
+            QCOMPARE(f->window->State().iCorrect, 50);
+            QVERIFY(f->shown.empty());
+            QVERIFY2(f->window->windowTitle().contains("D'Klassebuch ass grad besat"),
+                     qPrintable(f->window->windowTitle()));
+            QVERIFY(QFileInfo(waiting).isFile());
+            struct stat mode {};
+            QCOMPARE(stat(QFile::encodeName(waiting).constData(), &mode), 0);
+            QCOMPARE(mode.st_mode & 0777, 0600u);
+            if (closedMeanwhile) {
+                f.reset();
+            }
+            QVERIFY(q.exec("COMMIT"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("import");
+        if (closedMeanwhile) {
+            f = std::make_unique<TDesk>();
+            f->OpenDesk(folder.Path());
+            f->desk->OpenStore();
+        }
+        QTRY_COMPARE(f->desk->Store().Records().size(), std::size_t(50));
+        QCOMPARE(f->window->windowTitle(), QStringLiteral("Vexorad"));
+        QVERIFY(!QFileInfo::exists(waiting));
+        // Each once, in the order played.
+        f->PlayRight();
+        const std::vector<TRiddleRecord> records = f->desk->Store().Records();
+        QCOMPARE(records.size(), std::size_t(51));
+        QCOMPARE(std::count_if(records.begin(), records.end(),
+                               [](const TRiddleRecord& r) { return r.AllRight(); }),
+                 51);
+        QCOMPARE(f->shown.size(), std::size_t(0));
+    }
+
+    // What waits beside the book from an earlier run is outside input too: kept once each, a
+    // record the book cannot take left out without the others, and what is no list of records
+    // of ours (or no file) adds nothing and holds nothing up.
+    void recordsLeftWaitingAreTakenUpWithCare_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("two records") << "two" << 2;
+        QTest::newRow("one record twice") << "twice" << 1;
+        QTest::newRow("one of a pupil not in the book") << "stranger" << 1;
+        QTest::newRow("garbage") << "garbage" << 0;
+        QTest::newRow("a FIFO") << "fifo" << 0;
+    }
+    void recordsLeftWaitingAreTakenUpWithCare() {
+        QFETCH(QString, content);
+        QFETCH(int, kept);
+        TClassBookFolder folder;
+        const QString waiting = folder.Path() + ".waiting";
+        QJsonArray list;
+        {
+            TRecordStore store(folder.Path());
+            QCOMPARE(store.Open(), TRecordStore::TState::Open);
+            const QString lena = *store.AddPupil("Lena");
+            const auto add = [&](const QString& pupil, int n) {
+                list.append(QJsonObject::fromVariantMap(
+                    TRecordStore::RecordValues(vexorad::testing::Record(store, pupil, n))));
+            };
+            add(lena, 1);
+            if (content == "two") {
+                add(QString(), 2);
+            } else if (content == "twice") {
+                list.append(list[0]);
+            } else if (content == "stranger") {
+                add(QUuid::createUuid().toString(QUuid::WithoutBraces), 3);
+            }
+        }
+        if (content == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(waiting).constData(), 0600), 0);
+        } else {
+            Write(waiting,
+                  content == "garbage" ? QByteArray(4096, '[') : QJsonDocument(list).toJson());
+        }
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        QCOMPARE(f.desk->Store().Records().size(), std::size_t(kept));
+        QVERIFY(f.shown.empty());
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Vexorad"));
+        // Once the book has them, nothing waits any more.
+        QCOMPARE(QFileInfo::exists(waiting), kept == 0);
+    }
+
+    // Something in the book's place that is no file: named as that, opened by nobody (a FIFO
+    // would hold the game), and nothing of Qt's on stderr beside it.
+    void aBookThatIsNoFileSaysSo_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a FIFO") << true;
+    }
+    void aBookThatIsNoFileSaysSo() {
+        QFETCH(bool, fifo);
+        TClassBookFolder folder;
+        if (fifo) {
+            QCOMPARE(mkfifo(QFile::encodeName(folder.Path()).constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir().mkdir(folder.Path()));
+        }
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("removeDatabase")));
+        for (const TRecordStore::TCreate create :
+             {TRecordStore::TCreate::Never, TRecordStore::TCreate::IfMissing}) {
+            TRecordStore store(folder.Path());
+            QCOMPARE(store.Open(create), TRecordStore::TState::Unavailable);
+            QVERIFY2(store.Error().contains(QStringLiteral("no regular file")),
+                     qPrintable(store.Error()));
         }
     }
 };
