@@ -6,14 +6,20 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "gui/pupils/export_file.h"
 #include "gui/pupils/progress_chart.h"
@@ -25,14 +31,13 @@
 namespace {
 
 constexpr qint64 kDay = 24 * 3600 * 1000LL;
+// A kind of step a pupil is told to practise: asked this often, and right less often than this.
+constexpr int kEnoughToSay = 3;
+constexpr int kGoodPercent = 80;
 
 QString GuestName() {
     //: The pupil "guest": whoever plays without choosing a name. Read by children 6 to 12.
     return QCoreApplication::translate("TPupilsDesk", "Gaascht");
-}
-
-QString PercentText(const TShare& share) {
-    return share.riddles ? QStringLiteral("%1 %").arg(share.Percent()) : QStringLiteral("–");
 }
 
 }  // namespace
@@ -66,8 +71,9 @@ QStringList ClassTableTitles() {
 }
 
 QStringList ClassTableRow(const TPupilSummary& p) {
+    const QLocale locale = ReportLocale();
     return {p.name,
-            QString::number(p.all.riddles),
+            locale.toString(p.all.riddles),
             PercentText(p.all),
             PercentText(p.levels[0]),
             PercentText(p.levels[1]),
@@ -75,7 +81,7 @@ QStringList ClassTableRow(const TPupilSummary& p) {
             PercentText(p.levels[3]),
             PercentText(p.last7),
             PercentText(p.last30),
-            QString::number(p.HintsPerRiddle(), 'f', 2)};
+            locale.toString(p.HintsPerRiddle(), 'f', 2)};
 }
 
 QStringList SymbolTableTitles() {
@@ -87,7 +93,7 @@ QStringList SymbolTableTitles() {
 }
 
 QStringList SymbolTableRow(const TSymbolMistakes& s) {
-    return {SymbolLookName(s.kind, s.color), QString::number(s.share.riddles),
+    return {SymbolLookName(s.kind, s.color), ReportLocale().toString(s.share.riddles),
             PercentText(s.share)};
 }
 
@@ -100,37 +106,70 @@ QStringList StepTableTitles() {
 }
 
 QStringList StepTableRow(const TStepMistakes& s) {
-    return {StepKindTitle(s.kind), QString::number(s.share.riddles), PercentText(s.share)};
+    return {StepKindTitle(s.kind), ReportLocale().toString(s.share.riddles), PercentText(s.share)};
 }
 
-TClassReport BuildReport(TRecordStore& store, qint64 now) {
-    TClassReport report;
-    if (store.State() != TRecordStore::TState::Open) {
-        return report;
-    }
+QLocale ReportLocale() {
+    //: Not shown: the locale whose numbers and dates the teacher's report and its CSV follow, as
+    //: QLocale reads it, the language code and the country (de_LU, fr_LU, en_GB, pt_PT).
+    return QLocale(QCoreApplication::translate("TClassReport", "lb_LU"));
+}
+
+QString PercentText(const TShare& share, const QLocale& locale) {
+    //: A share in per cent as the teacher's report writes it: %1 is the number. Put a space (in
+    //: French a narrow no-break space) before the sign where your language does: "33 %", "33%".
+    return share.riddles ? QCoreApplication::translate("TClassReport", "%1 %")
+                               .arg(locale.toString(share.Percent()))
+                         : QStringLiteral("–");
+}
+
+namespace {
+
+// The report reads these columns only, and all of them from this index, so that its sums never
+// read a board. Made by the first report rather than with the book: a pupil's computer where
+// nobody reports does not keep it up at every riddle.
+bool MakeReportIndex(TRecordStore& store) {
+    QSqlQuery q(store.Database());
+    return q.exec(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS records_report ON records(pupil, level, at,"
+                       " verdicts, hints, step0, step1, step2, kind0, kind1, kind2, color0,"
+                       " color1, color2)"));
+}
+
+// The most often wrong first: the lowest share right, then the most asked.
+template <class T>
+void SortByMistakes(std::vector<T>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const T& a, const T& b) {
+        const qint64 left = qint64(a.share.right) * b.share.riddles;
+        const qint64 right = qint64(b.share.right) * a.share.riddles;
+        return left != right ? left < right : a.share.riddles > b.share.riddles;
+    });
+}
+
+void ReadPupils(TRecordStore& store, qint64 now, TClassReport& report) {
     QSqlQuery q(store.Database());
     q.setForwardOnly(true);
-    // One pass over the records, grouped by pupil; names and order from the class list.
-    q.prepare(
-        // Grouped first, joined after: the grouping reads only the index by pupil.
-        QStringLiteral("SELECT s.*, p.name FROM (SELECT pupil, count(*), sum(verdicts = 15),"
-                       " sum(level = 1), sum(level = 1 AND verdicts = 15),"
-                       " sum(level = 2), sum(level = 2 AND verdicts = 15),"
-                       " sum(level = 3), sum(level = 3 AND verdicts = 15),"
-                       " sum(level = 4), sum(level = 4 AND verdicts = 15),"
-                       " sum(at >= ?), sum(at >= ? AND verdicts = 15),"
-                       " sum(at >= ?), sum(at >= ? AND verdicts = 15), sum(hints)"
-                       " FROM records GROUP BY pupil) s LEFT JOIN pupils p ON p.id = s.pupil"
-                       " ORDER BY s.pupil IS NULL, p.position, p.name"));
+    // Grouped first, joined after: the grouping reads only the report's index. The name is cut
+    // in SQL, so that a name of any length is never read whole.
+    q.prepare(QStringLiteral(
+        "SELECT s.*, substr(p.name, 1, ?) FROM (SELECT pupil, count(*), sum(verdicts = 15),"
+        " sum(level = 1), sum(level = 1 AND verdicts = 15),"
+        " sum(level = 2), sum(level = 2 AND verdicts = 15),"
+        " sum(level = 3), sum(level = 3 AND verdicts = 15),"
+        " sum(level = 4), sum(level = 4 AND verdicts = 15),"
+        " sum(at >= ?), sum(at >= ? AND verdicts = 15),"
+        " sum(at >= ?), sum(at >= ? AND verdicts = 15), sum(hints), min(at), max(at)"
+        " FROM records GROUP BY pupil) s LEFT JOIN pupils p ON p.id = s.pupil"
+        " ORDER BY s.pupil IS NULL, p.position, p.name"));
+    q.addBindValue(kPupilNameLength);
     for (const qint64 since : {now - 7 * kDay, now - 7 * kDay, now - 30 * kDay, now - 30 * kDay}) {
         q.addBindValue(since);
     }
     q.exec();
-    std::map<QString, bool> seen;
     while (q.next()) {
         TPupilSummary pupil;
         pupil.id = q.value(0).toString();
-        pupil.name = pupil.id.isEmpty() ? GuestName() : q.value(16).toString();
+        pupil.name = pupil.id.isEmpty() ? GuestName() : BoundedName(q.value(18).toString());
         pupil.all = {q.value(1).toInt(), q.value(2).toInt()};
         for (int level = 0; level < 4; ++level) {
             pupil.levels[level] = {q.value(3 + 2 * level).toInt(), q.value(4 + 2 * level).toInt()};
@@ -138,46 +177,155 @@ TClassReport BuildReport(TRecordStore& store, qint64 now) {
         pupil.last7 = {q.value(11).toInt(), q.value(12).toInt()};
         pupil.last30 = {q.value(13).toInt(), q.value(14).toInt()};
         pupil.hints = q.value(15).toInt();
-        seen[pupil.id] = true;
+        const qint64 first = q.value(16).toLongLong();
+        report.first = report.first ? std::min(report.first, first) : first;
+        report.last = std::max(report.last, q.value(17).toLongLong());
         report.pupils.push_back(std::move(pupil));
     }
     // Pupils on the list who have not played yet are part of the class too.
-    std::vector<TPupilSummary> idle;
+    std::set<QString> seen;
+    for (const TPupilSummary& pupil : report.pupils) {
+        seen.insert(pupil.id);
+    }
     for (const TPupil& pupil : store.Pupils()) {
         if (!seen.count(pupil.id)) {
             TPupilSummary summary;
             summary.id = pupil.id;
             summary.name = pupil.name;
-            idle.push_back(summary);
+            report.pupils.push_back(summary);
         }
     }
-    report.pupils.insert(report.pupils.end(), idle.begin(), idle.end());
+}
 
-    // Each riddle asks three symbols; bit i of the verdicts is symbol i's answer.
+// Each riddle asks three symbols; bit i of the verdicts is symbol i's answer.
+void ReadSymbols(TRecordStore& store, TClassReport& report) {
+    QSqlQuery q(store.Database());
+    q.setForwardOnly(true);
     q.exec(
         QStringLiteral("SELECT kind, color, count(*), sum(ok) FROM ("
                        " SELECT kind0 kind, color0 color, verdicts & 1 ok FROM records"
                        " UNION ALL SELECT kind1, color1, (verdicts >> 1) & 1 FROM records"
                        " UNION ALL SELECT kind2, color2, (verdicts >> 2) & 1 FROM records)"
-                       " GROUP BY kind, color ORDER BY 1.0 * sum(ok) / count(*), count(*) DESC"));
+                       " GROUP BY kind, color"));
     while (q.next()) {
         report.symbols.push_back(
             {q.value(0).toInt(), q.value(1).toInt(), {q.value(2).toInt(), q.value(3).toInt()}});
     }
-    // The same by the step that finds each symbol; a board the working could not read has none.
+    SortByMistakes(report.symbols);
+}
+
+// The same by the step that finds each symbol, per pupil, and summed for the class; a board the
+// working could not read has none.
+void ReadSteps(TRecordStore& store, TClassReport& report) {
+    QSqlQuery q(store.Database());
+    q.setForwardOnly(true);
     q.exec(
-        QStringLiteral("SELECT step, count(*), sum(ok) FROM ("
-                       " SELECT step0 step, verdicts & 1 ok FROM records"
-                       " UNION ALL SELECT step1, (verdicts >> 1) & 1 FROM records"
-                       " UNION ALL SELECT step2, (verdicts >> 2) & 1 FROM records)"
-                       " WHERE step IS NOT NULL"
-                       " GROUP BY step ORDER BY 1.0 * sum(ok) / count(*), count(*) DESC, step"));
-    while (q.next()) {
-        if (const std::optional<riddle::TStepKind> kind = StepKindOfKey(q.value(0).toString())) {
-            report.steps.push_back({*kind, {q.value(1).toInt(), q.value(2).toInt()}});
-        }
+        QStringLiteral("SELECT pupil, step, count(*), sum(ok) FROM ("
+                       " SELECT pupil, step0 step, verdicts & 1 ok FROM records"
+                       " UNION ALL SELECT pupil, step1, (verdicts >> 1) & 1 FROM records"
+                       " UNION ALL SELECT pupil, step2, (verdicts >> 2) & 1 FROM records)"
+                       " WHERE step IS NOT NULL GROUP BY pupil, step"));
+    std::map<QString, TPupilSummary*> pupils;
+    for (TPupilSummary& pupil : report.pupils) {
+        pupils[pupil.id] = &pupil;
     }
+    std::map<riddle::TStepKind, TShare> all;
+    while (q.next()) {
+        const std::optional<riddle::TStepKind> kind = StepKindOfKey(q.value(1).toString());
+        if (!kind) {
+            continue;
+        }
+        const TShare share{q.value(2).toInt(), q.value(3).toInt()};
+        if (const auto pupil = pupils.find(q.value(0).toString()); pupil != pupils.end()) {
+            pupil->second->steps.push_back({*kind, share});
+        }
+        all[*kind].riddles += share.riddles;
+        all[*kind].right += share.right;
+    }
+    for (const auto& [kind, share] : all) {
+        report.steps.push_back({kind, share});
+    }
+    SortByMistakes(report.steps);
+    for (TPupilSummary& pupil : report.pupils) {
+        SortByMistakes(pupil.steps);
+    }
+}
+
+}  // namespace
+
+TClassReport BuildReport(TRecordStore& store, qint64 now) {
+    TClassReport report;
+    report.made = now;
+    if (store.State() != TRecordStore::TState::Open) {
+        return report;
+    }
+    // A book that cannot take the index (a read-only copy) is reported all the same, slower.
+    MakeReportIndex(store);
+    report.className = BoundedName(store.Meta(QLatin1String(kClassNameKey)).value_or(QString()));
+    ReadPupils(store, now, report);
+    ReadSymbols(store, report);
+    ReadSteps(store, report);
     return report;
+}
+
+QString PracticeSentence(const TPupilSummary& pupil) {
+    if (pupil.all.riddles == 0) {
+        //: In a pupil's page of the teacher's report, for the talk with the parents: %1 is the
+        //: child's name.
+        return QCoreApplication::translate("TClassReport", "%1 huet nach keng Rätsele gemaach.")
+            .arg(pupil.name);
+    }
+    // The kind of step that goes wrong most, once it has been asked often enough to say so.
+    const auto weak = std::find_if(pupil.steps.begin(), pupil.steps.end(), [](const auto& s) {
+        return s.share.riddles >= kEnoughToSay && s.share.Percent() < kGoodPercent;
+    });
+    if (weak == pupil.steps.end()) {
+        //: In a pupil's page of the teacher's report, for the talk with the parents, as a
+        //: primary teacher would say it: %1 is the child's name.
+        return QCoreApplication::translate(
+                   "TClassReport",
+                   "%1 mécht dat schonn gutt. Eng méi schwéier Stuf kann elo eng schéin "
+                   "Erausfuerderung sinn.")
+            .arg(pupil.name);
+    }
+    switch (weak->kind) {
+        case riddle::TStepKind::OneKind:
+            //: What the child could practise, for the talk with the parents (%1: the name).
+            return QCoreApplication::translate(
+                       "TClassReport",
+                       "%1 kann nach üben, eng Rei mat just enger Zort Zeechen ze léisen (3 "
+                       "gläich Zeeche maachen 12, also ass eent 4).")
+                .arg(pupil.name);
+        case riddle::TStepKind::PutIn:
+            //: What the child could practise, for the talk with the parents (%1: the name).
+            return QCoreApplication::translate(
+                       "TClassReport",
+                       "%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, "
+                       "fir dat lescht Zeechen ze fannen.")
+                .arg(pupil.name);
+        case riddle::TStepKind::Compare:
+            //: What the child could practise, for the talk with the parents (%1: the name).
+            return QCoreApplication::translate(
+                       "TClassReport",
+                       "%1 kann nach üben, zwou Reien ze vergläichen: Wat huet déi eng méi, a wéi "
+                       "vill méi ass hir Zomm?")
+                .arg(pupil.name);
+        case riddle::TStepKind::Try:
+        case riddle::TStepKind::Question:
+            break;
+    }
+    //: What the child could practise, for the talk with the parents (%1: the name).
+    return QCoreApplication::translate(
+               "TClassReport",
+               "%1 kann nach üben, d'Zifferen eng no der anerer ze probéieren an all Rei "
+               "nozerechnen.")
+        .arg(pupil.name);
+}
+
+bool ProgressByWeek(qint64 first, qint64 last) {
+    // Two weeks of days still label one by one under a chart.
+    constexpr qint64 kDaysLabelled = 14;
+    return (last - first) / kDay + 1 > kDaysLabelled;
 }
 
 std::vector<TProgressPoint> PupilProgress(TRecordStore& store, const QString& pupil) {
@@ -185,182 +333,425 @@ std::vector<TProgressPoint> PupilProgress(TRecordStore& store, const QString& pu
     if (store.State() != TRecordStore::TState::Open) {
         return points;
     }
+    const QVariant id = pupil.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(pupil);
     QSqlQuery q(store.Database());
     q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT min(at), max(at) FROM records WHERE pupil IS ?"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next() || q.value(0).isNull()) {
+        return points;
+    }
+    const bool week = ProgressByWeek(q.value(0).toLongLong(), q.value(1).toLongLong());
+    // 1970-01-01 was a Thursday: weeks start four days later, on a Monday.
+    const qint64 length = week ? 7 * kDay : kDay;
+    const qint64 start = week ? 4 * kDay : 0;
+    // Only the points the chart draws leave SQLite: one per period and level.
     q.prepare(
-        QStringLiteral("SELECT at / ? * ?, level, count(*), sum(verdicts = 15) FROM records"
-                       " WHERE pupil IS ? GROUP BY 1, 2 ORDER BY 1, 2"));
-    q.addBindValue(kDay);
-    q.addBindValue(kDay);
-    q.addBindValue(pupil.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(pupil));
+        QStringLiteral("SELECT (at - ?) / ? * ? + ?, level, count(*), sum(verdicts = 15)"
+                       " FROM records WHERE pupil IS ? GROUP BY 1, 2 ORDER BY 1, 2"));
+    for (const qint64 value : {start, length, length, start}) {
+        q.addBindValue(value);
+    }
+    q.addBindValue(id);
     q.exec();
     while (q.next()) {
         points.push_back({q.value(0).toLongLong(),
                           q.value(1).toInt(),
-                          {q.value(2).toInt(), q.value(3).toInt()}});
+                          {q.value(2).toInt(), q.value(3).toInt()},
+                          week});
     }
     return points;
 }
 
-QByteArray CsvField(const QString& text) {
-    QString field = text;
-    // A spreadsheet runs a cell that starts so as a formula; a name from a class file must not.
-    if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field[0]) &&
-        !(field[0] == u'-' && field.size() > 1 && field[1].isDigit())) {
-        field.prepend(u'\'');
+char CsvSeparatorChar(TCsvSeparator separator, const QLocale& locale) {
+    switch (separator) {
+        case TCsvSeparator::Comma:
+            return ',';
+        case TCsvSeparator::Semicolon:
+            return ';';
+        case TCsvSeparator::Language:
+            break;
     }
-    if (field.contains(u',') || field.contains(u'"') || field.contains(u'\r') ||
-        field.contains(u'\n')) {
-        field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        field = u'"' + field + u'"';
-    }
-    return field.toUtf8();
+    // A spreadsheet that reads "0,5" as a number cannot part fields by commas too.
+    return locale.decimalPoint() == QStringLiteral(",") ? ';' : ',';
 }
 
 namespace {
 
-void CsvRow(QByteArray& out, const QStringList& fields) {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i) {
-            out += ',';
+// Whether a spreadsheet would run a cell that starts with `text` as a formula; a name from a
+// class file must not. A negative number stays a number.
+bool LooksLikeFormula(QStringView text) {
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text[0]) &&
+           !(text[0] == u'-' && text.size() > 1 && text[1].isDigit());
+}
+
+bool NeedsQuotes(QStringView text, char separator) {
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\r' || c == u'\n' || c == QLatin1Char(separator)) {
+            return true;
         }
-        out += CsvField(fields[i]);
     }
-    out += "\r\n";
+    return false;
 }
 
-QString Iso(qint64 ms) {
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate);
+// Appends one field. Most fields (ids, numbers, times) need neither quotes nor a mark: those
+// are copied as they are.
+void AppendField(QByteArray& out, QStringView text, char separator) {
+    const bool formula = LooksLikeFormula(text);
+    if (!formula && !NeedsQuotes(text, separator)) {
+        out += text.toUtf8();
+        return;
+    }
+    QString field = text.toString();
+    if (formula) {
+        field.prepend(u'\'');
+    }
+    if (NeedsQuotes(field, separator)) {
+        field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        field = u'"' + field + u'"';
+    }
+    out += field.toUtf8();
 }
 
-QString Share(const TShare& share) {
-    return share.riddles ? QString::number(share.Percent()) : QString();
+// Builds one row field by field.
+class TCsvRow {
+public:
+    TCsvRow(QByteArray& out, char separator) : out_(out), separator_(separator) {}
+    TCsvRow& operator<<(QStringView text) {
+        if (fields_++) {
+            out_ += separator_;
+        }
+        AppendField(out_, text, separator_);
+        return *this;
+    }
+    TCsvRow& operator<<(const QString& text) { return *this << QStringView(text); }
+    TCsvRow& operator<<(const char* text) { return *this << QString::fromLatin1(text); }
+    // Empty fields up to `count` in all, so that every row has the header's columns.
+    void PadTo(int count) {
+        while (fields_ < count) {
+            *this << QStringView();
+        }
+    }
+    ~TCsvRow() { out_ += "\r\n"; }
+    TCsvRow(const TCsvRow&) = delete;
+    TCsvRow& operator=(const TCsvRow&) = delete;
+
+private:
+    QByteArray& out_;
+    char separator_;
+    int fields_ = 0;
+};
+
+// The columns' names stay the same in every language, so that a sheet of formulas built on
+// them reads every teacher's file.
+constexpr const char* kCsvColumns[] = {
+    "row",          "pupil_id",        "pupil",         "record_id",       "computer",
+    "time",         "level",           "shapes",        "colors",          "sheet",
+    "answer1",      "answer2",         "answer3",       "answer_row",      "right1",
+    "right2",       "right3",          "right_row",     "hints",           "seconds",
+    "step1",        "step2",           "step3",         "riddles",         "share_right",
+    "share_level1", "share_level2",    "share_level3",  "share_level4",    "riddles_7_days",
+    "share_7_days", "riddles_30_days", "share_30_days", "hints_per_riddle"};
+constexpr int kCsvColumnCount = int(std::size(kCsvColumns));
+constexpr int kCsvRecordColumns = 23;  // up to step3
+
+QString Share(const TShare& share, const QLocale& locale) {
+    return share.riddles ? locale.toString(share.Percent()) : QString();
+}
+
+// Local time, in the one form every spreadsheet reads as a date and time.
+QString SheetTime(qint64 ms) {
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void RecordRow(QByteArray& out, char separator, const QLocale& locale, const TRiddleRecord& r,
+               const TFindingSteps& steps, const QString& name) {
+    TCsvRow row(out, separator);
+    row << "record" << r.pupil << name << r.id << r.computer << SheetTime(r.at)
+        << locale.toString(r.level) << QString::number(int(r.shapes))
+        << QString::number(int(r.colors)) << r.sheet;
+    for (const QString& answer : r.answers) {
+        row << answer;
+    }
+    for (int i = 0; i < 4; ++i) {
+        row << QString::number((r.verdicts >> i) & 1);
+    }
+    row << locale.toString(r.hints) << locale.toString(r.seconds, 'f', 1);
+    for (const std::optional<riddle::TStepKind>& step : steps) {
+        row << (step ? StepKindTitle(*step) : QString());
+    }
+    row.PadTo(kCsvColumnCount);
+}
+
+void SummaryRow(QByteArray& out, char separator, const QLocale& locale, const TPupilSummary& p) {
+    TCsvRow row(out, separator);
+    row << "summary" << p.id << p.name;
+    row.PadTo(kCsvRecordColumns);
+    row << locale.toString(p.all.riddles) << Share(p.all, locale);
+    for (const TShare& level : p.levels) {
+        row << Share(level, locale);
+    }
+    row << locale.toString(p.last7.riddles) << Share(p.last7, locale)
+        << locale.toString(p.last30.riddles) << Share(p.last30, locale)
+        << locale.toString(p.HintsPerRiddle(), 'f', 2);
 }
 
 }  // namespace
 
-QByteArray ReportCsv(TRecordStore& store, const TClassReport& report) {
+QByteArray CsvField(const QString& text, char separator) {
     QByteArray out;
-    CsvRow(out, {QStringLiteral("row"),
-                 QStringLiteral("pupil_id"),
-                 QStringLiteral("pupil"),
-                 QStringLiteral("record_id"),
-                 QStringLiteral("computer"),
-                 QStringLiteral("time"),
-                 QStringLiteral("level"),
-                 QStringLiteral("shapes"),
-                 QStringLiteral("colors"),
-                 QStringLiteral("sheet"),
-                 QStringLiteral("board"),
-                 QStringLiteral("answer1"),
-                 QStringLiteral("answer2"),
-                 QStringLiteral("answer3"),
-                 QStringLiteral("answer_row"),
-                 QStringLiteral("right1"),
-                 QStringLiteral("right2"),
-                 QStringLiteral("right3"),
-                 QStringLiteral("right_row"),
-                 QStringLiteral("hints"),
-                 QStringLiteral("seconds"),
-                 QStringLiteral("step1"),
-                 QStringLiteral("step2"),
-                 QStringLiteral("step3"),
-                 QStringLiteral("riddles"),
-                 QStringLiteral("share_right"),
-                 QStringLiteral("share_level1"),
-                 QStringLiteral("share_level2"),
-                 QStringLiteral("share_level3"),
-                 QStringLiteral("share_level4"),
-                 QStringLiteral("riddles_7_days"),
-                 QStringLiteral("share_7_days"),
-                 QStringLiteral("riddles_30_days"),
-                 QStringLiteral("share_30_days"),
-                 QStringLiteral("hints_per_riddle")});
+    AppendField(out, text, separator);
+    return out;
+}
+
+bool WriteCsv(TRecordStore& store, const TClassReport& report, QIODevice& out,
+              TCsvSeparator separator, QString* error) {
+    const QLocale locale = ReportLocale();
+    const char sep = CsvSeparatorChar(separator, locale);
+    // The mark tells a spreadsheet that the file is UTF-8, so that "Zoé" stays "Zoé".
+    QByteArray buffer("\xEF\xBB\xBF");
+    {
+        TCsvRow header(buffer, sep);
+        for (const char* column : kCsvColumns) {
+            header << column;
+        }
+    }
     std::map<QString, QString> names;
     for (const TPupilSummary& pupil : report.pupils) {
         names[pupil.id] = pupil.name;
     }
-    for (const TRiddleRecord& r : store.Records()) {
-        QStringList row{QStringLiteral("record"),
-                        r.pupil,
-                        names.count(r.pupil) ? names[r.pupil] : GuestName(),
-                        r.id,
-                        r.computer,
-                        Iso(r.at),
-                        QString::number(r.level),
-                        QString::number(int(r.shapes)),
-                        QString::number(int(r.colors)),
-                        r.sheet,
-                        r.board};
-        for (const QString& answer : r.answers) {
-            row << answer;
+    const QString guest = GuestName();
+    constexpr qsizetype kChunk = 64 * 1024;
+    bool written = true;
+    const auto flush = [&](qsizetype least) {
+        if (buffer.size() >= least) {
+            errno = 0;
+            written = written && out.write(buffer) == buffer.size();
+            // A file device loses the system's reason on the way (a full disk, a file too
+            // large): it is taken where the write failed.
+            if (!written && error && error->isEmpty()) {
+                *error = errno ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
+            }
+            buffer.clear();
         }
-        for (int i = 0; i < 4; ++i) {
-            row << QString::number((r.verdicts >> i) & 1);
-        }
-        row << QString::number(r.hints) << QString::number(r.seconds, 'f', 1);
-        // Worked out again from the board: the same as the store keeps.
-        for (const std::optional<riddle::TStepKind>& step : FindingSteps(r.board)) {
-            row << (step ? StepKindKey(*step) : QString());
-        }
-        for (int i = 0; i < 11; ++i) {
-            row << QString();
-        }
-        CsvRow(out, row);
-    }
+        return written;
+    };
+    const bool read = store.EachRecord([&](const TRiddleRecord& r, const TFindingSteps& steps) {
+        const auto name = names.find(r.pupil);
+        RecordRow(buffer, sep, locale, r, steps, name != names.end() ? name->second : guest);
+        return flush(kChunk);
+    });
     for (const TPupilSummary& p : report.pupils) {
-        QStringList row{QStringLiteral("summary"), p.id, p.name};
-        for (int i = 0; i < 21; ++i) {
-            row << QString();
-        }
-        row << QString::number(p.all.riddles) << Share(p.all);
-        for (const TShare& level : p.levels) {
-            row << Share(level);
-        }
-        row << QString::number(p.last7.riddles) << Share(p.last7)
-            << QString::number(p.last30.riddles) << Share(p.last30)
-            << QString::number(p.HintsPerRiddle(), 'f', 2);
-        CsvRow(out, row);
+        SummaryRow(buffer, sep, locale, p);
     }
-    return out;
+    if (!read && error) {
+        *error = store.Error();
+    }
+    return read && flush(0);
+}
+
+QByteArray ReportCsv(TRecordStore& store, const TClassReport& report, TCsvSeparator separator) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    WriteCsv(store, report, bytes, separator);
+    return bytes.data();
 }
 
 namespace {
 
-void DrawRow(QPainter& painter, qreal y, const std::vector<qreal>& columns, const QStringList& row,
-             qreal lineHeight, bool bold) {
-    QFont font = painter.font();
-    font.setBold(bold);
-    painter.setFont(font);
-    for (qsizetype c = 0; c < row.size() && c < qsizetype(columns.size()); ++c) {
-        const qreal right = c + 1 < qsizetype(columns.size()) ? columns[c + 1] : columns[c] + 80;
-        painter.drawText(QRectF(columns[c], y, right - columns[c] - 2, lineHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, row[c]);
-    }
-    font.setBold(false);
-    painter.setFont(font);
+QString DateText(qint64 ms, const QLocale& locale) {
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(ms).date(), QLocale::ShortFormat);
 }
 
-// Draws rows[0] as the header, then the other rows, on as many pages as they need; returns
-// the y below the last row.
-qreal DrawTable(QPdfWriter& pdf, QPainter& painter, qreal y, const std::vector<qreal>& columns,
-                const std::vector<QStringList>& rows, qreal lineHeight, qreal bottom) {
-    const auto header = [&] {
-        DrawRow(painter, y, columns, rows[0], lineHeight, true);
-        y += lineHeight;
-        painter.drawLine(QPointF(columns.front(), y), QPointF(columns.back() + 80, y));
-    };
-    header();
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        if (y + lineHeight > bottom) {
-            pdf.newPage();
-            y = 0;
-            header();
-        }
-        DrawRow(painter, y, columns, rows[r], lineHeight, false);
-        y += lineHeight;
+// Under the report's title: the class, the records' dates, and the day it was made.
+QStringList HeaderLines(const TClassReport& report, const QLocale& locale) {
+    QStringList lines;
+    if (!report.className.isEmpty()) {
+        //: In the header of the teacher's report: %1 is the class's name as the teacher gave it.
+        lines << QCoreApplication::translate("TClassReport", "Klass: %1").arg(report.className);
     }
-    return y;
+    lines << (report.first
+                  //: In the header of the teacher's report: the dates of the first and the last
+                  //: riddle it counts.
+                  ? QCoreApplication::translate("TClassReport", "Rätselen vum %1 bis den %2")
+                        .arg(DateText(report.first, locale), DateText(report.last, locale))
+                  //: In the header of the teacher's report, before any pupil has played.
+                  : QCoreApplication::translate("TClassReport", "Nach keng Rätselen."));
+    //: In the header of the teacher's report: the day it was made.
+    lines << QCoreApplication::translate("TClassReport", "Gemaach den %1")
+                 .arg(DateText(report.made, locale));
+    return lines;
+}
+
+// Draws the page's pieces from the top down, each below the one before.
+class TPdfPages {
+public:
+    TPdfPages(QPdfWriter& pdf, QPainter& painter) : pdf_(pdf), painter_(painter) {
+        page_ = painter.viewport();
+        body_ = QFont(QStringLiteral("DejaVu Sans"));
+        body_.setPixelSize(11);
+        painter_.setFont(body_);
+    }
+    qreal Width() const { return page_.width(); }
+    qreal Left() const { return page_.height() - y_; }
+    qreal Y() const { return y_; }
+
+    void NewPage() {
+        pdf_.newPage();
+        y_ = 0;
+    }
+    // Keeps `height` together on one page.
+    void Room(qreal height) {
+        if (y_ > 0 && y_ + height > page_.height()) {
+            NewPage();
+        }
+    }
+    void Title(const QString& title, const QStringList& lines) {
+        QFont font = body_;
+        font.setPixelSize(18);
+        font.setBold(true);
+        Text(title, font, 26);
+        for (const QString& line : lines) {
+            Text(line, body_, kLine);
+        }
+        y_ += kLine;
+    }
+    // One paragraph, wrapped to the page's width.
+    void Paragraph(const QString& text, bool bold = false) {
+        QFont font = body_;
+        font.setBold(bold);
+        painter_.setFont(font);
+        const QRectF box =
+            painter_.boundingRect(QRectF(0, 0, Width(), page_.height()), Qt::TextWordWrap, text);
+        Room(box.height());
+        painter_.drawText(QRectF(0, y_, Width(), box.height()), Qt::TextWordWrap, text);
+        y_ += box.height() + 4;
+        painter_.setFont(body_);
+    }
+    // rows[0] as the header, then the other rows, on as many pages as they need; each column's
+    // text cut to fit its width.
+    void Table(const std::vector<qreal>& columns, const std::vector<QStringList>& rows) {
+        Room(3 * kLine);
+        const auto header = [&] {
+            Row(columns, rows[0], true);
+            painter_.drawLine(QPointF(0, y_), QPointF(Width(), y_));
+        };
+        header();
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            if (y_ + kLine > page_.height()) {
+                NewPage();
+                header();
+            }
+            Row(columns, rows[r], false);
+        }
+        y_ += kLine;
+    }
+    // A chart drawn as vectors by its own scene, in the page's width and `height`.
+    void Chart(QChart* chart, qreal height) {
+        Room(height);
+        QGraphicsScene scene;
+        scene.addItem(chart);
+        const QSizeF size(Width(), height);
+        chart->setGeometry(QRectF(QPointF(0, 0), size));
+        scene.render(&painter_, QRectF(QPointF(0, y_), size), QRectF(QPointF(0, 0), size));
+        scene.removeItem(chart);
+        y_ += height;
+    }
+
+private:
+    static constexpr qreal kLine = 16;
+
+    void Text(const QString& text, const QFont& font, qreal height) {
+        painter_.setFont(font);
+        painter_.drawText(QRectF(0, y_, Width(), height), Qt::AlignLeft | Qt::AlignVCenter,
+                          painter_.fontMetrics().elidedText(text, Qt::ElideRight, int(Width())));
+        painter_.setFont(body_);
+        y_ += height;
+    }
+    void Row(const std::vector<qreal>& columns, const QStringList& row, bool bold) {
+        QFont font = body_;
+        font.setBold(bold);
+        painter_.setFont(font);
+        for (qsizetype c = 0; c < row.size() && c < qsizetype(columns.size()); ++c) {
+            const qreal right = c + 1 < qsizetype(columns.size()) ? columns[c + 1] : Width();
+            const qreal width = right - columns[c] - 3;
+            painter_.drawText(
+                QRectF(columns[c], y_, width, kLine), Qt::AlignLeft | Qt::AlignVCenter,
+                painter_.fontMetrics().elidedText(row[c], Qt::ElideRight, int(width)));
+        }
+        painter_.setFont(body_);
+        y_ += kLine;
+    }
+
+    QPdfWriter& pdf_;
+    QPainter& painter_;
+    QRectF page_;
+    QFont body_;
+    qreal y_ = 0;
+};
+
+void DrawClass(TPdfPages& pages, const TClassReport& report, const QLocale& locale) {
+    //: The teacher's report of the whole class ("class register").
+    pages.Title(QCoreApplication::translate("TClassReport", "Klassebuch"),
+                HeaderLines(report, locale));
+    std::vector<QStringList> rows{ClassTableTitles()};
+    for (const TPupilSummary& p : report.pupils) {
+        rows.push_back(ClassTableRow(p));
+    }
+    // The name gets what the nine numbers leave.
+    const qreal name = pages.Width() - 9 * 42;
+    std::vector<qreal> columns{0};
+    for (int c = 0; c < 9; ++c) {
+        columns.push_back(name + 42 * c);
+    }
+    pages.Table(columns, rows);
+    std::vector<QStringList> symbols{SymbolTableTitles()};
+    for (std::size_t i = 0; i < report.symbols.size() && i < 8; ++i) {
+        symbols.push_back(SymbolTableRow(report.symbols[i]));
+    }
+    pages.Table({0, 220, 290}, symbols);
+    std::vector<QStringList> steps{StepTableTitles()};
+    for (const TStepMistakes& step : report.steps) {
+        steps.push_back(StepTableRow(step));
+    }
+    pages.Table({0, 220, 290}, steps);
+}
+
+// One page for a talk with the parents.
+void DrawPupil(TPdfPages& pages, TRecordStore& store, const TClassReport& report,
+               const TPupilSummary& p, const QLocale& locale) {
+    pages.NewPage();
+    pages.Title(p.name, HeaderLines(report, locale));
+    const QStringList titles = ClassTableTitles();
+    std::vector<QStringList> shares{{QString(), titles[1], titles[2]}};
+    const auto share = [&](const QString& what, const TShare& s) {
+        shares.push_back({what, locale.toString(s.riddles), PercentText(s, locale)});
+    };
+    for (int level = 0; level < 4; ++level) {
+        share(titles[3 + level], p.levels[level]);
+    }
+    share(titles[7], p.last7);
+    share(titles[8], p.last30);
+    //: In a pupil's page of the teacher's report: the row of all the pupil's riddles.
+    share(QCoreApplication::translate("TClassReport", "Zesummen"), p.all);
+    pages.Table({0, 220, 290}, shares);
+    //: In a pupil's page of the teacher's report: how many hints ("Tipp") per riddle.
+    pages.Paragraph(QCoreApplication::translate("TClassReport", "Hëllef pro Rätsel: %1")
+                        .arg(locale.toString(p.HintsPerRiddle(), 'f', 2)));
+    if (!p.steps.empty()) {
+        std::vector<QStringList> steps{StepTableTitles()};
+        for (const TStepMistakes& step : p.steps) {
+            steps.push_back(StepTableRow(step));
+        }
+        pages.Table({0, 220, 290}, steps);
+    }
+    //: In a pupil's page of the teacher's report, above the sentence on what to practise.
+    pages.Paragraph(QCoreApplication::translate("TClassReport", "Fir weider ze üben:"), true);
+    pages.Paragraph(PracticeSentence(p));
+    if (p.all.riddles > 0) {
+        std::unique_ptr<QChart> chart(ProgressChart(PupilProgress(store, p.id), QString()));
+        pages.Chart(chart.get(), std::max<qreal>(pages.Left() - 4, 220));
+    }
 }
 
 }  // namespace
@@ -378,71 +769,37 @@ bool WriteReportPdf(TRecordStore& store, const TClassReport& report, const QStri
         pdf.setCreator(QStringLiteral("Vexorad"));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         QPainter painter(&pdf);
-        const QRectF page = painter.viewport();
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(9);
-        painter.setFont(font);
-        const qreal line = 13;
-        QFont title = font;
-        title.setPixelSize(16);
-        title.setBold(true);
-        painter.setFont(title);
-        //: The teacher's report of the whole class ("class register").
-        painter.drawText(QRectF(0, 0, page.width(), 24), Qt::AlignLeft,
-                         QCoreApplication::translate("TClassReport", "Klassebuch"));
-        painter.setFont(font);
-        std::vector<QStringList> rows{ClassTableTitles()};
+        TPdfPages pages(pdf, painter);
+        const QLocale locale = ReportLocale();
+        DrawClass(pages, report, locale);
         for (const TPupilSummary& p : report.pupils) {
-            rows.push_back(ClassTableRow(p));
-        }
-        const std::vector<qreal> columns{0, 120, 170, 215, 260, 305, 350, 395, 440, 485};
-        qreal y = DrawTable(pdf, painter, 30, columns, rows, line, page.height());
-        // The symbols that go wrong most.
-        std::vector<QStringList> symbols{SymbolTableTitles()};
-        for (std::size_t i = 0; i < report.symbols.size() && i < 8; ++i) {
-            symbols.push_back(SymbolTableRow(report.symbols[i]));
-        }
-        if (y + 3 * line > page.height()) {
-            pdf.newPage();
-            y = 0;
-        }
-        y = DrawTable(pdf, painter, y + line, {0, 200, 260}, symbols, line, page.height());
-        // The kinds of step that go wrong most.
-        std::vector<QStringList> steps{StepTableTitles()};
-        for (const TStepMistakes& step : report.steps) {
-            steps.push_back(StepTableRow(step));
-        }
-        if (y + 3 * line > page.height()) {
-            pdf.newPage();
-            y = 0;
-        }
-        DrawTable(pdf, painter, y + line, {0, 200, 260}, steps, line, page.height());
-
-        // One chart per pupil, two to a page, drawn as vectors by the chart's own scene.
-        const QSizeF chartSize(page.width(), page.height() / 2 - 10);
-        int onPage = 0;
-        for (const TPupilSummary& p : report.pupils) {
-            if (p.all.riddles == 0) {
-                continue;
-            }
-            if (onPage % 2 == 0) {
-                pdf.newPage();
-            }
-            std::unique_ptr<QChart> chart(ProgressChart(PupilProgress(store, p.id), p.name));
-            QGraphicsScene scene;
-            scene.addItem(chart.get());
-            chart->setGeometry(QRectF(QPointF(0, 0), chartSize));
-            const qreal top = (onPage % 2) * (chartSize.height() + 20);
-            scene.render(&painter, QRectF(QPointF(0, top), chartSize),
-                         QRectF(QPointF(0, 0), chartSize));
-            scene.removeItem(chart.get());
-            ++onPage;
+            DrawPupil(pages, store, report, p, locale);
         }
     }
     return WriteExportFile(path, bytes.data(), error);
 }
 
 bool WriteReportCsv(TRecordStore& store, const TClassReport& report, const QString& path,
-                    QString* error) {
-    return WriteExportFile(path, ReportCsv(store, report), error);
+                    QString* error, TCsvSeparator separator) {
+    // Only a regular file, or a name where there is none yet, is replaced: never a device or a
+    // FIFO. The rows go to a file beside it, which takes the name only once written whole.
+    const QFileInfo target(path);
+    QString why;
+    if (target.exists() && !target.isFile()) {
+        why = QStringLiteral("it is no regular file");
+    } else {
+        QSaveFile file(path);
+        // Unbuffered: the rows come in large pieces, and a write that fails says why at once.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            why = file.errorString();
+        } else if (!WriteCsv(store, report, file, separator, &why)) {
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            why = file.errorString();
+        }
+    }
+    if (!why.isEmpty() && error) {
+        *error = why;
+    }
+    return why.isEmpty();
 }

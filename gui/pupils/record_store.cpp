@@ -148,7 +148,7 @@ const TColumn<TPupil> kPupilColumns[] = {
     {"id", [](const TPupil& p) { return QVariant(p.id); },
      [](TPupil& p, const QVariant& v) { p.id = v.toString(); }},
     {"name", [](const TPupil& p) { return QVariant(p.name); },
-     [](TPupil& p, const QVariant& v) { p.name = v.toString(); }},
+     [](TPupil& p, const QVariant& v) { p.name = BoundedName(v.toString()); }},
     {"position", [](const TPupil& p) { return QVariant(p.position); },
      [](TPupil& p, const QVariant& v) { p.position = v.toInt(); }},
     {"renamed_at", [](const TPupil& p) { return QVariant(p.renamedAt); },
@@ -244,6 +244,17 @@ void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
 }
 
 }  // namespace
+
+QString BoundedName(const QString& name) {
+    if (name.size() <= kPupilNameLength) {
+        return name;
+    }
+    qsizetype end = 0;
+    for (int count = 0; count < kPupilNameLength && end < name.size(); ++count) {
+        end += name[end].isHighSurrogate() && end + 1 < name.size() ? 2 : 1;
+    }
+    return name.left(end);
+}
 
 TRecordStore::TRecordStore(QString path) : path_(std::move(path)) {
     static std::atomic<int> count{0};
@@ -732,6 +743,35 @@ std::vector<TRiddleRecord> TRecordStore::Records() {
         records.push_back(ReadRow(q, kRecordColumns));
     }
     return records;
+}
+
+bool TRecordStore::EachRecord(
+    const std::function<bool(const TRiddleRecord&, const TFindingSteps&)>& row) {
+    if (state_ != TState::Open) {
+        return false;
+    }
+    // The board stays in the file: its column is read as an empty text, so that the row is read
+    // through the same column list as every other.
+    QString columns = ColumnList(kRecordColumns);
+    columns.replace(QStringLiteral("board"), QStringLiteral("'' AS board"));
+    QSqlQuery q(Database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1, step0, step1, step2 FROM records ORDER BY at, rowid")
+                    .arg(columns))) {
+        error_ = LastError(q);
+        return false;
+    }
+    constexpr int kSteps = int(std::size(kRecordColumns));
+    while (q.next()) {
+        TFindingSteps steps;
+        for (int i = 0; i < 3; ++i) {
+            steps[i] = StepKindOfKey(q.value(kSteps + i).toString());
+        }
+        if (!row(ReadRow(q, kRecordColumns), steps)) {
+            break;
+        }
+    }
+    return true;
 }
 
 std::optional<QString> TRecordStore::Meta(const QString& key) {

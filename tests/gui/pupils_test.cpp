@@ -810,18 +810,21 @@ private slots:
                  (QStringList{QStringLiteral("Bekannt Zuelen asetzen"), QStringLiteral("5"),
                               QStringLiteral("20 %")}));
 
-        // The CSV gives each record's steps, as the working names them; the oldest record first.
+        // The CSV gives each record's steps in the report's words, the oldest record first; in
+        // Luxembourgish with semicolons between the fields and a comma in the numbers.
         const QList<QByteArray> lines = ReportCsv(store, report).split('\n');
-        const QList<QByteArray> titles = lines[0].trimmed().split(',');
+        const QList<QByteArray> titles = lines[0].trimmed().split(';');
         const qsizetype step1 = titles.indexOf("step1");
         QVERIFY(step1 > 0);
         QCOMPARE(titles.mid(step1, 3), (QList<QByteArray>{"step1", "step2", "step3"}));
-        // After the seconds, before the summary's eleven columns (the board holds commas).
-        const QByteArray summaryColumns(11, ',');
-        QVERIFY(lines[1].trimmed().endsWith(",14.0,,," + summaryColumns));
-        QVERIFY2(lines[2].trimmed().endsWith(",9.0,put-in,one-kind,put-in" + summaryColumns),
+        // After the seconds, before the summary's eleven columns.
+        const QByteArray summaryColumns(11, ';');
+        QVERIFY2(lines[1].trimmed().endsWith(";14,0;;;" + summaryColumns), lines[1].constData());
+        QVERIFY2(lines[2].trimmed().endsWith(";9,0;Bekannt Zuelen asetzen;Eng Zort an enger Rei;"
+                                             "Bekannt Zuelen asetzen" +
+                                             summaryColumns),
                  lines[2].constData());
-        QCOMPARE(lines[7].trimmed().split(',').size(), titles.size());  // the pupil's summary
+        QCOMPARE(lines[7].trimmed().split(';').size(), titles.size());  // the pupil's summary
 
         // The PDF has the table, as text.
         const QString pdf = folder.Dir() + "/report.pdf";
@@ -1558,9 +1561,14 @@ private slots:
             QVERIFY(report.symbols[i - 1].share.right * report.symbols[i].share.riddles <=
                     report.symbols[i].share.right * report.symbols[i - 1].share.riddles);
         }
-        const std::vector<TProgressPoint> progress = PupilProgress(store, lena);
-        QCOMPARE(progress.size(), std::size_t(4));
-        QCOMPARE(progress.back().day % kDay, 0);
+        // Forty days of records count by week, each from its Monday.
+        int counted = 0;
+        for (const TProgressPoint& point : PupilProgress(store, lena)) {
+            QVERIFY(point.week);
+            QCOMPARE(point.day % (7 * kDay), 4 * kDay);
+            counted += point.share.riddles;
+        }
+        QCOMPARE(counted, 4);
     }
 
     void csvFieldsAsRfc4180_data() {
@@ -1588,7 +1596,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             store.Record(vexorad::testing::Record(store, lena, i));
         }
-        const QByteArray csv = ReportCsv(store, BuildReport(store, 0));
+        const QByteArray csv = ReportCsv(store, BuildReport(store, 0), TCsvSeparator::Comma);
         QVERIFY(csv.endsWith("\r\n"));
         const QList<QByteArray> lines = csv.split('\n');
         QCOMPARE(lines.size(), 1 + 3 + 1 + 1);
@@ -1668,7 +1676,7 @@ private slots:
         f.pins = {"1234"};
         f.Item("mGameClassBook")->trigger();
         QCOMPARE(saved.size(), 3);
-        QVERIFY(Bytes(out.Dir() + "/class.csv").contains("summary,"));
+        QVERIFY(Bytes(out.Dir() + "/class.csv").contains("summary;"));
         QVERIFY(Bytes(out.Dir() + "/class.pdf").startsWith("%PDF-"));
         QCOMPARE(ReadClassFile(out.Dir() + "/class.vexorad-class").file.records.size(),
                  std::size_t(3));
