@@ -18,12 +18,14 @@ namespace {
 constexpr const char* kUsage =
     "usage: vexorad-class export FILE\n"
     "       vexorad-class import DIR\n"
-    "       vexorad-class report --csv FILE | --pdf FILE\n"
+    "       vexorad-class report --csv FILE [--separator comma|semicolon] | --pdf FILE\n"
     "       vexorad-class --help | --version\n"
     "export writes every pupil and record of this computer's class book into one class file.\n"
     "import merges every *.vexorad-class file in DIR by record id, in one transaction; a file\n"
     "imported twice counts once, and a file that fails a check adds nothing.\n"
-    "report writes the class report as CSV (RFC 4180, UTF-8) or as PDF.\n"
+    "report writes the class report as CSV (RFC 4180, UTF-8) or as PDF. The CSV parts its\n"
+    "fields as a spreadsheet in the report's language expects (a semicolon where the decimal\n"
+    "separator is a comma, as in Luxembourgish), or as --separator says.\n"
     "The class book is the game's: records.sqlite in its data folder\n"
     "(~/.local/share/vexorad on Linux). Status: 0 done, 1 failed, 2 bad arguments.\n";
 
@@ -34,7 +36,18 @@ void PrintUsage(std::FILE* out) {
 struct TCommand {
     enum { Export, Import, Csv, Pdf } kind;
     QString path;
+    TCsvSeparator separator = TCsvSeparator::Language;
 };
+
+std::optional<TCsvSeparator> SeparatorOf(const QString& name) {
+    if (name == QLatin1String("comma")) {
+        return TCsvSeparator::Comma;
+    }
+    if (name == QLatin1String("semicolon")) {
+        return TCsvSeparator::Semicolon;
+    }
+    return std::nullopt;
+}
 
 TParse Parse(const QStringList& args, TCommand& command) {
     if (args.size() == 2 &&
@@ -51,6 +64,14 @@ TParse Parse(const QStringList& args, TCommand& command) {
     if (args.size() == 3 && args[1] == QLatin1String("import") && !args[2].isEmpty()) {
         command = {TCommand::Import, args[2]};
         return TParse::Run;
+    }
+    if (args.size() == 6 && args[1] == QLatin1String("report") &&
+        args[2] == QLatin1String("--csv") && !args[3].isEmpty() &&
+        args[4] == QLatin1String("--separator")) {
+        if (const std::optional<TCsvSeparator> separator = SeparatorOf(args[5])) {
+            command = {TCommand::Csv, args[3], *separator};
+            return TParse::Run;
+        }
     }
     if (args.size() == 4 && args[1] == QLatin1String("report") && !args[3].isEmpty()) {
         if (args[2] == QLatin1String("--csv")) {
@@ -120,7 +141,7 @@ int main(int argc, char** argv) {
         case TCommand::Csv: {
             QString error;
             if (!WriteReportCsv(store, BuildReport(store, QDateTime::currentMSecsSinceEpoch()),
-                                command.path, &error)) {
+                                command.path, &error, command.separator)) {
                 return Fail(QStringLiteral("cannot write %1: %2").arg(command.path, error));
             }
             return EXIT_SUCCESS;

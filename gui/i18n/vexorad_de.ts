@@ -118,6 +118,79 @@
         <extracomment>Column titles of the table of step kinds: the kind of step in a riddle&apos;s working that finds a symbol, how often such a symbol was asked, how often its digit was right.</extracomment>
         <translation>Schritt</translation>
     </message>
+    <message>
+        <source>lb_LU</source>
+        <extracomment>Not shown: the locale whose numbers and dates the teacher&apos;s report and its CSV follow, as QLocale reads it, the language code and the country (de_LU, fr_LU, en_GB, pt_PT).</extracomment>
+        <translation>de_LU</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share in per cent as the teacher&apos;s report writes it: %1 is the number. Put a space (in French a narrow no-break space) before the sign where your language does: &quot;33 %&quot;, &quot;33%&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 huet nach keng Rätsele gemaach.</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, for the talk with the parents: %1 is the child&apos;s name.</extracomment>
+        <translation>%1 hat noch keine Rätsel gelöst.</translation>
+    </message>
+    <message>
+        <source>%1 mécht dat schonn gutt. Eng méi schwéier Stuf kann elo eng schéin Erausfuerderung sinn.</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, for the talk with the parents, as a primary teacher would say it: %1 is the child&apos;s name.</extracomment>
+        <translation>%1 macht das schon gut. Eine schwierigere Stufe kann jetzt eine schöne Herausforderung sein.</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, eng Rei mat just enger Zort Zeechen ze léisen (3 gläich Zeeche maachen 12, also ass eent 4).</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 kann noch üben, eine Reihe mit nur einer Sorte Zeichen zu lösen (3 gleiche Zeichen machen 12, also ist eines 4).</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 kann noch üben, die Zahlen, die man schon weiß, in eine Reihe einzusetzen, um das letzte Zeichen zu finden.</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, zwou Reien ze vergläichen: Wat huet déi eng méi, a wéi vill méi ass hir Zomm?</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 kann noch üben, zwei Reihen zu vergleichen: Was hat die eine mehr, und um wie viel ist ihre Summe größer?</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, d&apos;Zifferen eng no der anerer ze probéieren an all Rei nozerechnen.</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 kann noch üben, die Ziffern eine nach der anderen auszuprobieren und jede Reihe nachzurechnen.</translation>
+    </message>
+    <message>
+        <source>Klass: %1</source>
+        <extracomment>In the header of the teacher&apos;s report: %1 is the class&apos;s name as the teacher gave it.</extracomment>
+        <translation>Klasse: %1</translation>
+    </message>
+    <message>
+        <source>Rätselen vum %1 bis den %2</source>
+        <translation>Rätsel vom %1 bis zum %2</translation>
+    </message>
+    <message>
+        <source>Nach keng Rätselen.</source>
+        <translation>Noch keine Rätsel.</translation>
+    </message>
+    <message>
+        <source>Gemaach den %1</source>
+        <extracomment>In the header of the teacher&apos;s report: the day it was made.</extracomment>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Zesummen</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report: the row of all the pupil&apos;s riddles.</extracomment>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Hëllef pro Rätsel: %1</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report: how many hints (&quot;Tipp&quot;) per riddle.</extracomment>
+        <translation>Hilfen pro Rätsel: %1</translation>
+    </message>
+    <message>
+        <source>Fir weider ze üben:</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, above the sentence on what to practise.</extracomment>
+        <translation>Zum Weiterüben:</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlay</name>
@@ -327,6 +400,11 @@
         <extracomment>In the teacher&apos;s chart legend: the line for one level, e.g. &quot;Stuf 2&quot;.</extracomment>
         <translation>Stufe %1</translation>
     </message>
+    <message>
+        <source>dd.MM.</source>
+        <extracomment>The day under a point of the teacher&apos;s chart, as QDate::toString writes it: day and month in your language&apos;s order, e.g. &quot;dd.MM.&quot; or &quot;dd/MM&quot;.</extracomment>
+        <translation>dd.MM.</translation>
+    </message>
 </context>
 <context>
     <name>TPupilsDesk</name>
@@ -493,6 +571,46 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>D&apos;Klassebuch ass net do.</source>
         <translation>Das Klassenbuch ist nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Lëscht derbäisetzen…</source>
+        <extracomment>Adds many pupils at once: names pasted or read from a file, one per line.</extracomment>
+        <translation>Liste hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Lëscht vun Nimm</source>
+        <extracomment>Title of the file dialog where the teacher picks a list of names.</extracomment>
+        <translation>Namensliste</translation>
+    </message>
+    <message>
+        <source>Text oder CSV (*.txt *.csv)</source>
+        <extracomment>The kinds of file a list of names may be.</extracomment>
+        <translation>Text oder CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Dës Datei ass keng Lëscht vun Nimm.</source>
+        <extracomment>The file the teacher picked cannot be read as a list of names.</extracomment>
+        <translation>Diese Datei ist keine Namensliste.</translation>
+    </message>
+    <message>
+        <source>Aus enger Datei…</source>
+        <extracomment>Button: fills the list with the names of a text or CSV file.</extracomment>
+        <translation>Aus einer Datei…</translation>
+    </message>
+    <message>
+        <source>Ee Numm pro Linn. Eidel Linnen an Nimm, déi schonn op der Lëscht stinn, ginn iwwersprongen.</source>
+        <extracomment>Above the field where the teacher pastes the class&apos;s names.</extracomment>
+        <translation>Ein Name pro Zeile. Leere Zeilen und Namen, die schon auf der Liste stehen, werden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.</source>
+        <extracomment>The pasted list would make the class too large; nothing was added.</extracomment>
+        <translation>Eine Klasse hat höchstens %1 Kinder. Es wurde niemand hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 Linne waren keng Nimm a goufen iwwersprongen.</source>
+        <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
+        <translation>%1 Zeilen waren keine Namen und wurden übersprungen.</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>
@@ -597,6 +715,36 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>Schrëtt, bei deenen am meeschte Feeler sinn:</source>
         <extracomment>Above the list of the kinds of step in a riddle&apos;s working (one kind in a row, comparing two rows, ...) whose symbols pupils get wrong most. Teachers read it.</extracomment>
         <translation>Schritte mit den meisten Fehlern:</translation>
+    </message>
+    <message>
+        <source>z. B. Cycle 2.1</source>
+        <extracomment>Where the teacher may name the class (&quot;3e année&quot;, &quot;Cycle 2.1&quot;), for the report&apos;s header.</extracomment>
+        <translation>z. B. Cycle 2.1</translation>
+    </message>
+    <message>
+        <source>Wéi d&apos;Sprooch et wëll (%1)</source>
+        <extracomment>How the CSV parts its fields: as a spreadsheet in the report&apos;s language expects (%1 is that separator, ; or ,).</extracomment>
+        <translation>Wie die Sprache es will (%1)</translation>
+    </message>
+    <message>
+        <source>Komma (,)</source>
+        <extracomment>The CSV&apos;s fields parted by commas.</extracomment>
+        <translation>Komma (,)</translation>
+    </message>
+    <message>
+        <source>Semikolon (;)</source>
+        <extracomment>The CSV&apos;s fields parted by semicolons.</extracomment>
+        <translation>Semikolon (;)</translation>
+    </message>
+    <message>
+        <source>Klass:</source>
+        <extracomment>Label of the field where the teacher names the class.</extracomment>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Trennzeechen am CSV:</source>
+        <extracomment>Label of the choice of how the CSV parts its fields (for a spreadsheet).</extracomment>
+        <translation>Trennzeichen im CSV:</translation>
     </message>
 </context>
 <context>

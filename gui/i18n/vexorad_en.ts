@@ -118,6 +118,79 @@
         <extracomment>Column titles of the table of step kinds: the kind of step in a riddle&apos;s working that finds a symbol, how often such a symbol was asked, how often its digit was right.</extracomment>
         <translation>Step</translation>
     </message>
+    <message>
+        <source>lb_LU</source>
+        <extracomment>Not shown: the locale whose numbers and dates the teacher&apos;s report and its CSV follow, as QLocale reads it, the language code and the country (de_LU, fr_LU, en_GB, pt_PT).</extracomment>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share in per cent as the teacher&apos;s report writes it: %1 is the number. Put a space (in French a narrow no-break space) before the sign where your language does: &quot;33 %&quot;, &quot;33%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 huet nach keng Rätsele gemaach.</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, for the talk with the parents: %1 is the child&apos;s name.</extracomment>
+        <translation>%1 has not done any puzzles yet.</translation>
+    </message>
+    <message>
+        <source>%1 mécht dat schonn gutt. Eng méi schwéier Stuf kann elo eng schéin Erausfuerderung sinn.</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, for the talk with the parents, as a primary teacher would say it: %1 is the child&apos;s name.</extracomment>
+        <translation>%1 is already doing well. A harder level could now be a nice challenge.</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, eng Rei mat just enger Zort Zeechen ze léisen (3 gläich Zeeche maachen 12, also ass eent 4).</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 can still practise solving a row with only one kind of symbol (3 equal symbols make 12, so one is 4).</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 can still practise putting the numbers already known into a row to find the last symbol.</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, zwou Reien ze vergläichen: Wat huet déi eng méi, a wéi vill méi ass hir Zomm?</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 can still practise comparing two rows: what does one have more of, and how much bigger is its sum?</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, d&apos;Zifferen eng no der anerer ze probéieren an all Rei nozerechnen.</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 can still practise trying the digits one by one and checking every row.</translation>
+    </message>
+    <message>
+        <source>Klass: %1</source>
+        <extracomment>In the header of the teacher&apos;s report: %1 is the class&apos;s name as the teacher gave it.</extracomment>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>Rätselen vum %1 bis den %2</source>
+        <translation>Puzzles from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Nach keng Rätselen.</source>
+        <translation>No puzzles yet.</translation>
+    </message>
+    <message>
+        <source>Gemaach den %1</source>
+        <extracomment>In the header of the teacher&apos;s report: the day it was made.</extracomment>
+        <translation>Made on %1</translation>
+    </message>
+    <message>
+        <source>Zesummen</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report: the row of all the pupil&apos;s riddles.</extracomment>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Hëllef pro Rätsel: %1</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report: how many hints (&quot;Tipp&quot;) per riddle.</extracomment>
+        <translation>Hints per puzzle: %1</translation>
+    </message>
+    <message>
+        <source>Fir weider ze üben:</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, above the sentence on what to practise.</extracomment>
+        <translation>To practise next:</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlay</name>
@@ -327,6 +400,11 @@
         <extracomment>In the teacher&apos;s chart legend: the line for one level, e.g. &quot;Stuf 2&quot;.</extracomment>
         <translation>Level %1</translation>
     </message>
+    <message>
+        <source>dd.MM.</source>
+        <extracomment>The day under a point of the teacher&apos;s chart, as QDate::toString writes it: day and month in your language&apos;s order, e.g. &quot;dd.MM.&quot; or &quot;dd/MM&quot;.</extracomment>
+        <translation>dd/MM</translation>
+    </message>
 </context>
 <context>
     <name>TPupilsDesk</name>
@@ -493,6 +571,46 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <source>D&apos;Klassebuch ass net do.</source>
         <translation>The class book is not available.</translation>
     </message>
+    <message>
+        <source>Lëscht derbäisetzen…</source>
+        <extracomment>Adds many pupils at once: names pasted or read from a file, one per line.</extracomment>
+        <translation>Add a list…</translation>
+    </message>
+    <message>
+        <source>Lëscht vun Nimm</source>
+        <extracomment>Title of the file dialog where the teacher picks a list of names.</extracomment>
+        <translation>List of names</translation>
+    </message>
+    <message>
+        <source>Text oder CSV (*.txt *.csv)</source>
+        <extracomment>The kinds of file a list of names may be.</extracomment>
+        <translation>Text or CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Dës Datei ass keng Lëscht vun Nimm.</source>
+        <extracomment>The file the teacher picked cannot be read as a list of names.</extracomment>
+        <translation>This file is not a list of names.</translation>
+    </message>
+    <message>
+        <source>Aus enger Datei…</source>
+        <extracomment>Button: fills the list with the names of a text or CSV file.</extracomment>
+        <translation>From a file…</translation>
+    </message>
+    <message>
+        <source>Ee Numm pro Linn. Eidel Linnen an Nimm, déi schonn op der Lëscht stinn, ginn iwwersprongen.</source>
+        <extracomment>Above the field where the teacher pastes the class&apos;s names.</extracomment>
+        <translation>One name per line. Empty lines and names already on the list are skipped.</translation>
+    </message>
+    <message>
+        <source>Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.</source>
+        <extracomment>The pasted list would make the class too large; nothing was added.</extracomment>
+        <translation>A class has at most %1 children. Nobody was added.</translation>
+    </message>
+    <message>
+        <source>%1 Linne waren keng Nimm a goufen iwwersprongen.</source>
+        <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
+        <translation>%1 lines were not names and were skipped.</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>
@@ -597,6 +715,36 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <source>Schrëtt, bei deenen am meeschte Feeler sinn:</source>
         <extracomment>Above the list of the kinds of step in a riddle&apos;s working (one kind in a row, comparing two rows, ...) whose symbols pupils get wrong most. Teachers read it.</extracomment>
         <translation>Steps with the most mistakes:</translation>
+    </message>
+    <message>
+        <source>z. B. Cycle 2.1</source>
+        <extracomment>Where the teacher may name the class (&quot;3e année&quot;, &quot;Cycle 2.1&quot;), for the report&apos;s header.</extracomment>
+        <translation>e.g. Cycle 2.1</translation>
+    </message>
+    <message>
+        <source>Wéi d&apos;Sprooch et wëll (%1)</source>
+        <extracomment>How the CSV parts its fields: as a spreadsheet in the report&apos;s language expects (%1 is that separator, ; or ,).</extracomment>
+        <translation>As the language wants (%1)</translation>
+    </message>
+    <message>
+        <source>Komma (,)</source>
+        <extracomment>The CSV&apos;s fields parted by commas.</extracomment>
+        <translation>Comma (,)</translation>
+    </message>
+    <message>
+        <source>Semikolon (;)</source>
+        <extracomment>The CSV&apos;s fields parted by semicolons.</extracomment>
+        <translation>Semicolon (;)</translation>
+    </message>
+    <message>
+        <source>Klass:</source>
+        <extracomment>Label of the field where the teacher names the class.</extracomment>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Trennzeechen am CSV:</source>
+        <extracomment>Label of the choice of how the CSV parts its fields (for a spreadsheet).</extracomment>
+        <translation>Separator in the CSV:</translation>
     </message>
 </context>
 <context>

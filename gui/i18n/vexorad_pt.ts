@@ -118,6 +118,79 @@
         <extracomment>Column titles of the table of step kinds: the kind of step in a riddle&apos;s working that finds a symbol, how often such a symbol was asked, how often its digit was right.</extracomment>
         <translation>Passo</translation>
     </message>
+    <message>
+        <source>lb_LU</source>
+        <extracomment>Not shown: the locale whose numbers and dates the teacher&apos;s report and its CSV follow, as QLocale reads it, the language code and the country (de_LU, fr_LU, en_GB, pt_PT).</extracomment>
+        <translation>pt_PT</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>A share in per cent as the teacher&apos;s report writes it: %1 is the number. Put a space (in French a narrow no-break space) before the sign where your language does: &quot;33 %&quot;, &quot;33%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 huet nach keng Rätsele gemaach.</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, for the talk with the parents: %1 is the child&apos;s name.</extracomment>
+        <translation>%1 ainda não fez nenhum enigma.</translation>
+    </message>
+    <message>
+        <source>%1 mécht dat schonn gutt. Eng méi schwéier Stuf kann elo eng schéin Erausfuerderung sinn.</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, for the talk with the parents, as a primary teacher would say it: %1 is the child&apos;s name.</extracomment>
+        <translation>%1 já está a sair-se bem. Um nível mais difícil pode agora ser um bom desafio.</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, eng Rei mat just enger Zort Zeechen ze léisen (3 gläich Zeeche maachen 12, also ass eent 4).</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 ainda pode praticar resolver uma linha com um só símbolo (3 símbolos iguais dão 12, por isso um vale 4).</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 ainda pode praticar pôr numa linha os números que já conhece, para encontrar o último símbolo.</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, zwou Reien ze vergläichen: Wat huet déi eng méi, a wéi vill méi ass hir Zomm?</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 ainda pode praticar comparar duas linhas: o que tem uma a mais, e quanto maior é a sua soma?</translation>
+    </message>
+    <message>
+        <source>%1 kann nach üben, d&apos;Zifferen eng no der anerer ze probéieren an all Rei nozerechnen.</source>
+        <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
+        <translation>%1 ainda pode praticar experimentar os algarismos um a um e verificar cada linha.</translation>
+    </message>
+    <message>
+        <source>Klass: %1</source>
+        <extracomment>In the header of the teacher&apos;s report: %1 is the class&apos;s name as the teacher gave it.</extracomment>
+        <translation>Turma: %1</translation>
+    </message>
+    <message>
+        <source>Rätselen vum %1 bis den %2</source>
+        <translation>Enigmas de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Nach keng Rätselen.</source>
+        <translation>Ainda sem enigmas.</translation>
+    </message>
+    <message>
+        <source>Gemaach den %1</source>
+        <extracomment>In the header of the teacher&apos;s report: the day it was made.</extracomment>
+        <translation>Feito a %1</translation>
+    </message>
+    <message>
+        <source>Zesummen</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report: the row of all the pupil&apos;s riddles.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Hëllef pro Rätsel: %1</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report: how many hints (&quot;Tipp&quot;) per riddle.</extracomment>
+        <translation>Ajudas por enigma: %1</translation>
+    </message>
+    <message>
+        <source>Fir weider ze üben:</source>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, above the sentence on what to practise.</extracomment>
+        <translation>Para continuar a praticar:</translation>
+    </message>
 </context>
 <context>
     <name>THowToPlay</name>
@@ -327,6 +400,11 @@
         <extracomment>In the teacher&apos;s chart legend: the line for one level, e.g. &quot;Stuf 2&quot;.</extracomment>
         <translation>Nível %1</translation>
     </message>
+    <message>
+        <source>dd.MM.</source>
+        <extracomment>The day under a point of the teacher&apos;s chart, as QDate::toString writes it: day and month in your language&apos;s order, e.g. &quot;dd.MM.&quot; or &quot;dd/MM&quot;.</extracomment>
+        <translation>dd/MM</translation>
+    </message>
 </context>
 <context>
     <name>TPupilsDesk</name>
@@ -493,6 +571,46 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>D&apos;Klassebuch ass net do.</source>
         <translation>O livro da turma não está disponível.</translation>
     </message>
+    <message>
+        <source>Lëscht derbäisetzen…</source>
+        <extracomment>Adds many pupils at once: names pasted or read from a file, one per line.</extracomment>
+        <translation>Adicionar uma lista…</translation>
+    </message>
+    <message>
+        <source>Lëscht vun Nimm</source>
+        <extracomment>Title of the file dialog where the teacher picks a list of names.</extracomment>
+        <translation>Lista de nomes</translation>
+    </message>
+    <message>
+        <source>Text oder CSV (*.txt *.csv)</source>
+        <extracomment>The kinds of file a list of names may be.</extracomment>
+        <translation>Texto ou CSV (*.txt *.csv)</translation>
+    </message>
+    <message>
+        <source>Dës Datei ass keng Lëscht vun Nimm.</source>
+        <extracomment>The file the teacher picked cannot be read as a list of names.</extracomment>
+        <translation>Este ficheiro não é uma lista de nomes.</translation>
+    </message>
+    <message>
+        <source>Aus enger Datei…</source>
+        <extracomment>Button: fills the list with the names of a text or CSV file.</extracomment>
+        <translation>De um ficheiro…</translation>
+    </message>
+    <message>
+        <source>Ee Numm pro Linn. Eidel Linnen an Nimm, déi schonn op der Lëscht stinn, ginn iwwersprongen.</source>
+        <extracomment>Above the field where the teacher pastes the class&apos;s names.</extracomment>
+        <translation>Um nome por linha. As linhas vazias e os nomes que já estão na lista são ignorados.</translation>
+    </message>
+    <message>
+        <source>Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.</source>
+        <extracomment>The pasted list would make the class too large; nothing was added.</extracomment>
+        <translation>Uma turma tem no máximo %1 crianças. Ninguém foi adicionado.</translation>
+    </message>
+    <message>
+        <source>%1 Linne waren keng Nimm a goufen iwwersprongen.</source>
+        <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
+        <translation>%1 linhas não eram nomes e foram ignoradas.</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>
@@ -597,6 +715,36 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>Schrëtt, bei deenen am meeschte Feeler sinn:</source>
         <extracomment>Above the list of the kinds of step in a riddle&apos;s working (one kind in a row, comparing two rows, ...) whose symbols pupils get wrong most. Teachers read it.</extracomment>
         <translation>Passos com mais erros:</translation>
+    </message>
+    <message>
+        <source>z. B. Cycle 2.1</source>
+        <extracomment>Where the teacher may name the class (&quot;3e année&quot;, &quot;Cycle 2.1&quot;), for the report&apos;s header.</extracomment>
+        <translation>p. ex. Cycle 2.1</translation>
+    </message>
+    <message>
+        <source>Wéi d&apos;Sprooch et wëll (%1)</source>
+        <extracomment>How the CSV parts its fields: as a spreadsheet in the report&apos;s language expects (%1 is that separator, ; or ,).</extracomment>
+        <translation>Conforme a língua (%1)</translation>
+    </message>
+    <message>
+        <source>Komma (,)</source>
+        <extracomment>The CSV&apos;s fields parted by commas.</extracomment>
+        <translation>Vírgula (,)</translation>
+    </message>
+    <message>
+        <source>Semikolon (;)</source>
+        <extracomment>The CSV&apos;s fields parted by semicolons.</extracomment>
+        <translation>Ponto e vírgula (;)</translation>
+    </message>
+    <message>
+        <source>Klass:</source>
+        <extracomment>Label of the field where the teacher names the class.</extracomment>
+        <translation>Turma:</translation>
+    </message>
+    <message>
+        <source>Trennzeechen am CSV:</source>
+        <extracomment>Label of the choice of how the CSV parts its fields (for a spreadsheet).</extracomment>
+        <translation>Separador no CSV:</translation>
     </message>
 </context>
 <context>

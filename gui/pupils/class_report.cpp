@@ -563,8 +563,9 @@ QString DateText(qint64 ms, const QLocale& locale) {
     return locale.toString(QDateTime::fromMSecsSinceEpoch(ms).date(), QLocale::ShortFormat);
 }
 
-// Under the report's title: the class, the records' dates, and the day it was made.
-QStringList HeaderLines(const TClassReport& report, const QLocale& locale) {
+}  // namespace
+
+QStringList ReportHeaderLines(const TClassReport& report, const QLocale& locale) {
     QStringList lines;
     if (!report.className.isEmpty()) {
         //: In the header of the teacher's report: %1 is the class's name as the teacher gave it.
@@ -582,6 +583,8 @@ QStringList HeaderLines(const TClassReport& report, const QLocale& locale) {
                  .arg(DateText(report.made, locale));
     return lines;
 }
+
+namespace {
 
 // Draws the page's pieces from the top down, each below the one before.
 class TPdfPages {
@@ -693,7 +696,7 @@ private:
 void DrawClass(TPdfPages& pages, const TClassReport& report, const QLocale& locale) {
     //: The teacher's report of the whole class ("class register").
     pages.Title(QCoreApplication::translate("TClassReport", "Klassebuch"),
-                HeaderLines(report, locale));
+                ReportHeaderLines(report, locale));
     std::vector<QStringList> rows{ClassTableTitles()};
     for (const TPupilSummary& p : report.pupils) {
         rows.push_back(ClassTableRow(p));
@@ -721,7 +724,7 @@ void DrawClass(TPdfPages& pages, const TClassReport& report, const QLocale& loca
 void DrawPupil(TPdfPages& pages, TRecordStore& store, const TClassReport& report,
                const TPupilSummary& p, const QLocale& locale) {
     pages.NewPage();
-    pages.Title(p.name, HeaderLines(report, locale));
+    pages.Title(p.name, ReportHeaderLines(report, locale));
     const QStringList titles = ClassTableTitles();
     std::vector<QStringList> shares{{QString(), titles[1], titles[2]}};
     const auto share = [&](const QString& what, const TShare& s) {

@@ -74,6 +74,9 @@ inline constexpr const char* kClassNameKey = "class-name";
 QLocale ReportLocale();
 // A share as the report's language writes it ("33 %", "33%"), or a dash before any riddle.
 QString PercentText(const TShare& share, const QLocale& locale = ReportLocale());
+// Under the report's title, in the language spoken now: the class's name (when it has one), the
+// dates of the first and the last riddle, and the day the report was made.
+QStringList ReportHeaderLines(const TClassReport& report, const QLocale& locale = ReportLocale());
 // The sentence for the parents' talk on what `pupil` could practise next, in the language
 // spoken now.
 QString PracticeSentence(const TPupilSummary& pupil);
