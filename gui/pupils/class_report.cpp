@@ -12,14 +12,20 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+
+#include <sqlite3.h>
 
 #include "gui/pupils/export_file.h"
 #include "gui/pupils/progress_chart.h"
@@ -126,14 +132,15 @@ QString PercentText(const TShare& share, const QLocale& locale) {
 namespace {
 
 // The report reads these columns only, and all of them from this index, so that its sums never
-// read a board. Made by the first report rather than with the book: a pupil's computer where
-// nobody reports does not keep it up at every riddle.
+// read a board; in the order its grouping asks for, so that SQLite groups without sorting. Made by
+// the first report rather than with the book: a pupil's computer where nobody reports does not keep
+// it up at every riddle.
 bool MakeReportIndex(TRecordStore& store) {
     QSqlQuery q(store.Database());
     return q.exec(
-        QStringLiteral("CREATE INDEX IF NOT EXISTS records_report ON records(pupil, level, at,"
-                       " verdicts, hints, step0, step1, step2, kind0, kind1, kind2, color0,"
-                       " color1, color2)"));
+        QStringLiteral("CREATE INDEX IF NOT EXISTS records_report ON records(pupil, level,"
+                       " verdicts, step0, step1, step2, at, hints, kind0, color0, kind1, color1,"
+                       " kind2, color2)"));
 }
 
 // The most often wrong first: the lowest share right, then the most asked.
@@ -146,109 +153,117 @@ void SortByMistakes(std::vector<T>& rows) {
     });
 }
 
-void ReadPupils(TRecordStore& store, qint64 now, TClassReport& report) {
+// The pupils with records in the class list's order (those taken off it too), the guest last of
+// them, then the pupils on the list who have not played yet: they are part of the class too.
+void Order(TRecordStore& store, std::map<QString, TPupilSummary>& played, TClassReport& report) {
+    std::vector<TPupilSummary> idle;
+    for (const TPupil& pupil : store.Pupils(true)) {
+        const auto summary = played.find(pupil.id);
+        if (summary != played.end()) {
+            summary->second.id = pupil.id;
+            summary->second.name = pupil.name;
+            report.pupils.push_back(std::move(summary->second));
+            played.erase(summary);
+        } else if (!pupil.removed) {
+            idle.push_back({});
+            idle.back().id = pupil.id;
+            idle.back().name = pupil.name;
+        }
+    }
+    if (const auto guest = played.find(QString()); guest != played.end()) {
+        guest->second.name = GuestName();
+        report.pupils.push_back(std::move(guest->second));
+    }
+    report.pupils.insert(report.pupils.end(), idle.begin(), idle.end());
+}
+
+// Adds the riddles of one group to `share`, and to its right ones when `right`.
+void Count(TShare& share, int riddles, bool right) {
+    share.riddles += riddles;
+    share.right += right ? riddles : 0;
+}
+
+// The sums per pupil, level and period, and per kind of step, from one pass over the report's
+// index in its own order: SQLite groups the records by what tells them apart for the report,
+// and a group row stands for many records.
+void ReadGroups(TRecordStore& store, qint64 now, TClassReport& report) {
     QSqlQuery q(store.Database());
     q.setForwardOnly(true);
-    // Grouped first, joined after: the grouping reads only the report's index. The name is cut
-    // in SQL, so that a name of any length is never read whole.
-    q.prepare(QStringLiteral(
-        "SELECT s.*, substr(p.name, 1, ?) FROM (SELECT pupil, count(*), sum(verdicts = 15),"
-        " sum(level = 1), sum(level = 1 AND verdicts = 15),"
-        " sum(level = 2), sum(level = 2 AND verdicts = 15),"
-        " sum(level = 3), sum(level = 3 AND verdicts = 15),"
-        " sum(level = 4), sum(level = 4 AND verdicts = 15),"
-        " sum(at >= ?), sum(at >= ? AND verdicts = 15),"
-        " sum(at >= ?), sum(at >= ? AND verdicts = 15), sum(hints), min(at), max(at)"
-        " FROM records GROUP BY pupil) s LEFT JOIN pupils p ON p.id = s.pupil"
-        " ORDER BY s.pupil IS NULL, p.position, p.name"));
-    q.addBindValue(kPupilNameLength);
-    for (const qint64 since : {now - 7 * kDay, now - 7 * kDay, now - 30 * kDay, now - 30 * kDay}) {
-        q.addBindValue(since);
-    }
+    q.prepare(
+        QStringLiteral("SELECT pupil, level, verdicts, step0, step1, step2, count(*), sum(hints),"
+                       " min(at), max(at), sum(at >= ?), sum(at >= ?) FROM records"
+                       " GROUP BY pupil, level, verdicts, step0, step1, step2"));
+    q.addBindValue(now - 7 * kDay);
+    q.addBindValue(now - 30 * kDay);
     q.exec();
+    std::map<QString, TPupilSummary> pupils;
+    std::map<QString, std::map<riddle::TStepKind, TShare>> steps;
     while (q.next()) {
-        TPupilSummary pupil;
-        pupil.id = q.value(0).toString();
-        pupil.name = pupil.id.isEmpty() ? GuestName() : BoundedName(q.value(18).toString());
-        pupil.all = {q.value(1).toInt(), q.value(2).toInt()};
-        for (int level = 0; level < 4; ++level) {
-            pupil.levels[level] = {q.value(3 + 2 * level).toInt(), q.value(4 + 2 * level).toInt()};
+        const QString id = q.value(0).toString();
+        TPupilSummary& pupil = pupils[id];
+        const int level = q.value(1).toInt();
+        const int verdicts = q.value(2).toInt();
+        const bool right = verdicts == TRiddleRecord::kAllRight;
+        const int riddles = q.value(6).toInt();
+        Count(pupil.all, riddles, right);
+        if (level >= 1 && level <= int(pupil.levels.size())) {
+            Count(pupil.levels[level - 1], riddles, right);
         }
-        pupil.last7 = {q.value(11).toInt(), q.value(12).toInt()};
-        pupil.last30 = {q.value(13).toInt(), q.value(14).toInt()};
-        pupil.hints = q.value(15).toInt();
-        const qint64 first = q.value(16).toLongLong();
+        Count(pupil.last7, q.value(10).toInt(), right);
+        Count(pupil.last30, q.value(11).toInt(), right);
+        pupil.hints += q.value(7).toInt();
+        const qint64 first = q.value(8).toLongLong();
         report.first = report.first ? std::min(report.first, first) : first;
-        report.last = std::max(report.last, q.value(17).toLongLong());
-        report.pupils.push_back(std::move(pupil));
-    }
-    // Pupils on the list who have not played yet are part of the class too.
-    std::set<QString> seen;
-    for (const TPupilSummary& pupil : report.pupils) {
-        seen.insert(pupil.id);
-    }
-    for (const TPupil& pupil : store.Pupils()) {
-        if (!seen.count(pupil.id)) {
-            TPupilSummary summary;
-            summary.id = pupil.id;
-            summary.name = pupil.name;
-            report.pupils.push_back(summary);
+        report.last = std::max(report.last, q.value(9).toLongLong());
+        // Bit i of the verdicts is symbol i's answer; a board the working could not read has
+        // no step for it.
+        for (int i = 0; i < 3; ++i) {
+            if (const std::optional<riddle::TStepKind> kind =
+                    StepKindOfKey(q.value(3 + i).toString())) {
+                Count(steps[id][*kind], riddles, (verdicts >> i) & 1);
+            }
         }
-    }
-}
-
-// Each riddle asks three symbols; bit i of the verdicts is symbol i's answer.
-void ReadSymbols(TRecordStore& store, TClassReport& report) {
-    QSqlQuery q(store.Database());
-    q.setForwardOnly(true);
-    q.exec(
-        QStringLiteral("SELECT kind, color, count(*), sum(ok) FROM ("
-                       " SELECT kind0 kind, color0 color, verdicts & 1 ok FROM records"
-                       " UNION ALL SELECT kind1, color1, (verdicts >> 1) & 1 FROM records"
-                       " UNION ALL SELECT kind2, color2, (verdicts >> 2) & 1 FROM records)"
-                       " GROUP BY kind, color"));
-    while (q.next()) {
-        report.symbols.push_back(
-            {q.value(0).toInt(), q.value(1).toInt(), {q.value(2).toInt(), q.value(3).toInt()}});
-    }
-    SortByMistakes(report.symbols);
-}
-
-// The same by the step that finds each symbol, per pupil, and summed for the class; a board the
-// working could not read has none.
-void ReadSteps(TRecordStore& store, TClassReport& report) {
-    QSqlQuery q(store.Database());
-    q.setForwardOnly(true);
-    q.exec(
-        QStringLiteral("SELECT pupil, step, count(*), sum(ok) FROM ("
-                       " SELECT pupil, step0 step, verdicts & 1 ok FROM records"
-                       " UNION ALL SELECT pupil, step1, (verdicts >> 1) & 1 FROM records"
-                       " UNION ALL SELECT pupil, step2, (verdicts >> 2) & 1 FROM records)"
-                       " WHERE step IS NOT NULL GROUP BY pupil, step"));
-    std::map<QString, TPupilSummary*> pupils;
-    for (TPupilSummary& pupil : report.pupils) {
-        pupils[pupil.id] = &pupil;
     }
     std::map<riddle::TStepKind, TShare> all;
-    while (q.next()) {
-        const std::optional<riddle::TStepKind> kind = StepKindOfKey(q.value(1).toString());
-        if (!kind) {
-            continue;
+    for (auto& [id, kinds] : steps) {
+        for (const auto& [kind, share] : kinds) {
+            pupils[id].steps.push_back({kind, share});
+            all[kind].riddles += share.riddles;
+            all[kind].right += share.right;
         }
-        const TShare share{q.value(2).toInt(), q.value(3).toInt()};
-        if (const auto pupil = pupils.find(q.value(0).toString()); pupil != pupils.end()) {
-            pupil->second->steps.push_back({*kind, share});
-        }
-        all[*kind].riddles += share.riddles;
-        all[*kind].right += share.right;
+        SortByMistakes(pupils[id].steps);
     }
     for (const auto& [kind, share] : all) {
         report.steps.push_back({kind, share});
     }
     SortByMistakes(report.steps);
-    for (TPupilSummary& pupil : report.pupils) {
-        SortByMistakes(pupil.steps);
+    Order(store, pupils, report);
+}
+
+// Each riddle asks three symbols; bit i of the verdicts is symbol i's answer. One grouping per
+// symbol, each on one number that holds the look and the verdict, which SQLite sorts fastest.
+void ReadSymbols(TRecordStore& store, TClassReport& report) {
+    constexpr int kColorBits = 24;
+    std::map<std::pair<int, int>, TShare> looks;
+    for (int i = 0; i < 3; ++i) {
+        QSqlQuery q(store.Database());
+        q.setForwardOnly(true);
+        // The symbol's number is ours, not outside input.
+        q.exec(QStringLiteral("SELECT ((kind%1 << %2 | color%1) << 1) | ((verdicts >> %1) & 1),"
+                              " count(*) FROM records WHERE kind%1 IS NOT NULL AND color%1 IS NOT"
+                              " NULL GROUP BY 1")
+                   .arg(i)
+                   .arg(kColorBits));
+        while (q.next()) {
+            const qint64 key = q.value(0).toLongLong();
+            const int color = int((key >> 1) & ((1 << kColorBits) - 1));
+            Count(looks[{int(key >> (kColorBits + 1)), color}], q.value(1).toInt(), key & 1);
+        }
     }
+    for (const auto& [look, share] : looks) {
+        report.symbols.push_back({look.first, look.second, share});
+    }
+    SortByMistakes(report.symbols);
 }
 
 }  // namespace
@@ -262,9 +277,8 @@ TClassReport BuildReport(TRecordStore& store, qint64 now) {
     // A book that cannot take the index (a read-only copy) is reported all the same, slower.
     MakeReportIndex(store);
     report.className = BoundedName(store.Meta(QLatin1String(kClassNameKey)).value_or(QString()));
-    ReadPupils(store, now, report);
+    ReadGroups(store, now, report);
     ReadSymbols(store, report);
-    ReadSteps(store, report);
     return report;
 }
 
@@ -380,56 +394,65 @@ namespace {
 
 // Whether a spreadsheet would run a cell that starts with `text` as a formula; a name from a
 // class file must not. A negative number stays a number.
-bool LooksLikeFormula(QStringView text) {
-    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text[0]) &&
-           !(text[0] == u'-' && text.size() > 1 && text[1].isDigit());
+bool LooksLikeFormula(QByteArrayView text) {
+    return !text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text[0]) &&
+           !(text[0] == '-' && text.size() > 1 && text[1] >= '0' && text[1] <= '9');
 }
 
-bool NeedsQuotes(QStringView text, char separator) {
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\r' || c == u'\n' || c == QLatin1Char(separator)) {
-            return true;
-        }
-    }
-    return false;
+bool NeedsQuotes(QByteArrayView text, char separator) {
+    return std::any_of(text.begin(), text.end(), [separator](char c) {
+        return c == '"' || c == '\r' || c == '\n' || c == separator;
+    });
 }
 
-// Appends one field. Most fields (ids, numbers, times) need neither quotes nor a mark: those
-// are copied as they are.
-void AppendField(QByteArray& out, QStringView text, char separator) {
+// Appends one field of UTF-8 text. Most fields (ids, numbers, times) need neither quotes nor a
+// mark: those are copied as they are.
+void AppendField(QByteArray& out, QByteArrayView text, char separator) {
     const bool formula = LooksLikeFormula(text);
-    if (!formula && !NeedsQuotes(text, separator)) {
-        out += text.toUtf8();
+    const bool quoted = NeedsQuotes(text, separator);
+    if (!formula && !quoted) {
+        out.append(text);
         return;
     }
-    QString field = text.toString();
+    if (quoted) {
+        out += '"';
+    }
     if (formula) {
-        field.prepend(u'\'');
+        out += '\'';
     }
-    if (NeedsQuotes(field, separator)) {
-        field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        field = u'"' + field + u'"';
+    for (const char c : text) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
     }
-    out += field.toUtf8();
+    if (quoted) {
+        out += '"';
+    }
 }
 
 // Builds one row field by field.
 class TCsvRow {
 public:
     TCsvRow(QByteArray& out, char separator) : out_(out), separator_(separator) {}
-    TCsvRow& operator<<(QStringView text) {
+    TCsvRow& operator<<(QByteArrayView text) {
         if (fields_++) {
             out_ += separator_;
         }
         AppendField(out_, text, separator_);
         return *this;
     }
-    TCsvRow& operator<<(const QString& text) { return *this << QStringView(text); }
-    TCsvRow& operator<<(const char* text) { return *this << QString::fromLatin1(text); }
+    TCsvRow& operator<<(const QString& text) { return *this << QByteArrayView(text.toUtf8()); }
+    TCsvRow& operator<<(const char* text) { return *this << QByteArrayView(text); }
+    TCsvRow& Number(qint64 value) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        return *this << QByteArrayView(digits, end - digits);
+    }
     // Empty fields up to `count` in all, so that every row has the header's columns.
     void PadTo(int count) {
         while (fields_ < count) {
-            *this << QStringView();
+            *this << QByteArrayView();
         }
     }
     ~TCsvRow() { out_ += "\r\n"; }
@@ -455,30 +478,150 @@ constexpr const char* kCsvColumns[] = {
 constexpr int kCsvColumnCount = int(std::size(kCsvColumns));
 constexpr int kCsvRecordColumns = 23;  // up to step3
 
-QString Share(const TShare& share, const QLocale& locale) {
-    return share.riddles ? locale.toString(share.Percent()) : QString();
+QString Share(const TShare& share) {
+    return share.riddles ? QString::number(share.Percent()) : QString();
 }
 
-// Local time, in the one form every spreadsheet reads as a date and time.
-QString SheetTime(qint64 ms) {
-    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+// Local time, in the one form every spreadsheet reads as a date and time ("2026-12-25 08:05:09").
+// The records come in the order of time: the offset from UTC is asked of the time zone once a
+// quarter of an hour (no zone changes its offset within one), and the digits written here.
+class TSheetTime {
+public:
+    QByteArrayView operator()(qint64 ms) {
+        const qint64 quarter = ms / kQuarter;
+        if (quarter != quarter_) {
+            quarter_ = quarter;
+            offset_ = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc() * qint64(1000);
+        }
+        const qint64 local = ms + offset_;
+        const qint64 days = local >= 0 ? local / kDay : (local - kDay + 1) / kDay;
+        const QDate date = QDate(1970, 1, 1).addDays(days);
+        const int seconds = int((local - days * kDay) / 1000);
+        Put(0, date.year(), 4);
+        Put(5, date.month(), 2);
+        Put(8, date.day(), 2);
+        Put(11, seconds / 3600, 2);
+        Put(14, seconds / 60 % 60, 2);
+        Put(17, seconds % 60, 2);
+        text_[4] = text_[7] = '-';
+        text_[10] = ' ';
+        text_[13] = text_[16] = ':';
+        return QByteArrayView(text_, sizeof text_);
+    }
+
+private:
+    static constexpr qint64 kQuarter = 15 * 60 * 1000;
+    void Put(int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10) {
+            text_[at + i] = char('0' + value % 10);
+        }
+    }
+    qint64 quarter_ = -1;
+    qint64 offset_ = 0;
+    char text_[19] = {};
+};
+
+// The columns the CSV reads of each record, straight from SQLite as it keeps them (UTF-8): a
+// school's book passes through no conversion but the one into the file.
+enum TRecordColumn {
+    kId,
+    kComputer,
+    kPupil,
+    kAt,
+    kLevel,
+    kShapes,
+    kColors,
+    kSheet,
+    kAnswers,
+    kVerdicts,
+    kHints,
+    kSeconds,
+    kStep0
+};
+constexpr const char* kRecordQuery =
+    "SELECT id, computer, pupil, at, level, shapes, colors, sheet, answers, verdicts, hints,"
+    " seconds, step0, step1, step2 FROM records ORDER BY at, rowid";
+
+QByteArrayView ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
 }
 
-void RecordRow(QByteArray& out, char separator, const QLocale& locale, const TRiddleRecord& r,
-               const TFindingSteps& steps, const QString& name) {
+// The connection under Qt's, which Qt's SQLite driver hands out for this.
+sqlite3* Connection(TRecordStore& store) {
+    const QVariant handle = store.Database().driver()->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+               ? *static_cast<sqlite3* const*>(handle.constData())
+               : nullptr;
+}
+
+// What the rows of the records need beside each record: the names, the kinds of step in words,
+// the report's way of writing numbers.
+struct TRecordWords {
+    std::map<std::string, QByteArray, std::less<>> names;  // by pupil id
+    QByteArray guest;
+    std::vector<std::pair<QByteArray, QByteArray>> steps;  // the kept key, the words
+    char decimalPoint = '.';
+    TSheetTime time;
+
+    QByteArrayView Name(QByteArrayView id) const {
+        const auto name = names.find(std::string_view(id.data(), std::size_t(id.size())));
+        return name != names.end() ? QByteArrayView(name->second) : QByteArrayView(guest);
+    }
+    QByteArrayView Step(QByteArrayView key) const {
+        for (const auto& [kept, words] : steps) {
+            if (kept == key) {
+                return words;
+            }
+        }
+        return {};
+    }
+};
+
+// The four answers as the class book joins them: parted by line breaks, a backslash escaping a
+// break or itself.
+std::array<QByteArray, 4> SplitAnswers(QByteArrayView joined) {
+    std::array<QByteArray, 4> answers;
+    std::size_t field = 0;
+    for (qsizetype i = 0; i < joined.size() && field < answers.size(); ++i) {
+        if (joined[i] == '\n') {
+            ++field;
+        } else if (joined[i] == '\\' && i + 1 < joined.size()) {
+            ++i;
+            answers[field] += joined[i] == 'n' ? '\n' : joined[i];
+        } else {
+            answers[field] += joined[i];
+        }
+    }
+    return answers;
+}
+
+void RecordRow(QByteArray& out, char separator, sqlite3_stmt* r, TRecordWords& words) {
     TCsvRow row(out, separator);
-    row << "record" << r.pupil << name << r.id << r.computer << SheetTime(r.at)
-        << locale.toString(r.level) << QString::number(int(r.shapes))
-        << QString::number(int(r.colors)) << r.sheet;
-    for (const QString& answer : r.answers) {
-        row << answer;
+    const QByteArrayView pupil = ColumnText(r, kPupil);
+    row << "record" << pupil << words.Name(pupil) << ColumnText(r, kId) << ColumnText(r, kComputer)
+        << words.time(sqlite3_column_int64(r, kAt));
+    row.Number(sqlite3_column_int(r, kLevel))
+        .Number(sqlite3_column_int(r, kShapes))
+        .Number(sqlite3_column_int(r, kColors));
+    row << ColumnText(r, kSheet);
+    for (const QByteArray& answer : SplitAnswers(ColumnText(r, kAnswers))) {
+        row << QByteArrayView(answer);
     }
+    const int verdicts = sqlite3_column_int(r, kVerdicts);
     for (int i = 0; i < 4; ++i) {
-        row << QString::number((r.verdicts >> i) & 1);
+        row.Number((verdicts >> i) & 1);
     }
-    row << locale.toString(r.hints) << locale.toString(r.seconds, 'f', 1);
-    for (const std::optional<riddle::TStepKind>& step : steps) {
-        row << (step ? StepKindTitle(*step) : QString());
+    row.Number(sqlite3_column_int(r, kHints));
+    // Seconds to a tenth, with the decimal separator of the report's language.
+    const qint64 tenths = std::llround(sqlite3_column_double(r, kSeconds) * 10);
+    char seconds[24];
+    char* end = std::to_chars(std::begin(seconds), std::end(seconds) - 2, tenths / 10).ptr;
+    *end++ = words.decimalPoint;
+    *end++ = char('0' + tenths % 10);
+    row << QByteArrayView(seconds, end - seconds);
+    for (int i = 0; i < 3; ++i) {
+        row << words.Step(ColumnText(r, kStep0 + i));
     }
     row.PadTo(kCsvColumnCount);
 }
@@ -487,25 +630,78 @@ void SummaryRow(QByteArray& out, char separator, const QLocale& locale, const TP
     TCsvRow row(out, separator);
     row << "summary" << p.id << p.name;
     row.PadTo(kCsvRecordColumns);
-    row << locale.toString(p.all.riddles) << Share(p.all, locale);
+    row.Number(p.all.riddles) << Share(p.all);
     for (const TShare& level : p.levels) {
-        row << Share(level, locale);
+        row << Share(level);
     }
-    row << locale.toString(p.last7.riddles) << Share(p.last7, locale)
-        << locale.toString(p.last30.riddles) << Share(p.last30, locale)
-        << locale.toString(p.HintsPerRiddle(), 'f', 2);
+    row.Number(p.last7.riddles) << Share(p.last7);
+    row.Number(p.last30.riddles) << Share(p.last30);
+    row << locale.toString(p.HintsPerRiddle(), 'f', 2);
+}
+
+TRecordWords RecordWords(const TClassReport& report, const QLocale& locale) {
+    TRecordWords words;
+    for (const TPupilSummary& pupil : report.pupils) {
+        words.names[pupil.id.toStdString()] = pupil.name.toUtf8();
+    }
+    words.guest = GuestName().toUtf8();
+    for (const riddle::TStepKind kind :
+         {riddle::TStepKind::OneKind, riddle::TStepKind::PutIn, riddle::TStepKind::Compare,
+          riddle::TStepKind::Try, riddle::TStepKind::Question}) {
+        words.steps.emplace_back(StepKindKey(kind).toUtf8(), StepKindTitle(kind).toUtf8());
+    }
+    words.decimalPoint = locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    return words;
+}
+
+// Hands each record's row to `write`, oldest first; false with `error` set when the records
+// could not be read.
+bool EachRecordRow(TRecordStore& store, const TClassReport& report, const QLocale& locale,
+                   char separator, QByteArray& buffer, const std::function<bool()>& write,
+                   QString* error) {
+    sqlite3* connection = Connection(store);
+    if (!connection) {
+        if (error) {
+            *error = QStringLiteral("the class book is not open");
+        }
+        return false;
+    }
+    // In the index's order the records come oldest first without being sorted in memory first,
+    // whatever the size of the book. Made by the first that reads them so; a read-only book is
+    // read all the same.
+    sqlite3_exec(connection, "CREATE INDEX IF NOT EXISTS records_by_time ON records(at)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    int status = sqlite3_prepare_v2(connection, kRecordQuery, -1, &statement, nullptr);
+    TRecordWords words = RecordWords(report, locale);
+    while (status == SQLITE_OK && (status = sqlite3_step(statement)) == SQLITE_ROW) {
+        RecordRow(buffer, separator, statement, words);
+        if (!write()) {
+            break;
+        }
+        status = SQLITE_OK;
+    }
+    const bool read = status == SQLITE_DONE || status == SQLITE_ROW || status == SQLITE_OK;
+    if (!read && error) {
+        *error = QString::fromUtf8(sqlite3_errmsg(connection));
+    }
+    sqlite3_finalize(statement);
+    return read;
 }
 
 }  // namespace
 
 QByteArray CsvField(const QString& text, char separator) {
     QByteArray out;
-    AppendField(out, text, separator);
+    AppendField(out, text.toUtf8(), separator);
     return out;
 }
 
 bool WriteCsv(TRecordStore& store, const TClassReport& report, QIODevice& out,
               TCsvSeparator separator, QString* error) {
+    if (store.State() != TRecordStore::TState::Open) {
+        return false;
+    }
     const QLocale locale = ReportLocale();
     const char sep = CsvSeparatorChar(separator, locale);
     // The mark tells a spreadsheet that the file is UTF-8, so that "Zoé" stays "Zoé".
@@ -516,38 +712,29 @@ bool WriteCsv(TRecordStore& store, const TClassReport& report, QIODevice& out,
             header << column;
         }
     }
-    std::map<QString, QString> names;
-    for (const TPupilSummary& pupil : report.pupils) {
-        names[pupil.id] = pupil.name;
-    }
-    const QString guest = GuestName();
     constexpr qsizetype kChunk = 64 * 1024;
     bool written = true;
     const auto flush = [&](qsizetype least) {
         if (buffer.size() >= least) {
             errno = 0;
             written = written && out.write(buffer) == buffer.size();
+            buffer.truncate(0);
             // A file device loses the system's reason on the way (a full disk, a file too
             // large): it is taken where the write failed.
             if (!written && error && error->isEmpty()) {
                 *error = errno ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
             }
-            buffer.clear();
         }
         return written;
     };
-    const bool read = store.EachRecord([&](const TRiddleRecord& r, const TFindingSteps& steps) {
-        const auto name = names.find(r.pupil);
-        RecordRow(buffer, sep, locale, r, steps, name != names.end() ? name->second : guest);
-        return flush(kChunk);
-    });
+    if (!EachRecordRow(
+            store, report, locale, sep, buffer, [&] { return flush(kChunk); }, error)) {
+        return false;
+    }
     for (const TPupilSummary& p : report.pupils) {
         SummaryRow(buffer, sep, locale, p);
     }
-    if (!read && error) {
-        *error = store.Error();
-    }
-    return read && flush(0);
+    return flush(0);
 }
 
 QByteArray ReportCsv(TRecordStore& store, const TClassReport& report, TCsvSeparator separator) {

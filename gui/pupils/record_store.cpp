@@ -745,35 +745,6 @@ std::vector<TRiddleRecord> TRecordStore::Records() {
     return records;
 }
 
-bool TRecordStore::EachRecord(
-    const std::function<bool(const TRiddleRecord&, const TFindingSteps&)>& row) {
-    if (state_ != TState::Open) {
-        return false;
-    }
-    // The board stays in the file: its column is read as an empty text, so that the row is read
-    // through the same column list as every other.
-    QString columns = ColumnList(kRecordColumns);
-    columns.replace(QStringLiteral("board"), QStringLiteral("'' AS board"));
-    QSqlQuery q(Database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1, step0, step1, step2 FROM records ORDER BY at, rowid")
-                    .arg(columns))) {
-        error_ = LastError(q);
-        return false;
-    }
-    constexpr int kSteps = int(std::size(kRecordColumns));
-    while (q.next()) {
-        TFindingSteps steps;
-        for (int i = 0; i < 3; ++i) {
-            steps[i] = StepKindOfKey(q.value(kSteps + i).toString());
-        }
-        if (!row(ReadRow(q, kRecordColumns), steps)) {
-            break;
-        }
-    }
-    return true;
-}
-
 std::optional<QString> TRecordStore::Meta(const QString& key) {
     QSqlQuery q(Database());
     q.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));

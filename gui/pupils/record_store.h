@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "gui/pupils/record_steps.h"
 #include "gui/pupils/riddle_record.h"
 
 // The longest name the class list takes, in characters.
@@ -98,10 +97,6 @@ public:
     std::vector<bool> RecentResults(const QString& pupil, int level, int count);
     // Every record, oldest first.
     std::vector<TRiddleRecord> Records();
-    // Hands every record to `row`, oldest first, without its board, with the steps the store
-    // keeps for it; one record at a time, so that a school's book is never in memory whole.
-    // Stops when `row` returns false. False when the records could not be read.
-    bool EachRecord(const std::function<bool(const TRiddleRecord&, const TFindingSteps&)>& row);
 
     std::optional<QString> Meta(const QString& key);
     bool SetMeta(const QString& key, const QString& value);
