@@ -161,8 +161,9 @@ int main(int argc, char** argv) {
         }
         case TCommand::Csv: {
             QString error;
-            if (!WriteReportCsv(store, BuildReport(store, QDateTime::currentMSecsSinceEpoch()),
-                                command.path, &error, command.separator)) {
+            const TClassReport report =
+                BuildReport(store, QDateTime::currentMSecsSinceEpoch(), TReportParts::Pupils);
+            if (!WriteReportCsv(store, report, command.path, &error, command.separator)) {
                 return Fail(QStringLiteral("cannot write %1: %2").arg(command.path, error));
             }
             return EXIT_SUCCESS;

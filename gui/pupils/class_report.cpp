@@ -268,7 +268,7 @@ void ReadSymbols(TRecordStore& store, TClassReport& report) {
 
 }  // namespace
 
-TClassReport BuildReport(TRecordStore& store, qint64 now) {
+TClassReport BuildReport(TRecordStore& store, qint64 now, TReportParts parts) {
     TClassReport report;
     report.made = now;
     if (store.State() != TRecordStore::TState::Open) {
@@ -278,7 +278,9 @@ TClassReport BuildReport(TRecordStore& store, qint64 now) {
     MakeReportIndex(store);
     report.className = BoundedName(store.Meta(QLatin1String(kClassNameKey)).value_or(QString()));
     ReadGroups(store, now, report);
-    ReadSymbols(store, report);
+    if (parts == TReportParts::All) {
+        ReadSymbols(store, report);
+    }
     return report;
 }
 
@@ -431,15 +433,25 @@ void AppendField(QByteArray& out, QByteArrayView text, char separator) {
     }
 }
 
+QByteArray Field(const QString& text, char separator) {
+    QByteArray out;
+    AppendField(out, text.toUtf8(), separator);
+    return out;
+}
+
 // Builds one row field by field.
 class TCsvRow {
 public:
     TCsvRow(QByteArray& out, char separator) : out_(out), separator_(separator) {}
     TCsvRow& operator<<(QByteArrayView text) {
-        if (fields_++) {
-            out_ += separator_;
-        }
+        Separate();
         AppendField(out_, text, separator_);
+        return *this;
+    }
+    // A field known to be one already: a number, a time, a text escaped before.
+    TCsvRow& Plain(QByteArrayView field) {
+        Separate();
+        out_.append(field);
         return *this;
     }
     TCsvRow& operator<<(const QString& text) { return *this << QByteArrayView(text.toUtf8()); }
@@ -447,12 +459,12 @@ public:
     TCsvRow& Number(qint64 value) {
         char digits[24];
         const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        return *this << QByteArrayView(digits, end - digits);
+        return Plain(QByteArrayView(digits, end - digits));
     }
     // Empty fields up to `count` in all, so that every row has the header's columns.
     void PadTo(int count) {
         while (fields_ < count) {
-            *this << QByteArrayView();
+            Plain(QByteArrayView());
         }
     }
     ~TCsvRow() { out_ += "\r\n"; }
@@ -460,6 +472,12 @@ public:
     TCsvRow& operator=(const TCsvRow&) = delete;
 
 private:
+    void Separate() {
+        if (fields_++) {
+            out_ += separator_;
+        }
+    }
+
     QByteArray& out_;
     char separator_;
     int fields_ = 0;
@@ -556,11 +574,11 @@ sqlite3* Connection(TRecordStore& store) {
 }
 
 // What the rows of the records need beside each record: the names, the kinds of step in words,
-// the report's way of writing numbers.
+// the report's way of writing numbers. The words are kept as CSV fields, escaped once here.
 struct TRecordWords {
     std::map<std::string, QByteArray, std::less<>> names;  // by pupil id
     QByteArray guest;
-    std::vector<std::pair<QByteArray, QByteArray>> steps;  // the kept key, the words
+    std::vector<std::pair<QByteArray, QByteArray>> steps;  // the kept key, the field
     char decimalPoint = '.';
     TSheetTime time;
 
@@ -619,9 +637,9 @@ void RecordRow(QByteArray& out, char separator, sqlite3_stmt* r, TRecordWords& w
     char* end = std::to_chars(std::begin(seconds), std::end(seconds) - 2, tenths / 10).ptr;
     *end++ = words.decimalPoint;
     *end++ = char('0' + tenths % 10);
-    row << QByteArrayView(seconds, end - seconds);
+    row.Plain(QByteArrayView(seconds, end - seconds));
     for (int i = 0; i < 3; ++i) {
-        row << words.Step(ColumnText(r, kStep0 + i));
+        row.Plain(words.Step(ColumnText(r, kStep0 + i)));
     }
     row.PadTo(kCsvColumnCount);
 }
@@ -639,16 +657,16 @@ void SummaryRow(QByteArray& out, char separator, const QLocale& locale, const TP
     row << locale.toString(p.HintsPerRiddle(), 'f', 2);
 }
 
-TRecordWords RecordWords(const TClassReport& report, const QLocale& locale) {
+TRecordWords RecordWords(const TClassReport& report, const QLocale& locale, char separator) {
     TRecordWords words;
     for (const TPupilSummary& pupil : report.pupils) {
-        words.names[pupil.id.toStdString()] = pupil.name.toUtf8();
+        words.names[pupil.id.toStdString()] = Field(pupil.name, separator);
     }
-    words.guest = GuestName().toUtf8();
+    words.guest = Field(GuestName(), separator);
     for (const riddle::TStepKind kind :
          {riddle::TStepKind::OneKind, riddle::TStepKind::PutIn, riddle::TStepKind::Compare,
           riddle::TStepKind::Try, riddle::TStepKind::Question}) {
-        words.steps.emplace_back(StepKindKey(kind).toUtf8(), StepKindTitle(kind).toUtf8());
+        words.steps.emplace_back(StepKindKey(kind).toUtf8(), Field(StepKindTitle(kind), separator));
     }
     words.decimalPoint = locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
     return words;
@@ -673,7 +691,7 @@ bool EachRecordRow(TRecordStore& store, const TClassReport& report, const QLocal
                  nullptr, nullptr);
     sqlite3_stmt* statement = nullptr;
     int status = sqlite3_prepare_v2(connection, kRecordQuery, -1, &statement, nullptr);
-    TRecordWords words = RecordWords(report, locale);
+    TRecordWords words = RecordWords(report, locale, separator);
     while (status == SQLITE_OK && (status = sqlite3_step(statement)) == SQLITE_ROW) {
         RecordRow(buffer, separator, statement, words);
         if (!write()) {
@@ -692,9 +710,7 @@ bool EachRecordRow(TRecordStore& store, const TClassReport& report, const QLocal
 }  // namespace
 
 QByteArray CsvField(const QString& text, char separator) {
-    QByteArray out;
-    AppendField(out, text.toUtf8(), separator);
-    return out;
+    return Field(text, separator);
 }
 
 bool WriteCsv(TRecordStore& store, const TClassReport& report, QIODevice& out,

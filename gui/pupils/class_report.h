@@ -81,9 +81,13 @@ QStringList ReportHeaderLines(const TClassReport& report, const QLocale& locale 
 // spoken now.
 QString PracticeSentence(const TPupilSummary& pupil);
 
+// What a report is made for: all of it, or the pupils alone (the CSV's summaries need no
+// symbols, whose sums cost the most).
+enum class TReportParts { All, Pupils };
+
 // The report as of `now` (milliseconds since 1970). Pupils taken off the list stay while they
 // have records.
-TClassReport BuildReport(TRecordStore& store, qint64 now);
+TClassReport BuildReport(TRecordStore& store, qint64 now, TReportParts parts = TReportParts::All);
 // The points of one pupil's chart by level, per day, or per week (from Monday) where the records
 // span more days than a chart has room to label; an empty id means the guest.
 std::vector<TProgressPoint> PupilProgress(TRecordStore& store, const QString& pupil);
