@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "command_line.h"
+#include "gui/i18n/languages.h"
 #include "gui/pupils/class_file.h"
 #include "gui/pupils/class_report.h"
 #include "gui/pupils/record_store.h"
@@ -18,23 +19,66 @@ namespace {
 constexpr const char* kUsage =
     "usage: vexorad-class export FILE\n"
     "       vexorad-class import DIR\n"
-    "       vexorad-class report --csv FILE | --pdf FILE\n"
+    "       vexorad-class report --csv FILE [--separator comma|semicolon] [--lang CODE]\n"
+    "       vexorad-class report --pdf FILE [--lang CODE]\n"
     "       vexorad-class --help | --version\n"
     "export writes every pupil and record of this computer's class book into one class file.\n"
     "import merges every *.vexorad-class file in DIR by record id, in one transaction; a file\n"
     "imported twice counts once, and a file that fails a check adds nothing.\n"
-    "report writes the class report as CSV (RFC 4180, UTF-8) or as PDF.\n"
+    "report writes the class report as CSV (RFC 4180, UTF-8) or as PDF, in Luxembourgish or\n"
+    "with --lang CODE in that language (%s). The CSV parts its fields as a\n"
+    "spreadsheet in the report's language expects (a semicolon where the decimal separator is\n"
+    "a comma, as in Luxembourgish), or as --separator says.\n"
     "The class book is the game's: records.sqlite in its data folder\n"
     "(~/.local/share/vexorad on Linux). Status: 0 done, 1 failed, 2 bad arguments.\n";
 
 void PrintUsage(std::FILE* out) {
-    std::fputs(kUsage, out);
+    std::fprintf(out, kUsage, qPrintable(LanguageCodesText()));
 }
 
 struct TCommand {
     enum { Export, Import, Csv, Pdf } kind;
     QString path;
+    TCsvSeparator separator = TCsvSeparator::Language;
+    QString language;  // the report's; empty for the game's own
 };
+
+std::optional<TCsvSeparator> SeparatorOf(const QString& name) {
+    if (name == QLatin1String("comma")) {
+        return TCsvSeparator::Comma;
+    }
+    if (name == QLatin1String("semicolon")) {
+        return TCsvSeparator::Semicolon;
+    }
+    return std::nullopt;
+}
+
+// report --csv FILE | --pdf FILE, then --separator (for the CSV) and --lang, each at most once.
+TParse ParseReport(const QStringList& args, TCommand& command) {
+    if (args.size() % 2 != 0) {
+        return TParse::Bad;
+    }
+    bool separated = false;
+    for (qsizetype i = 2; i + 1 < args.size(); i += 2) {
+        const QString& option = args[i];
+        const QString& value = args[i + 1];
+        const bool output = option == QLatin1String("--csv") || option == QLatin1String("--pdf");
+        if (output && i == 2 && !value.isEmpty()) {
+            command.kind = option == QLatin1String("--csv") ? TCommand::Csv : TCommand::Pdf;
+            command.path = value;
+        } else if (option == QLatin1String("--separator") && !separated && SeparatorOf(value)) {
+            separated = true;
+            command.separator = *SeparatorOf(value);
+        } else if (option == QLatin1String("--lang") && command.language.isEmpty() &&
+                   IsLanguage(value)) {
+            command.language = value;
+        } else {
+            return TParse::Bad;
+        }
+    }
+    return command.path.isEmpty() || (separated && command.kind != TCommand::Csv) ? TParse::Bad
+                                                                                  : TParse::Run;
+}
 
 TParse Parse(const QStringList& args, TCommand& command) {
     if (args.size() == 2 &&
@@ -45,22 +89,17 @@ TParse Parse(const QStringList& args, TCommand& command) {
         return TParse::Version;
     }
     if (args.size() == 3 && args[1] == QLatin1String("export") && !args[2].isEmpty()) {
-        command = {TCommand::Export, args[2]};
+        command.kind = TCommand::Export;
+        command.path = args[2];
         return TParse::Run;
     }
     if (args.size() == 3 && args[1] == QLatin1String("import") && !args[2].isEmpty()) {
-        command = {TCommand::Import, args[2]};
+        command.kind = TCommand::Import;
+        command.path = args[2];
         return TParse::Run;
     }
-    if (args.size() == 4 && args[1] == QLatin1String("report") && !args[3].isEmpty()) {
-        if (args[2] == QLatin1String("--csv")) {
-            command = {TCommand::Csv, args[3]};
-            return TParse::Run;
-        }
-        if (args[2] == QLatin1String("--pdf")) {
-            command = {TCommand::Pdf, args[3]};
-            return TParse::Run;
-        }
+    if (args.size() >= 4 && args[1] == QLatin1String("report")) {
+        return ParseReport(args, command);
     }
     return TParse::Bad;
 }
@@ -86,6 +125,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    if (!command.language.isEmpty()) {
+        SwitchLanguage(command.language);
+    }
     TRecordStore store(TRecordStore::DefaultPath());
     // School IT asks for the book by name: where there is none yet, this makes it, as a
     // teacher's setting up a class in the game would.
@@ -119,8 +161,9 @@ int main(int argc, char** argv) {
         }
         case TCommand::Csv: {
             QString error;
-            if (!WriteReportCsv(store, BuildReport(store, QDateTime::currentMSecsSinceEpoch()),
-                                command.path, &error)) {
+            const TClassReport report =
+                BuildReport(store, QDateTime::currentMSecsSinceEpoch(), TReportParts::Pupils);
+            if (!WriteReportCsv(store, report, command.path, &error, command.separator)) {
                 return Fail(QStringLiteral("cannot write %1: %2").arg(command.path, error));
             }
             return EXIT_SUCCESS;

@@ -2,9 +2,18 @@
 #include "gui/pupils/class_list_dialog.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
+#include <QStringDecoder>
+#include <QVBoxLayout>
 
 #include "gui/i18n/dialog_words.h"
 #include "gui/pupils/class_file.h"
@@ -16,6 +25,33 @@ namespace {
 
 QString GuestName() {
     return QCoreApplication::translate("TPupilsDesk", "Gaascht");
+}
+
+// A list of 1,000 names fits in far less; a larger file is no list of names.
+constexpr qint64 kMaxListBytes = 1024 * 1024;
+
+// One line of a list as a name: a spreadsheet's CSV quotes a name with a comma in it, and may
+// leave the separators of empty columns behind it.
+QString ListLine(QString line) {
+    line = line.trimmed();
+    if (line.startsWith(QChar(0xFEFF))) {
+        line.remove(0, 1);
+    }
+    while (line.endsWith(u';') || line.endsWith(u',') || line.endsWith(u'\t')) {
+        line.chop(1);
+    }
+    if (line.size() >= 2 && line.startsWith(u'"') && line.endsWith(u'"')) {
+        line = line.mid(1, line.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    }
+    return line;
+}
+
+// A file's text: UTF-8, or else what a spreadsheet on Windows writes (Latin-1 for the letters
+// of the names here).
+QString Decoded(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 }  // namespace
@@ -47,6 +83,27 @@ QString SelectedId(const QListWidget* list) {
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
+QStringList NamesOfList(const QString& text, const QStringList& known, int* refused) {
+    QStringList names;
+    QSet<QString> seen(known.begin(), known.end());
+    for (const QString& line : text.split(u'\n')) {
+        const QString candidate = ListLine(line);
+        if (candidate.isEmpty()) {
+            continue;
+        }
+        const std::optional<QString> name = CleanPupilName(candidate);
+        if (!name) {
+            if (refused) {
+                ++*refused;
+            }
+        } else if (!seen.contains(*name)) {
+            seen.insert(*name);
+            names << *name;
+        }
+    }
+    return names;
+}
+
 TClassListDialog::TClassListDialog(TPupilsDesk& desk, QWidget* parent)
     : QDialog(parent), desk_(desk), ui_(std::make_unique<Ui::TPupilsDesk>()) {
     ui_->setupUi(this);
@@ -61,6 +118,13 @@ TClassListDialog::TClassListDialog(TPupilsDesk& desk, QWidget* parent)
                                         .arg(QCoreApplication::translate("riddle", level.name)),
                                     level.number);
     }
+    openList = [this] {
+        //: Title of the file dialog where the teacher picks a list of names.
+        return QFileDialog::getOpenFileName(
+            this, QCoreApplication::translate("TPupilsDesk", "Lëscht vun Nimm"), QString(),
+            //: The kinds of file a list of names may be.
+            QCoreApplication::translate("TPupilsDesk", "Text oder CSV (*.txt *.csv)"));
+    };
     Refresh(QString());
     ShowPupil();
     Connect();
@@ -71,6 +135,7 @@ TClassListDialog::~TClassListDialog() = default;
 void TClassListDialog::Connect() {
     connect(ui_->lwClass, &QListWidget::currentRowChanged, this, [this] { ShowPupil(); });
     connect(ui_->btAdd, &QPushButton::clicked, this, [this] { Add(); });
+    connect(ui_->btAddList, &QPushButton::clicked, this, [this] { AddList(); });
     connect(ui_->btRename, &QPushButton::clicked, this, [this] { Rename(); });
     connect(ui_->btRemove, &QPushButton::clicked, this, [this] { Remove(); });
     connect(ui_->btUp, &QPushButton::clicked, this, [this] { Move(-1); });
@@ -120,6 +185,97 @@ void TClassListDialog::Add() {
     }
     if (const std::optional<QString> id = desk_.Store().AddPupil(*name)) {
         Refresh(*id);
+    }
+}
+
+std::optional<QString> TClassListDialog::ReadList() {
+    const QString path = openList();
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    QFile file(path);
+    // A FIFO or a device could hold the dialog: only a regular file is read.
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxListBytes ||
+        !file.open(QIODevice::ReadOnly)) {
+        //: The file the teacher picked cannot be read as a list of names.
+        desk_.Tell(
+            QCoreApplication::translate("TPupilsDesk", "Dës Datei ass keng Lëscht vun Nimm."),
+            true);
+        return std::nullopt;
+    }
+    return Decoded(file.read(kMaxListBytes));
+}
+
+void TClassListDialog::AddList() {
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgNameList"));
+    dialog.setWindowTitle(QCoreApplication::translate("TPupilsDesk", "Lëscht vun Nimm"));
+    auto* text = new QPlainTextEdit;
+    text->setObjectName(QStringLiteral("peNames"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btOk"));
+    //: Button: fills the list with the names of a text or CSV file.
+    QPushButton* fromFile =
+        buttons->addButton(QCoreApplication::translate("TPupilsDesk", "Aus enger Datei…"),
+                           QDialogButtonBox::ActionRole);
+    fromFile->setObjectName(QStringLiteral("btFromFile"));
+    connect(fromFile, &QPushButton::clicked, &dialog, [this, text] {
+        if (const std::optional<QString> list = ReadList()) {
+            text->setPlainText(*list);
+        }
+    });
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    //: Above the field where the teacher pastes the class's names.
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("TPupilsDesk",
+                                    "Ee Numm pro Linn. Eidel Linnen an Nimm, déi schonn op "
+                                    "der Lëscht stinn, ginn iwwersprongen.")));
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+    desk_.Ask().exec(dialog);
+    if (dialog.result() == QDialog::Accepted) {
+        AddNames(text->toPlainText());
+    }
+}
+
+void TClassListDialog::AddNames(const QString& list) {
+    QStringList known;
+    int listed = 0;
+    if (desk_.Store().State() == TRecordStore::TState::Open) {
+        // The removed count too: the class file this book exports must stay one that imports.
+        for (const TPupil& pupil : desk_.Store().Pupils(true)) {
+            known << pupil.name;
+            ++listed;
+        }
+    }
+    int refused = 0;
+    const QStringList names = NamesOfList(list, known, &refused);
+    if (listed + names.size() > kMaxClassFilePupils) {
+        //: The pasted list would make the class too large; nothing was added.
+        desk_.Tell(
+            QCoreApplication::translate(
+                "TPupilsDesk", "Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.")
+                .arg(kMaxClassFilePupils),
+            true);
+        return;
+    }
+    // The first names set the class up, as a name typed would.
+    if (!names.isEmpty() && desk_.MakeStore()) {
+        desk_.Store().InTransaction([&] {
+            return std::all_of(names.begin(), names.end(), [&](const QString& name) {
+                return desk_.Store().AddPupil(name).has_value();
+            });
+        });
+        Refresh(QString());
+    }
+    if (refused) {
+        //: After adding a list: %1 lines were no name (too long, or with control characters).
+        desk_.Tell(QCoreApplication::translate("TPupilsDesk",
+                                               "%1 Linne waren keng Nimm a goufen iwwersprongen.")
+                       .arg(refused),
+                   true);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +27,11 @@ void FillPupils(QListWidget* list, const std::vector<TPupil>& pupils, bool guest
 // The id kept in the selected item of a list FillPupils filled; empty without a selection.
 QString SelectedId(const QListWidget* list);
 
+// The names of a pasted list or a text or CSV file, one per line: each cleaned as a name the
+// teacher types (a CSV field's quotes taken off), empty lines, duplicates and names already in
+// `known` left out. `refused` counts the lines that are no name.
+QStringList NamesOfList(const QString& text, const QStringList& known, int* refused = nullptr);
+
 class TClassListDialog : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +39,9 @@ public:
     // the dialog. The book may not be there yet: the first pupil added makes it.
     explicit TClassListDialog(TPupilsDesk& desk, QWidget* parent = nullptr);
     ~TClassListDialog() override;
+
+    // The file dialog that picks a list of names; tests answer instead of a teacher.
+    std::function<QString()> openList;
 
 private:
     void Connect();
@@ -43,6 +52,13 @@ private:
     // A name the teacher types, starting from `text`; says why one is refused.
     std::optional<QString> AskName(const QString& text);
     void Add();
+    // Names pasted, or read from a file, one per line.
+    void AddList();
+    // The text of the list file the teacher picks; nothing when cancelled or unreadable.
+    std::optional<QString> ReadList();
+    // Adds the names of `list` that are new; refuses the whole list when the class would have
+    // more pupils than a class file holds.
+    void AddNames(const QString& list);
     void Rename();
     void Remove();
     void Move(int step);

@@ -6,14 +6,26 @@
 #include <QChart>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
+
+#include <sqlite3.h>
 
 #include "gui/pupils/export_file.h"
 #include "gui/pupils/progress_chart.h"
@@ -25,14 +37,13 @@
 namespace {
 
 constexpr qint64 kDay = 24 * 3600 * 1000LL;
+// A kind of step a pupil is told to practise: asked this often, and right less often than this.
+constexpr int kEnoughToSay = 3;
+constexpr int kGoodPercent = 80;
 
 QString GuestName() {
     //: The pupil "guest": whoever plays without choosing a name. Read by children 6 to 12.
     return QCoreApplication::translate("TPupilsDesk", "Gaascht");
-}
-
-QString PercentText(const TShare& share) {
-    return share.riddles ? QStringLiteral("%1 %").arg(share.Percent()) : QStringLiteral("–");
 }
 
 }  // namespace
@@ -66,8 +77,9 @@ QStringList ClassTableTitles() {
 }
 
 QStringList ClassTableRow(const TPupilSummary& p) {
+    const QLocale locale = ReportLocale();
     return {p.name,
-            QString::number(p.all.riddles),
+            locale.toString(p.all.riddles),
             PercentText(p.all),
             PercentText(p.levels[0]),
             PercentText(p.levels[1]),
@@ -75,7 +87,7 @@ QStringList ClassTableRow(const TPupilSummary& p) {
             PercentText(p.levels[3]),
             PercentText(p.last7),
             PercentText(p.last30),
-            QString::number(p.HintsPerRiddle(), 'f', 2)};
+            locale.toString(p.HintsPerRiddle(), 'f', 2)};
 }
 
 QStringList SymbolTableTitles() {
@@ -87,7 +99,7 @@ QStringList SymbolTableTitles() {
 }
 
 QStringList SymbolTableRow(const TSymbolMistakes& s) {
-    return {SymbolLookName(s.kind, s.color), QString::number(s.share.riddles),
+    return {SymbolLookName(s.kind, s.color), ReportLocale().toString(s.share.riddles),
             PercentText(s.share)};
 }
 
@@ -100,84 +112,236 @@ QStringList StepTableTitles() {
 }
 
 QStringList StepTableRow(const TStepMistakes& s) {
-    return {StepKindTitle(s.kind), QString::number(s.share.riddles), PercentText(s.share)};
+    return {StepKindTitle(s.kind), ReportLocale().toString(s.share.riddles), PercentText(s.share)};
 }
 
-TClassReport BuildReport(TRecordStore& store, qint64 now) {
+QLocale ReportLocale() {
+    //: Not shown: the locale whose numbers and dates the teacher's report and its CSV follow, as
+    //: QLocale reads it, the language code and the country (de_LU, fr_LU, en_GB, pt_PT).
+    return QLocale(QCoreApplication::translate("TClassReport", "lb_LU"));
+}
+
+QString PercentText(const TShare& share, const QLocale& locale) {
+    //: A share in per cent as the teacher's report writes it: %1 is the number. Put a space (in
+    //: French a narrow no-break space) before the sign where your language does: "33 %", "33%".
+    return share.riddles ? QCoreApplication::translate("TClassReport", "%1 %")
+                               .arg(locale.toString(share.Percent()))
+                         : QStringLiteral("–");
+}
+
+namespace {
+
+// The report reads these columns only, and all of them from this index, so that its sums never
+// read a board; in the order its grouping asks for, so that SQLite groups without sorting. Made by
+// the first report rather than with the book: a pupil's computer where nobody reports does not keep
+// it up at every riddle.
+bool MakeReportIndex(TRecordStore& store) {
+    QSqlQuery q(store.Database());
+    return q.exec(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS records_report ON records(pupil, level,"
+                       " verdicts, step0, step1, step2, at, hints, kind0, color0, kind1, color1,"
+                       " kind2, color2)"));
+}
+
+// The most often wrong first: the lowest share right, then the most asked.
+template <class T>
+void SortByMistakes(std::vector<T>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const T& a, const T& b) {
+        const qint64 left = qint64(a.share.right) * b.share.riddles;
+        const qint64 right = qint64(b.share.right) * a.share.riddles;
+        return left != right ? left < right : a.share.riddles > b.share.riddles;
+    });
+}
+
+// The pupils with records in the class list's order (those taken off it too), the guest last of
+// them, then the pupils on the list who have not played yet: they are part of the class too.
+void Order(TRecordStore& store, std::map<QString, TPupilSummary>& played, TClassReport& report) {
+    std::vector<TPupilSummary> idle;
+    for (const TPupil& pupil : store.Pupils(true)) {
+        const auto summary = played.find(pupil.id);
+        if (summary != played.end()) {
+            summary->second.id = pupil.id;
+            summary->second.name = pupil.name;
+            report.pupils.push_back(std::move(summary->second));
+            played.erase(summary);
+        } else if (!pupil.removed) {
+            idle.push_back({});
+            idle.back().id = pupil.id;
+            idle.back().name = pupil.name;
+        }
+    }
+    if (const auto guest = played.find(QString()); guest != played.end()) {
+        guest->second.name = GuestName();
+        report.pupils.push_back(std::move(guest->second));
+    }
+    report.pupils.insert(report.pupils.end(), idle.begin(), idle.end());
+}
+
+// Adds the riddles of one group to `share`, and to its right ones when `right`.
+void Count(TShare& share, int riddles, bool right) {
+    share.riddles += riddles;
+    share.right += right ? riddles : 0;
+}
+
+// The sums per pupil, level and period, and per kind of step, from one pass over the report's
+// index in its own order: SQLite groups the records by what tells them apart for the report,
+// and a group row stands for many records.
+void ReadGroups(TRecordStore& store, qint64 now, TClassReport& report) {
+    QSqlQuery q(store.Database());
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT pupil, level, verdicts, step0, step1, step2, count(*), sum(hints),"
+                       " min(at), max(at), sum(at >= ?), sum(at >= ?) FROM records"
+                       " GROUP BY pupil, level, verdicts, step0, step1, step2"));
+    q.addBindValue(now - 7 * kDay);
+    q.addBindValue(now - 30 * kDay);
+    q.exec();
+    std::map<QString, TPupilSummary> pupils;
+    std::map<QString, std::map<riddle::TStepKind, TShare>> steps;
+    while (q.next()) {
+        const QString id = q.value(0).toString();
+        TPupilSummary& pupil = pupils[id];
+        const int level = q.value(1).toInt();
+        const int verdicts = q.value(2).toInt();
+        const bool right = verdicts == TRiddleRecord::kAllRight;
+        const int riddles = q.value(6).toInt();
+        Count(pupil.all, riddles, right);
+        if (level >= 1 && level <= int(pupil.levels.size())) {
+            Count(pupil.levels[level - 1], riddles, right);
+        }
+        Count(pupil.last7, q.value(10).toInt(), right);
+        Count(pupil.last30, q.value(11).toInt(), right);
+        pupil.hints += q.value(7).toInt();
+        const qint64 first = q.value(8).toLongLong();
+        report.first = report.first ? std::min(report.first, first) : first;
+        report.last = std::max(report.last, q.value(9).toLongLong());
+        // Bit i of the verdicts is symbol i's answer; a board the working could not read has
+        // no step for it.
+        for (int i = 0; i < 3; ++i) {
+            if (const std::optional<riddle::TStepKind> kind =
+                    StepKindOfKey(q.value(3 + i).toString())) {
+                Count(steps[id][*kind], riddles, (verdicts >> i) & 1);
+            }
+        }
+    }
+    std::map<riddle::TStepKind, TShare> all;
+    for (auto& [id, kinds] : steps) {
+        for (const auto& [kind, share] : kinds) {
+            pupils[id].steps.push_back({kind, share});
+            all[kind].riddles += share.riddles;
+            all[kind].right += share.right;
+        }
+        SortByMistakes(pupils[id].steps);
+    }
+    for (const auto& [kind, share] : all) {
+        report.steps.push_back({kind, share});
+    }
+    SortByMistakes(report.steps);
+    Order(store, pupils, report);
+}
+
+// Each riddle asks three symbols; bit i of the verdicts is symbol i's answer. One grouping per
+// symbol, each on one number that holds the look and the verdict, which SQLite sorts fastest.
+void ReadSymbols(TRecordStore& store, TClassReport& report) {
+    constexpr int kColorBits = 24;
+    std::map<std::pair<int, int>, TShare> looks;
+    for (int i = 0; i < 3; ++i) {
+        QSqlQuery q(store.Database());
+        q.setForwardOnly(true);
+        // The symbol's number is ours, not outside input.
+        q.exec(QStringLiteral("SELECT ((kind%1 << %2 | color%1) << 1) | ((verdicts >> %1) & 1),"
+                              " count(*) FROM records WHERE kind%1 IS NOT NULL AND color%1 IS NOT"
+                              " NULL GROUP BY 1")
+                   .arg(i)
+                   .arg(kColorBits));
+        while (q.next()) {
+            const qint64 key = q.value(0).toLongLong();
+            const int color = int((key >> 1) & ((1 << kColorBits) - 1));
+            Count(looks[{int(key >> (kColorBits + 1)), color}], q.value(1).toInt(), key & 1);
+        }
+    }
+    for (const auto& [look, share] : looks) {
+        report.symbols.push_back({look.first, look.second, share});
+    }
+    SortByMistakes(report.symbols);
+}
+
+}  // namespace
+
+TClassReport BuildReport(TRecordStore& store, qint64 now, TReportParts parts) {
     TClassReport report;
+    report.made = now;
     if (store.State() != TRecordStore::TState::Open) {
         return report;
     }
-    QSqlQuery q(store.Database());
-    q.setForwardOnly(true);
-    // One pass over the records, grouped by pupil; names and order from the class list.
-    q.prepare(
-        // Grouped first, joined after: the grouping reads only the index by pupil.
-        QStringLiteral("SELECT s.*, p.name FROM (SELECT pupil, count(*), sum(verdicts = 15),"
-                       " sum(level = 1), sum(level = 1 AND verdicts = 15),"
-                       " sum(level = 2), sum(level = 2 AND verdicts = 15),"
-                       " sum(level = 3), sum(level = 3 AND verdicts = 15),"
-                       " sum(level = 4), sum(level = 4 AND verdicts = 15),"
-                       " sum(at >= ?), sum(at >= ? AND verdicts = 15),"
-                       " sum(at >= ?), sum(at >= ? AND verdicts = 15), sum(hints)"
-                       " FROM records GROUP BY pupil) s LEFT JOIN pupils p ON p.id = s.pupil"
-                       " ORDER BY s.pupil IS NULL, p.position, p.name"));
-    for (const qint64 since : {now - 7 * kDay, now - 7 * kDay, now - 30 * kDay, now - 30 * kDay}) {
-        q.addBindValue(since);
-    }
-    q.exec();
-    std::map<QString, bool> seen;
-    while (q.next()) {
-        TPupilSummary pupil;
-        pupil.id = q.value(0).toString();
-        pupil.name = pupil.id.isEmpty() ? GuestName() : q.value(16).toString();
-        pupil.all = {q.value(1).toInt(), q.value(2).toInt()};
-        for (int level = 0; level < 4; ++level) {
-            pupil.levels[level] = {q.value(3 + 2 * level).toInt(), q.value(4 + 2 * level).toInt()};
-        }
-        pupil.last7 = {q.value(11).toInt(), q.value(12).toInt()};
-        pupil.last30 = {q.value(13).toInt(), q.value(14).toInt()};
-        pupil.hints = q.value(15).toInt();
-        seen[pupil.id] = true;
-        report.pupils.push_back(std::move(pupil));
-    }
-    // Pupils on the list who have not played yet are part of the class too.
-    std::vector<TPupilSummary> idle;
-    for (const TPupil& pupil : store.Pupils()) {
-        if (!seen.count(pupil.id)) {
-            TPupilSummary summary;
-            summary.id = pupil.id;
-            summary.name = pupil.name;
-            idle.push_back(summary);
-        }
-    }
-    report.pupils.insert(report.pupils.end(), idle.begin(), idle.end());
-
-    // Each riddle asks three symbols; bit i of the verdicts is symbol i's answer.
-    q.exec(
-        QStringLiteral("SELECT kind, color, count(*), sum(ok) FROM ("
-                       " SELECT kind0 kind, color0 color, verdicts & 1 ok FROM records"
-                       " UNION ALL SELECT kind1, color1, (verdicts >> 1) & 1 FROM records"
-                       " UNION ALL SELECT kind2, color2, (verdicts >> 2) & 1 FROM records)"
-                       " GROUP BY kind, color ORDER BY 1.0 * sum(ok) / count(*), count(*) DESC"));
-    while (q.next()) {
-        report.symbols.push_back(
-            {q.value(0).toInt(), q.value(1).toInt(), {q.value(2).toInt(), q.value(3).toInt()}});
-    }
-    // The same by the step that finds each symbol; a board the working could not read has none.
-    q.exec(
-        QStringLiteral("SELECT step, count(*), sum(ok) FROM ("
-                       " SELECT step0 step, verdicts & 1 ok FROM records"
-                       " UNION ALL SELECT step1, (verdicts >> 1) & 1 FROM records"
-                       " UNION ALL SELECT step2, (verdicts >> 2) & 1 FROM records)"
-                       " WHERE step IS NOT NULL"
-                       " GROUP BY step ORDER BY 1.0 * sum(ok) / count(*), count(*) DESC, step"));
-    while (q.next()) {
-        if (const std::optional<riddle::TStepKind> kind = StepKindOfKey(q.value(0).toString())) {
-            report.steps.push_back({*kind, {q.value(1).toInt(), q.value(2).toInt()}});
-        }
+    // A book that cannot take the index (a read-only copy) is reported all the same, slower.
+    MakeReportIndex(store);
+    report.className = BoundedName(store.Meta(QLatin1String(kClassNameKey)).value_or(QString()));
+    ReadGroups(store, now, report);
+    if (parts == TReportParts::All) {
+        ReadSymbols(store, report);
     }
     return report;
+}
+
+QString PracticeSentence(const TPupilSummary& pupil) {
+    if (pupil.all.riddles == 0) {
+        //: In a pupil's page of the teacher's report, for the talk with the parents: %1 is the
+        //: child's name.
+        return QCoreApplication::translate("TClassReport", "%1 huet nach keng Rätsele gemaach.")
+            .arg(pupil.name);
+    }
+    // The kind of step that goes wrong most, once it has been asked often enough to say so.
+    const auto weak = std::find_if(pupil.steps.begin(), pupil.steps.end(), [](const auto& s) {
+        return s.share.riddles >= kEnoughToSay && s.share.Percent() < kGoodPercent;
+    });
+    if (weak == pupil.steps.end()) {
+        //: In a pupil's page of the teacher's report, for the talk with the parents, as a
+        //: primary teacher would say it: %1 is the child's name.
+        return QCoreApplication::translate(
+                   "TClassReport",
+                   "%1 mécht dat schonn gutt. Eng méi schwéier Stuf kann elo eng schéin "
+                   "Erausfuerderung sinn.")
+            .arg(pupil.name);
+    }
+    switch (weak->kind) {
+        case riddle::TStepKind::OneKind:
+            //: What the child could practise, for the talk with the parents (%1: the name).
+            return QCoreApplication::translate(
+                       "TClassReport",
+                       "%1 kann nach üben, eng Rei mat just enger Zort Zeechen ze léisen (3 "
+                       "gläich Zeeche maachen 12, also ass eent 4).")
+                .arg(pupil.name);
+        case riddle::TStepKind::PutIn:
+            //: What the child could practise, for the talk with the parents (%1: the name).
+            return QCoreApplication::translate(
+                       "TClassReport",
+                       "%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, "
+                       "fir dat lescht Zeechen ze fannen.")
+                .arg(pupil.name);
+        case riddle::TStepKind::Compare:
+            //: What the child could practise, for the talk with the parents (%1: the name).
+            return QCoreApplication::translate(
+                       "TClassReport",
+                       "%1 kann nach üben, zwou Reien ze vergläichen: Wat huet déi eng méi, a wéi "
+                       "vill méi ass hir Zomm?")
+                .arg(pupil.name);
+        case riddle::TStepKind::Try:
+        case riddle::TStepKind::Question:
+            break;
+    }
+    //: What the child could practise, for the talk with the parents (%1: the name).
+    return QCoreApplication::translate(
+               "TClassReport",
+               "%1 kann nach üben, d'Zifferen eng no der anerer ze probéieren an all Rei "
+               "nozerechnen.")
+        .arg(pupil.name);
+}
+
+bool ProgressByWeek(qint64 first, qint64 last) {
+    // Two weeks of days still label one by one under a chart.
+    constexpr qint64 kDaysLabelled = 14;
+    return (last - first) / kDay + 1 > kDaysLabelled;
 }
 
 std::vector<TProgressPoint> PupilProgress(TRecordStore& store, const QString& pupil) {
@@ -185,182 +349,615 @@ std::vector<TProgressPoint> PupilProgress(TRecordStore& store, const QString& pu
     if (store.State() != TRecordStore::TState::Open) {
         return points;
     }
+    const QVariant id = pupil.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(pupil);
     QSqlQuery q(store.Database());
     q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT min(at), max(at) FROM records WHERE pupil IS ?"));
+    q.addBindValue(id);
+    if (!q.exec() || !q.next() || q.value(0).isNull()) {
+        return points;
+    }
+    const bool week = ProgressByWeek(q.value(0).toLongLong(), q.value(1).toLongLong());
+    // 1970-01-01 was a Thursday: weeks start four days later, on a Monday.
+    const qint64 length = week ? 7 * kDay : kDay;
+    const qint64 start = week ? 4 * kDay : 0;
+    // Only the points the chart draws leave SQLite: one per period and level.
     q.prepare(
-        QStringLiteral("SELECT at / ? * ?, level, count(*), sum(verdicts = 15) FROM records"
-                       " WHERE pupil IS ? GROUP BY 1, 2 ORDER BY 1, 2"));
-    q.addBindValue(kDay);
-    q.addBindValue(kDay);
-    q.addBindValue(pupil.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(pupil));
+        QStringLiteral("SELECT (at - ?) / ? * ? + ?, level, count(*), sum(verdicts = 15)"
+                       " FROM records WHERE pupil IS ? GROUP BY 1, 2 ORDER BY 1, 2"));
+    for (const qint64 value : {start, length, length, start}) {
+        q.addBindValue(value);
+    }
+    q.addBindValue(id);
     q.exec();
     while (q.next()) {
         points.push_back({q.value(0).toLongLong(),
                           q.value(1).toInt(),
-                          {q.value(2).toInt(), q.value(3).toInt()}});
+                          {q.value(2).toInt(), q.value(3).toInt()},
+                          week});
     }
     return points;
 }
 
-QByteArray CsvField(const QString& text) {
-    QString field = text;
-    // A spreadsheet runs a cell that starts so as a formula; a name from a class file must not.
-    if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field[0]) &&
-        !(field[0] == u'-' && field.size() > 1 && field[1].isDigit())) {
-        field.prepend(u'\'');
+char CsvSeparatorChar(TCsvSeparator separator, const QLocale& locale) {
+    switch (separator) {
+        case TCsvSeparator::Comma:
+            return ',';
+        case TCsvSeparator::Semicolon:
+            return ';';
+        case TCsvSeparator::Language:
+            break;
     }
-    if (field.contains(u',') || field.contains(u'"') || field.contains(u'\r') ||
-        field.contains(u'\n')) {
-        field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        field = u'"' + field + u'"';
-    }
-    return field.toUtf8();
+    // A spreadsheet that reads "0,5" as a number cannot part fields by commas too.
+    return locale.decimalPoint() == QStringLiteral(",") ? ';' : ',';
 }
 
 namespace {
 
-void CsvRow(QByteArray& out, const QStringList& fields) {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i) {
-            out += ',';
-        }
-        out += CsvField(fields[i]);
-    }
-    out += "\r\n";
+// Whether a spreadsheet would run a cell that starts with `text` as a formula; a name from a
+// class file must not. A negative number stays a number.
+bool LooksLikeFormula(QByteArrayView text) {
+    return !text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text[0]) &&
+           !(text[0] == '-' && text.size() > 1 && text[1] >= '0' && text[1] <= '9');
 }
 
-QString Iso(qint64 ms) {
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate);
+bool NeedsQuotes(QByteArrayView text, char separator) {
+    return std::any_of(text.begin(), text.end(), [separator](char c) {
+        return c == '"' || c == '\r' || c == '\n' || c == separator;
+    });
 }
+
+// Appends one field of UTF-8 text. Most fields (ids, numbers, times) need neither quotes nor a
+// mark: those are copied as they are.
+void AppendField(QByteArray& out, QByteArrayView text, char separator) {
+    const bool formula = LooksLikeFormula(text);
+    const bool quoted = NeedsQuotes(text, separator);
+    if (!formula && !quoted) {
+        out.append(text);
+        return;
+    }
+    if (quoted) {
+        out += '"';
+    }
+    if (formula) {
+        out += '\'';
+    }
+    for (const char c : text) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    if (quoted) {
+        out += '"';
+    }
+}
+
+QByteArray Field(const QString& text, char separator) {
+    QByteArray out;
+    AppendField(out, text.toUtf8(), separator);
+    return out;
+}
+
+// Builds one row field by field.
+class TCsvRow {
+public:
+    TCsvRow(QByteArray& out, char separator) : out_(out), separator_(separator) {}
+    TCsvRow& operator<<(QByteArrayView text) {
+        Separate();
+        AppendField(out_, text, separator_);
+        return *this;
+    }
+    // A field known to be one already: a number, a time, a text escaped before.
+    TCsvRow& Plain(QByteArrayView field) {
+        Separate();
+        out_.append(field);
+        return *this;
+    }
+    TCsvRow& operator<<(const QString& text) { return *this << QByteArrayView(text.toUtf8()); }
+    TCsvRow& operator<<(const char* text) { return *this << QByteArrayView(text); }
+    TCsvRow& Number(qint64 value) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        return Plain(QByteArrayView(digits, end - digits));
+    }
+    // Empty fields up to `count` in all, so that every row has the header's columns.
+    void PadTo(int count) {
+        while (fields_ < count) {
+            Plain(QByteArrayView());
+        }
+    }
+    ~TCsvRow() { out_ += "\r\n"; }
+    TCsvRow(const TCsvRow&) = delete;
+    TCsvRow& operator=(const TCsvRow&) = delete;
+
+private:
+    void Separate() {
+        if (fields_++) {
+            out_ += separator_;
+        }
+    }
+
+    QByteArray& out_;
+    char separator_;
+    int fields_ = 0;
+};
+
+// The columns' names stay the same in every language, so that a sheet of formulas built on
+// them reads every teacher's file.
+constexpr const char* kCsvColumns[] = {
+    "row",          "pupil_id",        "pupil",         "record_id",       "computer",
+    "time",         "level",           "shapes",        "colors",          "sheet",
+    "answer1",      "answer2",         "answer3",       "answer_row",      "right1",
+    "right2",       "right3",          "right_row",     "hints",           "seconds",
+    "step1",        "step2",           "step3",         "riddles",         "share_right",
+    "share_level1", "share_level2",    "share_level3",  "share_level4",    "riddles_7_days",
+    "share_7_days", "riddles_30_days", "share_30_days", "hints_per_riddle"};
+constexpr int kCsvColumnCount = int(std::size(kCsvColumns));
+constexpr int kCsvRecordColumns = 23;  // up to step3
 
 QString Share(const TShare& share) {
     return share.riddles ? QString::number(share.Percent()) : QString();
 }
 
+// Local time, in the one form every spreadsheet reads as a date and time ("2026-12-25 08:05:09").
+// The records come in the order of time: the offset from UTC is asked of the time zone once a
+// quarter of an hour (no zone changes its offset within one), and the digits written here.
+class TSheetTime {
+public:
+    QByteArrayView operator()(qint64 ms) {
+        const qint64 quarter = ms / kQuarter;
+        if (quarter != quarter_) {
+            quarter_ = quarter;
+            offset_ = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc() * qint64(1000);
+        }
+        const qint64 local = ms + offset_;
+        const qint64 days = local >= 0 ? local / kDay : (local - kDay + 1) / kDay;
+        const QDate date = QDate(1970, 1, 1).addDays(days);
+        const int seconds = int((local - days * kDay) / 1000);
+        Put(0, date.year(), 4);
+        Put(5, date.month(), 2);
+        Put(8, date.day(), 2);
+        Put(11, seconds / 3600, 2);
+        Put(14, seconds / 60 % 60, 2);
+        Put(17, seconds % 60, 2);
+        text_[4] = text_[7] = '-';
+        text_[10] = ' ';
+        text_[13] = text_[16] = ':';
+        return QByteArrayView(text_, sizeof text_);
+    }
+
+private:
+    static constexpr qint64 kQuarter = 15 * 60 * 1000;
+    void Put(int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10) {
+            text_[at + i] = char('0' + value % 10);
+        }
+    }
+    qint64 quarter_ = -1;
+    qint64 offset_ = 0;
+    char text_[19] = {};
+};
+
+// The columns the CSV reads of each record, straight from SQLite as it keeps them (UTF-8): a
+// school's book passes through no conversion but the one into the file.
+enum TRecordColumn {
+    kId,
+    kComputer,
+    kPupil,
+    kAt,
+    kLevel,
+    kShapes,
+    kColors,
+    kSheet,
+    kAnswers,
+    kVerdicts,
+    kHints,
+    kSeconds,
+    kStep0
+};
+constexpr const char* kRecordQuery =
+    "SELECT id, computer, pupil, at, level, shapes, colors, sheet, answers, verdicts, hints,"
+    " seconds, step0, step1, step2 FROM records ORDER BY at, rowid";
+
+QByteArrayView ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
+}
+
+// The connection under Qt's, which Qt's SQLite driver hands out for this.
+sqlite3* Connection(TRecordStore& store) {
+    const QVariant handle = store.Database().driver()->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+               ? *static_cast<sqlite3* const*>(handle.constData())
+               : nullptr;
+}
+
+// What the rows of the records need beside each record: the names, the kinds of step in words,
+// the report's way of writing numbers. The words are kept as CSV fields, escaped once here.
+struct TRecordWords {
+    std::map<std::string, QByteArray, std::less<>> names;  // by pupil id
+    QByteArray guest;
+    std::vector<std::pair<QByteArray, QByteArray>> steps;  // the kept key, the field
+    char decimalPoint = '.';
+    TSheetTime time;
+
+    QByteArrayView Name(QByteArrayView id) const {
+        const auto name = names.find(std::string_view(id.data(), std::size_t(id.size())));
+        return name != names.end() ? QByteArrayView(name->second) : QByteArrayView(guest);
+    }
+    QByteArrayView Step(QByteArrayView key) const {
+        for (const auto& [kept, words] : steps) {
+            if (kept == key) {
+                return words;
+            }
+        }
+        return {};
+    }
+};
+
+// The four answers as the class book joins them: parted by line breaks, a backslash escaping a
+// break or itself.
+std::array<QByteArray, 4> SplitAnswers(QByteArrayView joined) {
+    std::array<QByteArray, 4> answers;
+    std::size_t field = 0;
+    for (qsizetype i = 0; i < joined.size() && field < answers.size(); ++i) {
+        if (joined[i] == '\n') {
+            ++field;
+        } else if (joined[i] == '\\' && i + 1 < joined.size()) {
+            ++i;
+            answers[field] += joined[i] == 'n' ? '\n' : joined[i];
+        } else {
+            answers[field] += joined[i];
+        }
+    }
+    return answers;
+}
+
+void RecordRow(QByteArray& out, char separator, sqlite3_stmt* r, TRecordWords& words) {
+    TCsvRow row(out, separator);
+    const QByteArrayView pupil = ColumnText(r, kPupil);
+    row << "record" << pupil << words.Name(pupil) << ColumnText(r, kId) << ColumnText(r, kComputer)
+        << words.time(sqlite3_column_int64(r, kAt));
+    row.Number(sqlite3_column_int(r, kLevel))
+        .Number(sqlite3_column_int(r, kShapes))
+        .Number(sqlite3_column_int(r, kColors));
+    row << ColumnText(r, kSheet);
+    for (const QByteArray& answer : SplitAnswers(ColumnText(r, kAnswers))) {
+        row << QByteArrayView(answer);
+    }
+    const int verdicts = sqlite3_column_int(r, kVerdicts);
+    for (int i = 0; i < 4; ++i) {
+        row.Number((verdicts >> i) & 1);
+    }
+    row.Number(sqlite3_column_int(r, kHints));
+    // Seconds to a tenth, with the decimal separator of the report's language.
+    const qint64 tenths = std::llround(sqlite3_column_double(r, kSeconds) * 10);
+    char seconds[24];
+    char* end = std::to_chars(std::begin(seconds), std::end(seconds) - 2, tenths / 10).ptr;
+    *end++ = words.decimalPoint;
+    *end++ = char('0' + tenths % 10);
+    row.Plain(QByteArrayView(seconds, end - seconds));
+    for (int i = 0; i < 3; ++i) {
+        row.Plain(words.Step(ColumnText(r, kStep0 + i)));
+    }
+    row.PadTo(kCsvColumnCount);
+}
+
+void SummaryRow(QByteArray& out, char separator, const QLocale& locale, const TPupilSummary& p) {
+    TCsvRow row(out, separator);
+    row << "summary" << p.id << p.name;
+    row.PadTo(kCsvRecordColumns);
+    row.Number(p.all.riddles) << Share(p.all);
+    for (const TShare& level : p.levels) {
+        row << Share(level);
+    }
+    row.Number(p.last7.riddles) << Share(p.last7);
+    row.Number(p.last30.riddles) << Share(p.last30);
+    row << locale.toString(p.HintsPerRiddle(), 'f', 2);
+}
+
+TRecordWords RecordWords(const TClassReport& report, const QLocale& locale, char separator) {
+    TRecordWords words;
+    for (const TPupilSummary& pupil : report.pupils) {
+        words.names[pupil.id.toStdString()] = Field(pupil.name, separator);
+    }
+    words.guest = Field(GuestName(), separator);
+    for (const riddle::TStepKind kind :
+         {riddle::TStepKind::OneKind, riddle::TStepKind::PutIn, riddle::TStepKind::Compare,
+          riddle::TStepKind::Try, riddle::TStepKind::Question}) {
+        words.steps.emplace_back(StepKindKey(kind).toUtf8(), Field(StepKindTitle(kind), separator));
+    }
+    words.decimalPoint = locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
+    return words;
+}
+
+// Hands each record's row to `write`, oldest first; false with `error` set when the records
+// could not be read.
+bool EachRecordRow(TRecordStore& store, const TClassReport& report, const QLocale& locale,
+                   char separator, QByteArray& buffer, const std::function<bool()>& write,
+                   QString* error) {
+    sqlite3* connection = Connection(store);
+    if (!connection) {
+        if (error) {
+            *error = QStringLiteral("the class book is not open");
+        }
+        return false;
+    }
+    // In the index's order the records come oldest first without being sorted in memory first,
+    // whatever the size of the book. Made by the first that reads them so; a read-only book is
+    // read all the same.
+    sqlite3_exec(connection, "CREATE INDEX IF NOT EXISTS records_by_time ON records(at)", nullptr,
+                 nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    int status = sqlite3_prepare_v2(connection, kRecordQuery, -1, &statement, nullptr);
+    TRecordWords words = RecordWords(report, locale, separator);
+    while (status == SQLITE_OK && (status = sqlite3_step(statement)) == SQLITE_ROW) {
+        RecordRow(buffer, separator, statement, words);
+        if (!write()) {
+            break;
+        }
+        status = SQLITE_OK;
+    }
+    const bool read = status == SQLITE_DONE || status == SQLITE_ROW || status == SQLITE_OK;
+    if (!read && error) {
+        *error = QString::fromUtf8(sqlite3_errmsg(connection));
+    }
+    sqlite3_finalize(statement);
+    return read;
+}
+
 }  // namespace
 
-QByteArray ReportCsv(TRecordStore& store, const TClassReport& report) {
-    QByteArray out;
-    CsvRow(out, {QStringLiteral("row"),
-                 QStringLiteral("pupil_id"),
-                 QStringLiteral("pupil"),
-                 QStringLiteral("record_id"),
-                 QStringLiteral("computer"),
-                 QStringLiteral("time"),
-                 QStringLiteral("level"),
-                 QStringLiteral("shapes"),
-                 QStringLiteral("colors"),
-                 QStringLiteral("sheet"),
-                 QStringLiteral("board"),
-                 QStringLiteral("answer1"),
-                 QStringLiteral("answer2"),
-                 QStringLiteral("answer3"),
-                 QStringLiteral("answer_row"),
-                 QStringLiteral("right1"),
-                 QStringLiteral("right2"),
-                 QStringLiteral("right3"),
-                 QStringLiteral("right_row"),
-                 QStringLiteral("hints"),
-                 QStringLiteral("seconds"),
-                 QStringLiteral("step1"),
-                 QStringLiteral("step2"),
-                 QStringLiteral("step3"),
-                 QStringLiteral("riddles"),
-                 QStringLiteral("share_right"),
-                 QStringLiteral("share_level1"),
-                 QStringLiteral("share_level2"),
-                 QStringLiteral("share_level3"),
-                 QStringLiteral("share_level4"),
-                 QStringLiteral("riddles_7_days"),
-                 QStringLiteral("share_7_days"),
-                 QStringLiteral("riddles_30_days"),
-                 QStringLiteral("share_30_days"),
-                 QStringLiteral("hints_per_riddle")});
-    std::map<QString, QString> names;
-    for (const TPupilSummary& pupil : report.pupils) {
-        names[pupil.id] = pupil.name;
+QByteArray CsvField(const QString& text, char separator) {
+    return Field(text, separator);
+}
+
+bool WriteCsv(TRecordStore& store, const TClassReport& report, QIODevice& out,
+              TCsvSeparator separator, QString* error) {
+    if (store.State() != TRecordStore::TState::Open) {
+        return false;
     }
-    for (const TRiddleRecord& r : store.Records()) {
-        QStringList row{QStringLiteral("record"),
-                        r.pupil,
-                        names.count(r.pupil) ? names[r.pupil] : GuestName(),
-                        r.id,
-                        r.computer,
-                        Iso(r.at),
-                        QString::number(r.level),
-                        QString::number(int(r.shapes)),
-                        QString::number(int(r.colors)),
-                        r.sheet,
-                        r.board};
-        for (const QString& answer : r.answers) {
-            row << answer;
+    const QLocale locale = ReportLocale();
+    const char sep = CsvSeparatorChar(separator, locale);
+    // The mark tells a spreadsheet that the file is UTF-8, so that "Zoé" stays "Zoé".
+    QByteArray buffer("\xEF\xBB\xBF");
+    {
+        TCsvRow header(buffer, sep);
+        for (const char* column : kCsvColumns) {
+            header << column;
         }
-        for (int i = 0; i < 4; ++i) {
-            row << QString::number((r.verdicts >> i) & 1);
+    }
+    constexpr qsizetype kChunk = 64 * 1024;
+    bool written = true;
+    const auto flush = [&](qsizetype least) {
+        if (buffer.size() >= least) {
+            errno = 0;
+            written = written && out.write(buffer) == buffer.size();
+            buffer.truncate(0);
+            // A file device loses the system's reason on the way (a full disk, a file too
+            // large): it is taken where the write failed.
+            if (!written && error && error->isEmpty()) {
+                *error = errno ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
+            }
         }
-        row << QString::number(r.hints) << QString::number(r.seconds, 'f', 1);
-        // Worked out again from the board: the same as the store keeps.
-        for (const std::optional<riddle::TStepKind>& step : FindingSteps(r.board)) {
-            row << (step ? StepKindKey(*step) : QString());
-        }
-        for (int i = 0; i < 11; ++i) {
-            row << QString();
-        }
-        CsvRow(out, row);
+        return written;
+    };
+    if (!EachRecordRow(
+            store, report, locale, sep, buffer, [&] { return flush(kChunk); }, error)) {
+        return false;
     }
     for (const TPupilSummary& p : report.pupils) {
-        QStringList row{QStringLiteral("summary"), p.id, p.name};
-        for (int i = 0; i < 21; ++i) {
-            row << QString();
-        }
-        row << QString::number(p.all.riddles) << Share(p.all);
-        for (const TShare& level : p.levels) {
-            row << Share(level);
-        }
-        row << QString::number(p.last7.riddles) << Share(p.last7)
-            << QString::number(p.last30.riddles) << Share(p.last30)
-            << QString::number(p.HintsPerRiddle(), 'f', 2);
-        CsvRow(out, row);
+        SummaryRow(buffer, sep, locale, p);
     }
-    return out;
+    return flush(0);
+}
+
+QByteArray ReportCsv(TRecordStore& store, const TClassReport& report, TCsvSeparator separator) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    WriteCsv(store, report, bytes, separator);
+    return bytes.data();
 }
 
 namespace {
 
-void DrawRow(QPainter& painter, qreal y, const std::vector<qreal>& columns, const QStringList& row,
-             qreal lineHeight, bool bold) {
-    QFont font = painter.font();
-    font.setBold(bold);
-    painter.setFont(font);
-    for (qsizetype c = 0; c < row.size() && c < qsizetype(columns.size()); ++c) {
-        const qreal right = c + 1 < qsizetype(columns.size()) ? columns[c + 1] : columns[c] + 80;
-        painter.drawText(QRectF(columns[c], y, right - columns[c] - 2, lineHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, row[c]);
-    }
-    font.setBold(false);
-    painter.setFont(font);
+QString DateText(qint64 ms, const QLocale& locale) {
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(ms).date(), QLocale::ShortFormat);
 }
 
-// Draws rows[0] as the header, then the other rows, on as many pages as they need; returns
-// the y below the last row.
-qreal DrawTable(QPdfWriter& pdf, QPainter& painter, qreal y, const std::vector<qreal>& columns,
-                const std::vector<QStringList>& rows, qreal lineHeight, qreal bottom) {
-    const auto header = [&] {
-        DrawRow(painter, y, columns, rows[0], lineHeight, true);
-        y += lineHeight;
-        painter.drawLine(QPointF(columns.front(), y), QPointF(columns.back() + 80, y));
-    };
-    header();
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        if (y + lineHeight > bottom) {
-            pdf.newPage();
-            y = 0;
-            header();
-        }
-        DrawRow(painter, y, columns, rows[r], lineHeight, false);
-        y += lineHeight;
+}  // namespace
+
+QStringList ReportHeaderLines(const TClassReport& report, const QLocale& locale) {
+    QStringList lines;
+    if (!report.className.isEmpty()) {
+        //: In the header of the teacher's report: %1 is the class's name as the teacher gave it.
+        lines << QCoreApplication::translate("TClassReport", "Klass: %1").arg(report.className);
     }
-    return y;
+    lines << (report.first
+                  //: In the header of the teacher's report: the dates of the first and the last
+                  //: riddle it counts.
+                  ? QCoreApplication::translate("TClassReport", "Rätselen vum %1 bis den %2")
+                        .arg(DateText(report.first, locale), DateText(report.last, locale))
+                  //: In the header of the teacher's report, before any pupil has played.
+                  : QCoreApplication::translate("TClassReport", "Nach keng Rätselen."));
+    //: In the header of the teacher's report: the day it was made.
+    lines << QCoreApplication::translate("TClassReport", "Gemaach den %1")
+                 .arg(DateText(report.made, locale));
+    return lines;
+}
+
+namespace {
+
+// Draws the page's pieces from the top down, each below the one before.
+class TPdfPages {
+public:
+    TPdfPages(QPdfWriter& pdf, QPainter& painter) : pdf_(pdf), painter_(painter) {
+        page_ = painter.viewport();
+        body_ = QFont(QStringLiteral("DejaVu Sans"));
+        body_.setPixelSize(11);
+        painter_.setFont(body_);
+    }
+    qreal Width() const { return page_.width(); }
+    qreal Left() const { return page_.height() - y_; }
+    qreal Y() const { return y_; }
+
+    void NewPage() {
+        pdf_.newPage();
+        y_ = 0;
+    }
+    // Keeps `height` together on one page.
+    void Room(qreal height) {
+        if (y_ > 0 && y_ + height > page_.height()) {
+            NewPage();
+        }
+    }
+    void Title(const QString& title, const QStringList& lines) {
+        QFont font = body_;
+        font.setPixelSize(18);
+        font.setBold(true);
+        Text(title, font, 26);
+        for (const QString& line : lines) {
+            Text(line, body_, kLine);
+        }
+        y_ += kLine;
+    }
+    // One paragraph, wrapped to the page's width.
+    void Paragraph(const QString& text, bool bold = false) {
+        QFont font = body_;
+        font.setBold(bold);
+        painter_.setFont(font);
+        const QRectF box =
+            painter_.boundingRect(QRectF(0, 0, Width(), page_.height()), Qt::TextWordWrap, text);
+        Room(box.height());
+        painter_.drawText(QRectF(0, y_, Width(), box.height()), Qt::TextWordWrap, text);
+        y_ += box.height() + 4;
+        painter_.setFont(body_);
+    }
+    // rows[0] as the header, then the other rows, on as many pages as they need; each column's
+    // text cut to fit its width.
+    void Table(const std::vector<qreal>& columns, const std::vector<QStringList>& rows) {
+        Room(3 * kLine);
+        const auto header = [&] {
+            Row(columns, rows[0], true);
+            painter_.drawLine(QPointF(0, y_), QPointF(Width(), y_));
+        };
+        header();
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            if (y_ + kLine > page_.height()) {
+                NewPage();
+                header();
+            }
+            Row(columns, rows[r], false);
+        }
+        y_ += kLine;
+    }
+    // A chart drawn as vectors by its own scene, in the page's width and `height`.
+    void Chart(QChart* chart, qreal height) {
+        Room(height);
+        QGraphicsScene scene;
+        scene.addItem(chart);
+        const QSizeF size(Width(), height);
+        chart->setGeometry(QRectF(QPointF(0, 0), size));
+        scene.render(&painter_, QRectF(QPointF(0, y_), size), QRectF(QPointF(0, 0), size));
+        scene.removeItem(chart);
+        y_ += height;
+    }
+
+private:
+    static constexpr qreal kLine = 16;
+
+    void Text(const QString& text, const QFont& font, qreal height) {
+        painter_.setFont(font);
+        painter_.drawText(QRectF(0, y_, Width(), height), Qt::AlignLeft | Qt::AlignVCenter,
+                          painter_.fontMetrics().elidedText(text, Qt::ElideRight, int(Width())));
+        painter_.setFont(body_);
+        y_ += height;
+    }
+    void Row(const std::vector<qreal>& columns, const QStringList& row, bool bold) {
+        QFont font = body_;
+        font.setBold(bold);
+        painter_.setFont(font);
+        for (qsizetype c = 0; c < row.size() && c < qsizetype(columns.size()); ++c) {
+            const qreal right = c + 1 < qsizetype(columns.size()) ? columns[c + 1] : Width();
+            const qreal width = right - columns[c] - 3;
+            painter_.drawText(
+                QRectF(columns[c], y_, width, kLine), Qt::AlignLeft | Qt::AlignVCenter,
+                painter_.fontMetrics().elidedText(row[c], Qt::ElideRight, int(width)));
+        }
+        painter_.setFont(body_);
+        y_ += kLine;
+    }
+
+    QPdfWriter& pdf_;
+    QPainter& painter_;
+    QRectF page_;
+    QFont body_;
+    qreal y_ = 0;
+};
+
+void DrawClass(TPdfPages& pages, const TClassReport& report, const QLocale& locale) {
+    //: The teacher's report of the whole class ("class register").
+    pages.Title(QCoreApplication::translate("TClassReport", "Klassebuch"),
+                ReportHeaderLines(report, locale));
+    std::vector<QStringList> rows{ClassTableTitles()};
+    for (const TPupilSummary& p : report.pupils) {
+        rows.push_back(ClassTableRow(p));
+    }
+    // The name gets what the nine numbers leave.
+    const qreal name = pages.Width() - 9 * 42;
+    std::vector<qreal> columns{0};
+    for (int c = 0; c < 9; ++c) {
+        columns.push_back(name + 42 * c);
+    }
+    pages.Table(columns, rows);
+    std::vector<QStringList> symbols{SymbolTableTitles()};
+    for (std::size_t i = 0; i < report.symbols.size() && i < 8; ++i) {
+        symbols.push_back(SymbolTableRow(report.symbols[i]));
+    }
+    pages.Table({0, 220, 290}, symbols);
+    std::vector<QStringList> steps{StepTableTitles()};
+    for (const TStepMistakes& step : report.steps) {
+        steps.push_back(StepTableRow(step));
+    }
+    pages.Table({0, 220, 290}, steps);
+}
+
+// One page for a talk with the parents.
+void DrawPupil(TPdfPages& pages, TRecordStore& store, const TClassReport& report,
+               const TPupilSummary& p, const QLocale& locale) {
+    pages.NewPage();
+    pages.Title(p.name, ReportHeaderLines(report, locale));
+    const QStringList titles = ClassTableTitles();
+    std::vector<QStringList> shares{{QString(), titles[1], titles[2]}};
+    const auto share = [&](const QString& what, const TShare& s) {
+        shares.push_back({what, locale.toString(s.riddles), PercentText(s, locale)});
+    };
+    for (int level = 0; level < 4; ++level) {
+        share(titles[3 + level], p.levels[level]);
+    }
+    share(titles[7], p.last7);
+    share(titles[8], p.last30);
+    //: In a pupil's page of the teacher's report: the row of all the pupil's riddles.
+    share(QCoreApplication::translate("TClassReport", "Zesummen"), p.all);
+    pages.Table({0, 220, 290}, shares);
+    //: In a pupil's page of the teacher's report: how many hints ("Tipp") per riddle.
+    pages.Paragraph(QCoreApplication::translate("TClassReport", "Hëllef pro Rätsel: %1")
+                        .arg(locale.toString(p.HintsPerRiddle(), 'f', 2)));
+    if (!p.steps.empty()) {
+        std::vector<QStringList> steps{StepTableTitles()};
+        for (const TStepMistakes& step : p.steps) {
+            steps.push_back(StepTableRow(step));
+        }
+        pages.Table({0, 220, 290}, steps);
+    }
+    //: In a pupil's page of the teacher's report, above the sentence on what to practise.
+    pages.Paragraph(QCoreApplication::translate("TClassReport", "Fir weider ze üben:"), true);
+    pages.Paragraph(PracticeSentence(p));
+    if (p.all.riddles > 0) {
+        std::unique_ptr<QChart> chart(ProgressChart(PupilProgress(store, p.id), QString()));
+        pages.Chart(chart.get(), std::max<qreal>(pages.Left() - 4, 220));
+    }
 }
 
 }  // namespace
@@ -378,71 +975,37 @@ bool WriteReportPdf(TRecordStore& store, const TClassReport& report, const QStri
         pdf.setCreator(QStringLiteral("Vexorad"));
         pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         QPainter painter(&pdf);
-        const QRectF page = painter.viewport();
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(9);
-        painter.setFont(font);
-        const qreal line = 13;
-        QFont title = font;
-        title.setPixelSize(16);
-        title.setBold(true);
-        painter.setFont(title);
-        //: The teacher's report of the whole class ("class register").
-        painter.drawText(QRectF(0, 0, page.width(), 24), Qt::AlignLeft,
-                         QCoreApplication::translate("TClassReport", "Klassebuch"));
-        painter.setFont(font);
-        std::vector<QStringList> rows{ClassTableTitles()};
+        TPdfPages pages(pdf, painter);
+        const QLocale locale = ReportLocale();
+        DrawClass(pages, report, locale);
         for (const TPupilSummary& p : report.pupils) {
-            rows.push_back(ClassTableRow(p));
-        }
-        const std::vector<qreal> columns{0, 120, 170, 215, 260, 305, 350, 395, 440, 485};
-        qreal y = DrawTable(pdf, painter, 30, columns, rows, line, page.height());
-        // The symbols that go wrong most.
-        std::vector<QStringList> symbols{SymbolTableTitles()};
-        for (std::size_t i = 0; i < report.symbols.size() && i < 8; ++i) {
-            symbols.push_back(SymbolTableRow(report.symbols[i]));
-        }
-        if (y + 3 * line > page.height()) {
-            pdf.newPage();
-            y = 0;
-        }
-        y = DrawTable(pdf, painter, y + line, {0, 200, 260}, symbols, line, page.height());
-        // The kinds of step that go wrong most.
-        std::vector<QStringList> steps{StepTableTitles()};
-        for (const TStepMistakes& step : report.steps) {
-            steps.push_back(StepTableRow(step));
-        }
-        if (y + 3 * line > page.height()) {
-            pdf.newPage();
-            y = 0;
-        }
-        DrawTable(pdf, painter, y + line, {0, 200, 260}, steps, line, page.height());
-
-        // One chart per pupil, two to a page, drawn as vectors by the chart's own scene.
-        const QSizeF chartSize(page.width(), page.height() / 2 - 10);
-        int onPage = 0;
-        for (const TPupilSummary& p : report.pupils) {
-            if (p.all.riddles == 0) {
-                continue;
-            }
-            if (onPage % 2 == 0) {
-                pdf.newPage();
-            }
-            std::unique_ptr<QChart> chart(ProgressChart(PupilProgress(store, p.id), p.name));
-            QGraphicsScene scene;
-            scene.addItem(chart.get());
-            chart->setGeometry(QRectF(QPointF(0, 0), chartSize));
-            const qreal top = (onPage % 2) * (chartSize.height() + 20);
-            scene.render(&painter, QRectF(QPointF(0, top), chartSize),
-                         QRectF(QPointF(0, 0), chartSize));
-            scene.removeItem(chart.get());
-            ++onPage;
+            DrawPupil(pages, store, report, p, locale);
         }
     }
     return WriteExportFile(path, bytes.data(), error);
 }
 
 bool WriteReportCsv(TRecordStore& store, const TClassReport& report, const QString& path,
-                    QString* error) {
-    return WriteExportFile(path, ReportCsv(store, report), error);
+                    QString* error, TCsvSeparator separator) {
+    // Only a regular file, or a name where there is none yet, is replaced: never a device or a
+    // FIFO. The rows go to a file beside it, which takes the name only once written whole.
+    const QFileInfo target(path);
+    QString why;
+    if (target.exists() && !target.isFile()) {
+        why = QStringLiteral("it is no regular file");
+    } else {
+        QSaveFile file(path);
+        // Unbuffered: the rows come in large pieces, and a write that fails says why at once.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            why = file.errorString();
+        } else if (!WriteCsv(store, report, file, separator, &why)) {
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            why = file.errorString();
+        }
+    }
+    if (!why.isEmpty() && error) {
+        *error = why;
+    }
+    return why.isEmpty();
 }

@@ -1,10 +1,11 @@
 // The teacher's report: per pupil the riddles, the share right overall, per level and lately,
-// and the hints; per pupil the share right over time; the symbols and the kinds of step that go
-// wrong most. With its
-// exports as CSV (RFC 4180) and as a vector PDF.
+// the hints and the kinds of step that go wrong; per pupil the share right over time; the
+// symbols and the kinds of step that go wrong most in the class. With its exports as CSV
+// (RFC 4180) and as a vector PDF. Every sum is SQLite's, over the report's one covering index.
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "riddle/explanation.h"
 
+class QIODevice;
 class TRecordStore;
 
 struct TShare {
@@ -19,6 +21,13 @@ struct TShare {
     int right = 0;
     // Whole per cent, or -1 before any riddle.
     int Percent() const { return riddles ? (200 * right + riddles) / (2 * riddles) : -1; }
+};
+
+// How often a symbol found by one kind of step in its riddle's working was asked and answered
+// wrong.
+struct TStepMistakes {
+    riddle::TStepKind kind = riddle::TStepKind::OneKind;
+    TShare share;  // riddles counts the symbols asked, right those answered right
 };
 
 struct TPupilSummary {
@@ -30,6 +39,7 @@ struct TPupilSummary {
     TShare last30;
     int hints = 0;
     double HintsPerRiddle() const { return all.riddles ? double(hints) / all.riddles : 0; }
+    std::vector<TStepMistakes> steps;  // the pupil's own, the most often wrong first
 };
 
 // How often a symbol's digit was asked and answered wrong, by its look.
@@ -39,35 +49,65 @@ struct TSymbolMistakes {
     TShare share;  // riddles counts the times asked, right the times answered right
 };
 
-// How often a symbol found by one kind of step in its riddle's working was asked and answered
-// wrong.
-struct TStepMistakes {
-    riddle::TStepKind kind = riddle::TStepKind::OneKind;
-    TShare share;  // riddles counts the symbols asked, right those answered right
-};
-
-// The share right of one pupil on one day at one level.
+// The share right of one pupil in one day or week at one level.
 struct TProgressPoint {
-    qint64 day = 0;  // milliseconds since 1970 at the start of the day (UTC)
+    qint64 day = 0;  // milliseconds since 1970 at the start of the day or week (UTC)
     int level = 1;
     TShare share;
+    bool week = false;  // the point counts a week rather than a day
 };
 
 struct TClassReport {
+    QString className;                     // as the teacher named it; may be empty
+    qint64 first = 0;                      // the times of the first and the last record
+    qint64 last = 0;                       // (both 0 without records)
+    qint64 made = 0;                       // when the report was made
     std::vector<TPupilSummary> pupils;     // the class list's order, the guest last
     std::vector<TSymbolMistakes> symbols;  // the most often wrong first
     std::vector<TStepMistakes> steps;      // the most often wrong first
 };
 
+// The meta key of the class's name in the class book.
+inline constexpr const char* kClassNameKey = "class-name";
+
+// The locale of the language spoken now, which the report's numbers and dates follow.
+QLocale ReportLocale();
+// A share as the report's language writes it ("33 %", "33%"), or a dash before any riddle.
+QString PercentText(const TShare& share, const QLocale& locale = ReportLocale());
+// Under the report's title, in the language spoken now: the class's name (when it has one), the
+// dates of the first and the last riddle, and the day the report was made.
+QStringList ReportHeaderLines(const TClassReport& report, const QLocale& locale = ReportLocale());
+// The sentence for the parents' talk on what `pupil` could practise next, in the language
+// spoken now.
+QString PracticeSentence(const TPupilSummary& pupil);
+
+// What a report is made for: all of it, or the pupils alone (the CSV's summaries need no
+// symbols, whose sums cost the most).
+enum class TReportParts { All, Pupils };
+
 // The report as of `now` (milliseconds since 1970). Pupils taken off the list stay while they
 // have records.
-TClassReport BuildReport(TRecordStore& store, qint64 now);
-// The points of one pupil's chart, by day and level; an empty id means the guest.
+TClassReport BuildReport(TRecordStore& store, qint64 now, TReportParts parts = TReportParts::All);
+// The points of one pupil's chart by level, per day, or per week (from Monday) where the records
+// span more days than a chart has room to label; an empty id means the guest.
 std::vector<TProgressPoint> PupilProgress(TRecordStore& store, const QString& pupil);
+// Whether a chart of records from `first` to `last` counts by week rather than by day.
+bool ProgressByWeek(qint64 first, qint64 last);
+
+// The separator of a CSV file's fields: what a spreadsheet in the report's language expects
+// (a semicolon where the decimal separator is a comma), or one the teacher chose.
+enum class TCsvSeparator { Language, Comma, Semicolon };
+char CsvSeparatorChar(TCsvSeparator separator, const QLocale& locale = ReportLocale());
 
 // One row per record, then one per pupil summary, under one header row; RFC 4180 (CRLF, quoted
-// where needed), UTF-8. A field that a spreadsheet would take for a formula gets a leading '.
-QByteArray ReportCsv(TRecordStore& store, const TClassReport& report);
+// where needed), UTF-8 with a byte-order mark, numbers and kinds of step as the report's
+// language writes them. A field that a spreadsheet would take for a formula gets a leading '.
+// Written to `out` as the records are read, so that a school's book never sits in memory whole;
+// false with `error` set when a record could not be read or a write failed.
+bool WriteCsv(TRecordStore& store, const TClassReport& report, QIODevice& out,
+              TCsvSeparator separator = TCsvSeparator::Language, QString* error = nullptr);
+QByteArray ReportCsv(TRecordStore& store, const TClassReport& report,
+                     TCsvSeparator separator = TCsvSeparator::Language);
 
 // The class table as the report shows it, in the language spoken now: the column titles, and
 // one pupil's row under them.
@@ -83,14 +123,16 @@ QStringList StepTableRow(const TStepMistakes& step);
 // A symbol's look in words ("Krees, rout"), in the language spoken now.
 QString SymbolLookName(int kind, int color);
 
-// Writes ReportCsv to `path`, whole or not at all; false with `error` set when it cannot.
+// Writes the CSV to `path`, whole or not at all; false with `error` set when it cannot.
 bool WriteReportCsv(TRecordStore& store, const TClassReport& report, const QString& path,
-                    QString* error);
+                    QString* error, TCsvSeparator separator = TCsvSeparator::Language);
 
-// One CSV field as RFC 4180 writes it.
-QByteArray CsvField(const QString& text);
+// One CSV field as RFC 4180 writes it, between fields parted by `separator`.
+QByteArray CsvField(const QString& text, char separator = ',');
 
-// The report as PDF with vector text and charts, written whole or not at all; false with
-// `error` set when it cannot be written. Needs a QApplication (the charts are Qt Charts).
+// The report as PDF with vector text and charts: a header (the class, the records' dates, the
+// day it was made), the class's tables, then one page per pupil for a talk with the parents;
+// written whole or not at all; false with `error` set when it cannot be written. Needs a
+// QApplication (the charts are Qt Charts).
 bool WriteReportPdf(TRecordStore& store, const TClassReport& report, const QString& path,
                     QString* error);

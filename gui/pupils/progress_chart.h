@@ -8,6 +8,8 @@
 
 class QChart;
 
-// A new chart (the caller owns it) titled `title`. Levels differ by colour and by dash pattern,
-// so that the chart reads in black and white too.
+// A new chart (the caller owns it) titled `title`: one marked point per day or week that has
+// records, one label under each day or week from the first to the last (every n-th of a long
+// span). Levels differ by colour and by dash pattern, so that the chart reads in black and white
+// too.
 QChart* ProgressChart(const std::vector<TProgressPoint>& points, const QString& title);

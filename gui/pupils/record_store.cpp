@@ -169,7 +169,7 @@ const TColumn<TPupil> kPupilColumns[] = {
     {"id", [](const TPupil& p) { return QVariant(p.id); },
      [](TPupil& p, const QVariant& v) { p.id = v.toString(); }},
     {"name", [](const TPupil& p) { return QVariant(p.name); },
-     [](TPupil& p, const QVariant& v) { p.name = v.toString(); }},
+     [](TPupil& p, const QVariant& v) { p.name = BoundedName(v.toString()); }},
     {"position", [](const TPupil& p) { return QVariant(p.position); },
      [](TPupil& p, const QVariant& v) { p.position = v.toInt(); }},
     {"renamed_at", [](const TPupil& p) { return QVariant(p.renamedAt); },
@@ -265,6 +265,17 @@ void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
 }
 
 }  // namespace
+
+QString BoundedName(const QString& name) {
+    if (name.size() <= kPupilNameLength) {
+        return name;
+    }
+    qsizetype end = 0;
+    for (int count = 0; count < kPupilNameLength && end < name.size(); ++count) {
+        end += name[end].isHighSurrogate() && end + 1 < name.size() ? 2 : 1;
+    }
+    return name.left(end);
+}
 
 TRecordStore::TRecordStore(QString path) : path_(std::move(path)) {
     static std::atomic<int> count{0};

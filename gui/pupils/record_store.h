@@ -11,6 +11,12 @@
 
 #include "gui/pupils/riddle_record.h"
 
+// The longest name the class list takes, in characters.
+inline constexpr int kPupilNameLength = 60;
+// `name` cut to kPupilNameLength characters (never inside one): a name any program of the user
+// could have written into the file is bounded before anything lays it out.
+QString BoundedName(const QString& name);
+
 class TRecordStore {
 public:
     enum class TState {

@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -64,6 +67,25 @@ TReportDialog::TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* pa
     chart_->setObjectName(QStringLiteral("cvProgress"));
     chart_->setMinimumSize(480, 260);
     chart_->setRenderHint(QPainter::Antialiasing);
+    className_ = new QLineEdit;
+    className_->setObjectName(QStringLiteral("leClassName"));
+    className_->setMaxLength(kPupilNameLength);
+    className_->setText(store_.Meta(QLatin1String(kClassNameKey)).value_or(QString()));
+    //: Where the teacher may name the class ("3e année", "Cycle 2.1"), for the report's header.
+    className_->setPlaceholderText(tr("z. B. Cycle 2.1"));
+    header_ = new QLabel;
+    header_->setObjectName(QStringLiteral("lbHeader"));
+    separator_ = new QComboBox;
+    separator_->setObjectName(QStringLiteral("cbSeparator"));
+    //: How the CSV parts its fields: as a spreadsheet in the report's language expects (%1 is
+    //: that separator, ; or ,).
+    separator_->addItem(tr("Wéi d'Sprooch et wëll (%1)")
+                            .arg(QLatin1Char(CsvSeparatorChar(TCsvSeparator::Language))),
+                        int(TCsvSeparator::Language));
+    //: The CSV's fields parted by commas.
+    separator_->addItem(tr("Komma (,)"), int(TCsvSeparator::Comma));
+    //: The CSV's fields parted by semicolons.
+    separator_->addItem(tr("Semikolon (;)"), int(TCsvSeparator::Semicolon));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     NameButtons(*buttons);
@@ -84,8 +106,16 @@ TReportDialog::TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* pa
             &TReportDialog::ImportFolder);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(pupil_, &QComboBox::currentIndexChanged, this, &TReportDialog::ShowChart);
+    connect(className_, &QLineEdit::editingFinished, this, &TReportDialog::SetClassName);
 
     auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    //: Label of the field where the teacher names the class.
+    form->addRow(tr("Klass:"), className_);
+    //: Label of the choice of how the CSV parts its fields (for a spreadsheet).
+    form->addRow(tr("Trennzeechen am CSV:"), separator_);
+    layout->addLayout(form);
+    layout->addWidget(header_);
     layout->addWidget(table_);
     auto* chartRow = new QHBoxLayout;
     chartRow->addWidget(chart_, 2);
@@ -106,6 +136,7 @@ TReportDialog::TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* pa
 
 void TReportDialog::Refresh() {
     report_ = BuildReport(store_, QDateTime::currentMSecsSinceEpoch());
+    header_->setText(ReportHeaderLines(report_).join(u'\n'));
     std::vector<QStringList> rows;
     for (const TPupilSummary& p : report_.pupils) {
         rows.push_back(ClassTableRow(p));
@@ -136,13 +167,21 @@ void TReportDialog::ShowChart() {
     delete old;
 }
 
+void TReportDialog::SetClassName() {
+    const QString name = className_->text().simplified();
+    if (name != report_.className && store_.SetMeta(QLatin1String(kClassNameKey), name)) {
+        Refresh();
+    }
+}
+
 void TReportDialog::SaveCsv() {
     const QString path = desk_.Ask().saveFile(tr("Als CSV späicheren"), tr("CSV (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
     QString error;
-    if (!WriteReportCsv(store_, report_, path, &error)) {
+    if (!WriteReportCsv(store_, report_, path, &error,
+                        TCsvSeparator(separator_->currentData().toInt()))) {
         desk_.Tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
     }
 }

@@ -8,6 +8,8 @@
 
 class QChartView;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QTableWidget;
 class TPupilsDesk;
 class TRecordStore;
@@ -24,6 +26,7 @@ public:
 private:
     void Refresh();
     void ShowChart();
+    void SetClassName();
     void SaveCsv();
     void SavePdf();
     void ExportClassFile();
@@ -37,4 +40,7 @@ private:
     QTableWidget* steps_;
     QComboBox* pupil_;
     QChartView* chart_;
+    QLineEdit* className_;
+    QLabel* header_;
+    QComboBox* separator_;
 };

@@ -8,7 +8,9 @@ on() { XDG_DATA_HOME=$work/$1 "${@:2}"; }
 
 "$tool" --help | grep -q '^usage: vexorad-class export FILE' || fail "--help"
 for bad in "" "export" "import" "report" "report --csv" "report --xml x" "frobnicate x" \
-           "export a b"; do
+           "export a b" "report --csv x --separator tab" "report --pdf x --separator comma" \
+           "report --csv x --lang xx" "report --csv x --lang" "report --lang en --csv x" \
+           "report --csv x --lang en --lang de"; do
     # shellcheck disable=SC2086
     "$tool" $bad >/dev/null 2>"$work/err"
     [ $? -eq 2 ] || fail "'$bad' is no call, yet it did not exit 2"
@@ -32,7 +34,15 @@ on teacher "$tool" import "$work/nowhere" 2>/dev/null
 [ $? -eq 1 ] || fail "a missing folder must give status 1"
 
 on teacher "$tool" report --csv "$work/class.csv" || fail "csv"
-head -1 "$work/class.csv" | grep -q '^row,pupil_id,pupil,record_id' || fail "csv header"
+# Luxembourgish writes "0,5": a spreadsheet in it parts fields by semicolons.
+head -1 "$work/class.csv" | grep -q $'^\xEF\xBB\xBFrow;pupil_id;pupil;record_id' || fail "csv header"
+on teacher "$tool" report --csv "$work/comma.csv" --separator comma || fail "csv with commas"
+head -1 "$work/comma.csv" | grep -q $'^\xEF\xBB\xBFrow,pupil_id,pupil,record_id' ||
+    fail "csv header with commas"
+on teacher "$tool" report --csv "$work/english.csv" --lang en || fail "csv in English"
+head -1 "$work/english.csv" | grep -q $'^\xEF\xBB\xBFrow,pupil_id,' || fail "English parts by commas"
+on teacher "$tool" report --pdf "$work/english.pdf" --lang en || fail "pdf in English"
+pdftotext "$work/english.pdf" - | grep -q "Class book" || fail "the English PDF is not English"
 [ "$(head -1 "$work/class.csv" | tail -c 2 | od -An -c | tr -d ' ')" = '\r\n' ] || fail "no CRLF"
 on teacher "$tool" report --pdf "$work/class.pdf" || fail "pdf"
 pdftotext "$work/class.pdf" - | grep -q Klassebuch || fail "the PDF says nothing"

@@ -75,7 +75,7 @@ XDG_DATA_HOME="$scratch/data" "$root/games/vexorad-class" import "$scratch/no-cl
     "$root/games/$(basename "$check")" pupils) || fail "the installed game did not load its pupils"
 XDG_DATA_HOME="$scratch/data" "$root/games/vexorad-class" report --csv "$scratch/class.csv" \
     || fail "the installed vexorad-class cannot read the class book"
-[ "$(grep -c '^record,' "$scratch/class.csv")" = 1 ] || fail "the riddle played was not recorded"
+[ "$(grep -c '^record;' "$scratch/class.csv")" = 1 ] || fail "the riddle played was not recorded"
 # Without its module, or with one that cannot be loaded (cut short, of another machine, no
 # plugin, a plugin of something else), the game plays on: no box, and at most one line on stderr.
 module="$root/$libdir/vexorad/modules/vexorad-pupils.so"

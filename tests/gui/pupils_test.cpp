@@ -2,6 +2,7 @@
 // report and its exports, the desk on the real window's host, and the plugin the game loads.
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,11 +11,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPluginLoader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -24,8 +30,11 @@
 
 #include "gui/base/settings_store.h"
 #include "gui/game/game_module.h"
+#include "gui/i18n/languages.h"
 #include "gui/pupils/class_file.h"
+#include "gui/pupils/class_list_dialog.h"
 #include "gui/pupils/class_report.h"
+#include "gui/pupils/progress_chart.h"
 #include "gui/pupils/pupils_desk.h"
 #include "gui/pupils/record_steps.h"
 #include "gui/pupils/teacher_pin.h"
@@ -818,18 +827,21 @@ private slots:
                  (QStringList{QStringLiteral("Bekannt Zuelen asetzen"), QStringLiteral("5"),
                               QStringLiteral("20 %")}));
 
-        // The CSV gives each record's steps, as the working names them; the oldest record first.
+        // The CSV gives each record's steps in the report's words, the oldest record first; in
+        // Luxembourgish with semicolons between the fields and a comma in the numbers.
         const QList<QByteArray> lines = ReportCsv(store, report).split('\n');
-        const QList<QByteArray> titles = lines[0].trimmed().split(',');
+        const QList<QByteArray> titles = lines[0].trimmed().split(';');
         const qsizetype step1 = titles.indexOf("step1");
         QVERIFY(step1 > 0);
         QCOMPARE(titles.mid(step1, 3), (QList<QByteArray>{"step1", "step2", "step3"}));
-        // After the seconds, before the summary's eleven columns (the board holds commas).
-        const QByteArray summaryColumns(11, ',');
-        QVERIFY(lines[1].trimmed().endsWith(",14.0,,," + summaryColumns));
-        QVERIFY2(lines[2].trimmed().endsWith(",9.0,put-in,one-kind,put-in" + summaryColumns),
+        // After the seconds, before the summary's eleven columns.
+        const QByteArray summaryColumns(11, ';');
+        QVERIFY2(lines[1].trimmed().endsWith(";14,0;;;" + summaryColumns), lines[1].constData());
+        QVERIFY2(lines[2].trimmed().endsWith(";9,0;Bekannt Zuelen asetzen;Eng Zort an enger Rei;"
+                                             "Bekannt Zuelen asetzen" +
+                                             summaryColumns),
                  lines[2].constData());
-        QCOMPARE(lines[7].trimmed().split(',').size(), titles.size());  // the pupil's summary
+        QCOMPARE(lines[7].trimmed().split(';').size(), titles.size());  // the pupil's summary
 
         // The PDF has the table, as text.
         const QString pdf = folder.Dir() + "/report.pdf";
@@ -1566,9 +1578,14 @@ private slots:
             QVERIFY(report.symbols[i - 1].share.right * report.symbols[i].share.riddles <=
                     report.symbols[i].share.right * report.symbols[i - 1].share.riddles);
         }
-        const std::vector<TProgressPoint> progress = PupilProgress(store, lena);
-        QCOMPARE(progress.size(), std::size_t(4));
-        QCOMPARE(progress.back().day % kDay, 0);
+        // Forty days of records count by week, each from its Monday.
+        int counted = 0;
+        for (const TProgressPoint& point : PupilProgress(store, lena)) {
+            QVERIFY(point.week);
+            QCOMPARE(point.day % (7 * kDay), 4 * kDay);
+            counted += point.share.riddles;
+        }
+        QCOMPARE(counted, 4);
     }
 
     void csvFieldsAsRfc4180_data() {
@@ -1596,7 +1613,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             store.Record(vexorad::testing::Record(store, lena, i));
         }
-        const QByteArray csv = ReportCsv(store, BuildReport(store, 0));
+        const QByteArray csv = ReportCsv(store, BuildReport(store, 0), TCsvSeparator::Comma);
         QVERIFY(csv.endsWith("\r\n"));
         const QList<QByteArray> lines = csv.split('\n');
         QCOMPARE(lines.size(), 1 + 3 + 1 + 1);
@@ -1676,7 +1693,7 @@ private slots:
         f.pins = {"1234"};
         f.Item("mGameClassBook")->trigger();
         QCOMPARE(saved.size(), 3);
-        QVERIFY(Bytes(out.Dir() + "/class.csv").contains("summary,"));
+        QVERIFY(Bytes(out.Dir() + "/class.csv").contains("summary;"));
         QVERIFY(Bytes(out.Dir() + "/class.pdf").startsWith("%PDF-"));
         QCOMPARE(ReadClassFile(out.Dir() + "/class.vexorad-class").file.records.size(),
                  std::size_t(3));
@@ -2006,6 +2023,466 @@ private slots:
             QVERIFY2(store.Error().contains(QStringLiteral("no regular file")),
                      qPrintable(store.Error()));
         }
+    }
+
+    // Choosing through "Spiller…" as a child does: a click on the name, then OK (or a double
+    // click). Each riddle played after a choice goes to the pupil the title names.
+    void switchingThePlayerIsCertain_data() {
+        QTest::addColumn<QStringList>("choices");  // "-" plays a riddle, "start" shows one
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("a riddle after each")
+            << QStringList{"Tom", "-", "Mia", "-", "Lena", "-"} << false;
+        QTest::newRow("three in a row, then a riddle")
+            << QStringList{"Tom", "Mia", "Lena", "-"} << false;
+        QTest::newRow("back and forth")
+            << QStringList{"Tom", "-", "Lena", "Tom", "-", "-"} << false;
+        QTest::newRow("the same name again")
+            << QStringList{"Lena", "-", "Lena", "-", "Mia", "-"} << false;
+        QTest::newRow("to the guest and back")
+            << QStringList{"Gaascht", "-", "Tom", "-", "Gaascht", "-"} << false;
+        QTest::newRow("while a riddle waits")
+            << QStringList{"start", "Tom", "-", "start", "Mia", "start", "Lena", "-"} << false;
+        QTest::newRow("by double clicks") << QStringList{"Tom", "-", "Mia", "Lena", "-"} << true;
+    }
+    void switchingThePlayerIsCertain() {
+        QFETCH(QStringList, choices);
+        QFETCH(bool, doubleClick);
+        TClassBookFolder folder;
+        std::map<QString, QString> ids{{"Gaascht", QString()}};
+        {
+            TRecordStore store(folder.Path());
+            store.Open();
+            for (const char* name : {"Lena", "Tom", "Mia"}) {
+                ids[name] = *store.AddPupil(name);
+            }
+        }
+        TDesk f;
+        QString choice = "Lena";
+        f.dialog = [&](QDialog& dialog) {
+            auto* list = dialog.findChild<QListWidget*>("lwPupils");
+            const QList<QListWidgetItem*> items = list->findItems(choice, Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            const QPoint at = list->visualItemRect(items[0]).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            if (doubleClick) {
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            } else {
+                QTest::mouseClick(dialog.findChild<QPushButton*>("btOk"), Qt::LeftButton);
+            }
+        };
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        QStringList expected;
+        for (const QString& step : choices) {
+            if (step == "start") {
+                f.Press();
+            } else if (step != "-") {
+                choice = step;
+                f.Item("mSettingsPlayer")->trigger();
+            } else {
+                f.PlayRight();
+                expected << choice;
+            }
+        }
+        QStringList recorded;
+        for (const TRiddleRecord& record : f.desk->Store().Records()) {
+            const auto named = std::find_if(
+                ids.begin(), ids.end(), [&](const auto& id) { return id.second == record.pupil; });
+            recorded << named->first;
+        }
+        QCOMPARE(recorded, expected);
+        QCOMPARE(f.window->windowTitle(),
+                 choice == "Gaascht" ? QStringLiteral("Vexorad") : "Vexorad – " + choice);
+    }
+
+    // The teacher pastes the class's names into the class list's "Lëscht derbäisetzen…".
+    void aListOfNamesFillsTheClass_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("classList");  // after the list, "Lena" there before
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("one per line")
+            << "Tom\nMia\r\nZoé" << QStringList{"Lena", "Tom", "Mia", "Zoé"} << 0;
+        QTest::newRow("empty lines and duplicates skipped")
+            << "\n Tom \n\nTom\nLena\n  \nMia\n"
+            << QStringList{"Lena", "Tom", "Mia"} << 0;
+        QTest::newRow("a spreadsheet's CSV column")
+            << "\xEF\xBB\xBF\"Muller, Tom\";;\n\"Zoé \"\"Zo\"\"\"\nMia;"
+            << QStringList{"Lena", "Muller, Tom", "Zoé \"Zo\"", "Mia"} << 0;
+        QTest::newRow("lines that are no name are counted")
+            << "Tom\n" + QString(61, u'x') + "\nMia\u202E\nMia" << QStringList{"Lena", "Tom", "Mia"}
+            << 1;
+        QTest::newRow("nothing new") << "Lena\n\n" << QStringList{"Lena"} << 0;
+        QStringList many;
+        for (int i = 1; i <= kMaxClassFilePupils; ++i) {
+            many << QStringLiteral("Kand %1").arg(i);
+        }
+        QTest::newRow("more than a class file holds, refused whole")
+            << many.join(u'\n') << QStringList{"Lena"} << 1;
+        many.removeLast();
+        QStringList full{"Lena"};
+        full << many;
+        QTest::newRow("as many as a class file holds") << many.join(u'\n') << full << 0;
+    }
+    void aListOfNamesFillsTheClass() {
+        QFETCH(QString, list);
+        QFETCH(QStringList, classList);
+        QFETCH(int, warnings);
+        TClassBookFolder folder;
+        MakeBook(folder.Path(), {"Lena"});
+        SetPin("1234");
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.dialog = [&](QDialog& dialog) {
+            if (dialog.objectName() == "dlgNameList") {
+                dialog.findChild<QPlainTextEdit*>("peNames")->setPlainText(list);
+                QTest::mouseClick(dialog.findChild<QPushButton*>("btOk"), Qt::LeftButton);
+                return;
+            }
+            if (dialog.objectName() == "dlgClass") {
+                QTest::mouseClick(dialog.findChild<QPushButton*>("btAddList"), Qt::LeftButton);
+                QCOMPARE(dialog.findChild<QListWidget*>("lwClass")->count(), classList.size());
+            }
+        };
+        f.desk->OpenStore();
+        f.shown.clear();
+        f.pins = {"1234"};
+        f.desk->ClassListDialog();
+        QStringList names;
+        for (const TPupil& pupil : f.desk->Store().Pupils()) {
+            names << pupil.name;
+        }
+        QCOMPARE(names, classList);
+        QCOMPARE(int(f.shown.size()), warnings);
+    }
+
+    // The same from a file: a text from a spreadsheet on Windows (Latin-1), a UTF-8 one; a FIFO
+    // or a folder is no list and is not read.
+    void aListFileOfNames_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("classList");
+        QTest::newRow("utf-8") << "utf-8" << QStringList{"Zoé", "Loïc"};
+        QTest::newRow("latin-1") << "latin-1" << QStringList{"Zoé", "Loïc"};
+        QTest::newRow("fifo") << "fifo" << QStringList{};
+        QTest::newRow("folder") << "folder" << QStringList{};
+    }
+    void aListFileOfNames() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, classList);
+        TClassBookFolder folder, files;
+        SetPin("1234");
+        const QString path = files.Dir() + "/names.csv";
+        const QString names = QStringLiteral("Zoé\r\nLoïc\r\n");
+        if (kind == "utf-8") {
+            Write(path, names.toUtf8());
+        } else if (kind == "latin-1") {
+            Write(path, names.toLatin1());
+        } else if (kind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir().mkdir(path));
+        }
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.dialog = [&](QDialog& dialog) {
+            if (auto* classDialog = qobject_cast<TClassListDialog*>(&dialog)) {
+                classDialog->openList = [&] { return path; };
+                QTest::mouseClick(dialog.findChild<QPushButton*>("btAddList"), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(dialog.findChild<QPushButton*>("btFromFile"), Qt::LeftButton);
+                QTest::mouseClick(dialog.findChild<QPushButton*>("btOk"), Qt::LeftButton);
+            }
+        };
+        f.desk->OpenStore();
+        f.pins = {"1234"};
+        f.desk->ClassListDialog();
+        QStringList added;
+        for (const TPupil& pupil : f.desk->Store().Pupils()) {
+            added << pupil.name;
+        }
+        QCOMPARE(added, classList);
+        // The first names set the class up; a file that is no list makes no book.
+        QCOMPARE(QFileInfo::exists(folder.Path()), !classList.isEmpty());
+    }
+
+    // A spreadsheet set to the teacher's language reads the CSV in its columns, and the report
+    // writes its numbers as that language does.
+    void theReportSpeaksTheTeachersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("hints");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("lb") << "lb"
+                            << ";"
+                            << "33 %"
+                            << "0,33"
+                            << "Eng Zort an enger Rei";
+        QTest::newRow("de") << "de"
+                            << ";"
+                            << "33 %"
+                            << "0,33"
+                            << "Eine Sorte in einer Reihe";
+        QTest::newRow("fr") << "fr"
+                            << ";"
+                            << "33\u202F%"
+                            << "0,33"
+                            << "Un seul symbole dans une ligne";
+        QTest::newRow("en") << "en"
+                            << ","
+                            << "33%"
+                            << "0.33"
+                            << "One kind in a row";
+        QTest::newRow("pt") << "pt"
+                            << ";"
+                            << "33%"
+                            << "0,33"
+                            << "Um só símbolo numa linha";
+    }
+    void theReportSpeaksTheTeachersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, separator);
+        QFETCH(QString, percent);
+        QFETCH(QString, hints);
+        QFETCH(QString, step);
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        store.Open();
+        const QString lena = *store.AddPupil("Lena");
+        const QString board = BoardJson({{{3, 0, 0}, {0, 3, 0}, {0, 0, 3}}}, {12, 21, 3});
+        for (int i = 0; i < 3; ++i) {
+            TRiddleRecord r = vexorad::testing::Record(store, lena, i);
+            r.board = board;
+            r.verdicts = i == 0 ? 0xF : 0;
+            r.hints = i == 1;
+            QVERIFY(store.Record(r));
+        }
+        SwitchLanguage(language);
+        const TClassReport report = BuildReport(store, QDateTime::currentMSecsSinceEpoch());
+        const QStringList row = ClassTableRow(report.pupils[0]);
+        SwitchLanguage("lb");
+        QCOMPARE(row[2], percent);
+        QCOMPARE(row.back(), hints);
+        SwitchLanguage(language);
+        const QByteArray bytes = ReportCsv(store, report);
+        SwitchLanguage("lb");
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QString csv = QString::fromUtf8(bytes.mid(3));
+        const QStringList lines = csv.split("\r\n");
+        QVERIFY(lines[0].startsWith("row" + separator + "pupil_id" + separator));
+        QVERIFY2(lines[1].contains(separator + step + separator), qPrintable(lines[1]));
+        // The CSV is the teacher's: the boards stay in the class file.
+        QVERIFY(!csv.contains("cells"));
+        for (const QString& line : lines.mid(0, 5)) {
+            QCOMPARE(line.count(separator), lines[0].count(separator));
+        }
+    }
+
+    // A chart shows a point from the first record on, and labels each day (or each week) once.
+    void theChartShowsEveryDayOnce_data() {
+        QTest::addColumn<QList<int>>("daysAgo");  // of the records
+        QTest::addColumn<bool>("weeks");
+        QTest::addColumn<int>("labels");
+        QTest::newRow("all on one day") << QList<int>{0, 0, 0} << false << 1;
+        QTest::newRow("three days of a week") << QList<int>{0, 1, 5} << false << 6;
+        QTest::newRow("two weeks") << QList<int>{0, 13} << false << 14;
+        QTest::newRow("forty days") << QList<int>{0, 20, 40} << true << -1;
+        QTest::newRow("a school year") << QList<int>{0, 100, 300} << true << -1;
+    }
+    void theChartShowsEveryDayOnce() {
+        QFETCH(QList<int>, daysAgo);
+        QFETCH(bool, weeks);
+        QFETCH(int, labels);
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        store.Open();
+        const QString lena = *store.AddPupil("Lena");
+        constexpr qint64 kDay = 24 * 3600 * 1000LL;
+        // Noon, so that no record falls on another day than meant.
+        const qint64 today = QDateTime::currentMSecsSinceEpoch() / kDay * kDay + kDay / 2;
+        for (int i = 0; i < daysAgo.size(); ++i) {
+            TRiddleRecord r = vexorad::testing::Record(store, lena, i);
+            r.at = today - daysAgo[i] * kDay;
+            QVERIFY(store.Record(r));
+        }
+        const std::vector<TProgressPoint> points = PupilProgress(store, lena);
+        std::unique_ptr<QChart> chart(ProgressChart(points, "Lena"));
+        QCOMPARE(chart->series().size(), 1);
+        auto* line = qobject_cast<QLineSeries*>(chart->series()[0]);
+        QVERIFY(line->pointsVisible());
+        QCOMPARE(line->count(), int(points.size()));
+        QCOMPARE(points.front().week, weeks);
+        auto* axis = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal)[0]);
+        const QStringList shown = axis->categoriesLabels();
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()).size(), shown.size());
+        if (labels > 0) {
+            QCOMPARE(shown.size(), labels);
+        } else {
+            QVERIFY(shown.size() >= 3 && shown.size() <= 16);
+        }
+        // Every point sits on a label's period, the first at the left.
+        QCOMPARE(line->at(0).x(), 0.0);
+        QVERIFY(line->at(line->count() - 1).x() <= axis->max());
+    }
+
+    // The PDF opens with the class, the dates and the day it was made, and gives each pupil a
+    // page of their own with what to practise.
+    void thePdfHasAHeaderAndAPagePerPupil() {
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        store.Open();
+        QVERIFY(store.SetMeta(kClassNameKey, "Cycle 2.1"));
+        const QString lena = *store.AddPupil("Lena");
+        store.AddPupil("Tom");
+        const QString board = BoardJson({{{2, 1, 0}, {0, 3, 0}, {1, 1, 1}}}, {14, 12, 15});
+        for (int i = 0; i < 6; ++i) {
+            TRiddleRecord r = vexorad::testing::Record(store, lena, i);
+            r.board = board;
+            r.verdicts = 0x2;
+            QVERIFY(store.Record(r));
+        }
+        const TClassReport report = BuildReport(store, QDateTime::currentMSecsSinceEpoch());
+        const QString pdf = folder.Dir() + "/report.pdf";
+        QString error;
+        QVERIFY2(WriteReportPdf(store, report, pdf, &error), qPrintable(error));
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished());
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Pages: +3\n")));
+        QStringList pages;
+        for (int page = 1; page <= 3; ++page) {
+            QProcess text;
+            text.start("pdftotext",
+                       {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+            QVERIFY(text.waitForFinished());
+            // pdftotext gives the ligature the font draws for "fi".
+            pages << QString::fromUtf8(text.readAllStandardOutput())
+                         .replace(QChar(0xFB01), QStringLiteral("fi"))
+                         .simplified();
+        }
+        const QString today = QLocale(QLocale::Luxembourgish, QLocale::Luxembourg)
+                                  .toString(QDate::currentDate(), QLocale::ShortFormat);
+        for (const QString& words : pages) {
+            QVERIFY2(words.contains("Klass: Cycle 2.1") && words.contains("Gemaach den " + today) &&
+                         words.contains("Rätselen vum"),
+                     qPrintable(words));
+        }
+        QVERIFY(pages[0].contains("Klassebuch"));
+        QVERIFY2(pages[1].startsWith("Lena") && pages[1].contains("Fir weider ze üben") &&
+                     pages[1].contains(PracticeSentence(report.pupils[0]).simplified()),
+                 qPrintable(pages[1]));
+        QVERIFY(pages[1].contains("Bekannt Zuelen asetzen"));
+        QVERIFY(pages[2].startsWith("Tom") &&
+                pages[2].contains("Tom huet nach keng Rätsele gemaach."));
+    }
+
+    // What the sentence for the parents asks to practise: the kind of step that goes wrong
+    // most, once it has been asked often enough.
+    void thePracticeSentenceNamesTheWeakestStep_data() {
+        QTest::addColumn<int>("riddles");
+        QTest::addColumn<QList<int>>("steps");  // kind, asked, right; the most often wrong first
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no riddles") << 0 << QList<int>{} << "huet nach keng";
+        QTest::newRow("all good") << 10 << QList<int>{0, 10, 9} << "schonn gutt";
+        QTest::newRow("comparing rows")
+            << 10 << QList<int>{int(riddle::TStepKind::Compare), 5, 1, 0, 20, 19} << "vergläichen";
+        QTest::newRow("putting in, one too few to say")
+            << 10 << QList<int>{int(riddle::TStepKind::PutIn), 2, 0, 0, 20, 10}
+            << "just enger Zort";
+        QTest::newRow("trying digits")
+            << 10 << QList<int>{int(riddle::TStepKind::Try), 4, 1} << "probéieren";
+    }
+    void thePracticeSentenceNamesTheWeakestStep() {
+        QFETCH(int, riddles);
+        QFETCH(QList<int>, steps);
+        QFETCH(QString, says);
+        TPupilSummary pupil;
+        pupil.name = "Lena";
+        pupil.all = {riddles, riddles / 2};
+        for (qsizetype i = 0; i + 2 < steps.size(); i += 3) {
+            pupil.steps.push_back({riddle::TStepKind(steps[i]), {steps[i + 1], steps[i + 2]}});
+        }
+        const QString sentence = PracticeSentence(pupil);
+        QVERIFY2(sentence.startsWith("Lena ") && sentence.contains(says), qPrintable(sentence));
+    }
+
+    // A name that another program wrote into the book, far longer than the class list allows,
+    // is cut before anything lays it out: the report is the one of the name cut.
+    void aLongNameIsCutBeforeItIsDrawn() {
+        TClassBookFolder folder;
+        TRecordStore store(folder.Path());
+        store.Open();
+        const QString lena = *store.AddPupil("Lena");
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(store.Record(vexorad::testing::Record(store, lena, i)));
+        }
+        // Beyond the plane of one UTF-16 unit: the cut never splits a character.
+        const QString character = QString::fromUcs4(U"\U0001F600");
+        QString name;
+        for (int i = 0; i < 100'000; ++i) {
+            name += i % 2 ? QStringLiteral("a") : character;
+        }
+        QSqlQuery q(store.Database());
+        q.prepare("UPDATE pupils SET name = ? WHERE id = ?");
+        q.addBindValue(name);
+        q.addBindValue(lena);
+        QVERIFY(q.exec());
+        const QString cut = BoundedName(name);
+        QCOMPARE(cut.toUcs4().size(), kPupilNameLength);
+        QVERIFY(name.startsWith(cut));
+        QCOMPARE(store.Pupils()[0].name, cut);
+        QCOMPARE(store.Pupil(lena)->name, cut);
+        const TClassReport report = BuildReport(store, 0);
+        QCOMPARE(report.pupils[0].name, cut);
+        QCOMPARE(ClassTableRow(report.pupils[0])[0], cut);
+        const QByteArray csv = ReportCsv(store, report);
+        QVERIFY(csv.contains(cut.toUtf8()) && !csv.contains((cut + "a").toUtf8()));
+        const QString pdf = folder.Dir() + "/report.pdf";
+        QString error;
+        QVERIFY2(WriteReportPdf(store, report, pdf, &error), qPrintable(error));
+        QVERIFY(Bytes(pdf).startsWith("%PDF-"));
+        QVERIFY(Bytes(pdf).size() < 1024 * 1024);
+    }
+
+    // The report dialog: the class's name kept for the header, and the CSV's separator chosen.
+    void theReportDialogNamesTheClassAndChoosesTheSeparator_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("as the language wants") << 0 << QByteArray("\xEF\xBB\xBFrow;pupil_id;");
+        QTest::newRow("commas") << 1 << QByteArray("\xEF\xBB\xBFrow,pupil_id,");
+        QTest::newRow("semicolons") << 2 << QByteArray("\xEF\xBB\xBFrow;pupil_id;");
+    }
+    void theReportDialogNamesTheClassAndChoosesTheSeparator() {
+        QFETCH(int, choice);
+        QFETCH(QByteArray, starts);
+        TClassBookFolder folder, out;
+        MakeBook(folder.Path(), {"Lena"});
+        SetPin("1234");
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        f.desk->Ask().saveFile = [&](const QString&, const QString&) {
+            return out.Dir() + "/class.csv";
+        };
+        QString header;
+        f.dialog = [&](QDialog& dialog) {
+            if (dialog.objectName() != "dlgClassBook") {
+                dialog.reject();
+                return;
+            }
+            auto* name = dialog.findChild<QLineEdit*>("leClassName");
+            QTest::keyClicks(name, "Cycle 2.1");
+            QTest::keyClick(name, Qt::Key_Return);
+            header = dialog.findChild<QLabel*>("lbHeader")->text();
+            dialog.findChild<QComboBox*>("cbSeparator")->setCurrentIndex(choice);
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btCsv"), Qt::LeftButton);
+            dialog.reject();
+        };
+        f.pins = {"1234"};
+        f.Item("mGameClassBook")->trigger();
+        QVERIFY2(header.startsWith("Klass: Cycle 2.1\n"), qPrintable(header));
+        QCOMPARE(f.desk->Store().Meta(kClassNameKey), std::optional<QString>("Cycle 2.1"));
+        QVERIFY(Bytes(out.Dir() + "/class.csv").startsWith(starts));
     }
 };
 
