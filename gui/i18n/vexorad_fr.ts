@@ -1,14 +1,15 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="lb">
 <context>
     <name>TClassFile</name>
     <message>
-        <source>D'Datei ka net gelies ginn.</source>
+        <source>D&apos;Datei ka net gelies ginn.</source>
         <extracomment>Teachers read this: a class file from another computer could not be read.</extracomment>
         <translation>Le fichier ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>D'Datei ass ze grouss.</source>
+        <source>D&apos;Datei ass ze grouss.</source>
         <translation>Le fichier est trop grand.</translation>
     </message>
     <message>
@@ -16,17 +17,17 @@
         <translation>Ce n’est pas un fichier de classe.</translation>
     </message>
     <message>
-        <source>D'Datei ass vun enger neierer Versioun.</source>
+        <source>D&apos;Datei ass vun enger neierer Versioun.</source>
         <extracomment>The class file was written by a newer version of the game.</extracomment>
         <translation>Le fichier vient d’une version plus récente.</translation>
     </message>
     <message>
-        <source>D'Datei ass onvollstänneg oder verännert.</source>
+        <source>D&apos;Datei ass onvollstänneg oder verännert.</source>
         <extracomment>The class file is cut short or was changed after it was written.</extracomment>
         <translation>Le fichier est incomplet ou modifié.</translation>
     </message>
     <message>
-        <source>D'Datei huet ongülteg Donnéeën.</source>
+        <source>D&apos;Datei huet ongülteg Donnéeën.</source>
         <translation>Le fichier contient des données invalides.</translation>
     </message>
 </context>
@@ -34,7 +35,7 @@
     <name>TClassReport</name>
     <message>
         <source>Klassebuch</source>
-        <extracomment>The teacher's report of the whole class ("class register").</extracomment>
+        <extracomment>The teacher&apos;s report of the whole class (&quot;class register&quot;).</extracomment>
         <translation>Cahier de classe</translation>
     </message>
     <message>
@@ -89,52 +90,52 @@
     </message>
     <message>
         <source>Eng Zort an enger Rei</source>
-        <extracomment>A kind of step in a riddle's working, in the teacher's report: a row shows one symbol only ("▲ + ▲ + ▲ = 12, so ▲ = 4").</extracomment>
+        <extracomment>A kind of step in a riddle&apos;s working, in the teacher&apos;s report: a row shows one symbol only (&quot;▲ + ▲ + ▲ = 12, so ▲ = 4&quot;).</extracomment>
         <translation>Un seul symbole dans une ligne</translation>
     </message>
     <message>
         <source>Bekannt Zuelen asetzen</source>
-        <extracomment>A kind of step in the teacher's report: the digits already found are put into a row, which leaves one symbol.</extracomment>
+        <extracomment>A kind of step in the teacher&apos;s report: the digits already found are put into a row, which leaves one symbol.</extracomment>
         <translation>Remplacer ce qu’on connaît</translation>
     </message>
     <message>
         <source>Zwou Reie vergläichen</source>
-        <extracomment>A kind of step in the teacher's report: two rows are compared ("row 2 has one ■ more than row 1 and is 6 more").</extracomment>
+        <extracomment>A kind of step in the teacher&apos;s report: two rows are compared (&quot;row 2 has one ■ more than row 1 and is 6 more&quot;).</extracomment>
         <translation>Comparer deux lignes</translation>
     </message>
     <message>
         <source>Zifferen ausprobéieren</source>
-        <extracomment>A kind of step in the teacher's report: the digits 1 to 9 are tried one by one.</extracomment>
+        <extracomment>A kind of step in the teacher&apos;s report: the digits 1 to 9 are tried one by one.</extracomment>
         <translation>Essayer les chiffres</translation>
     </message>
     <message>
-        <source>D'Fro-Rei zesummerechnen</source>
-        <extracomment>A kind of step in the teacher's report: the question row added up.</extracomment>
+        <source>D&apos;Fro-Rei zesummerechnen</source>
+        <extracomment>A kind of step in the teacher&apos;s report: the question row added up.</extracomment>
         <translation>Additionner la ligne de la question</translation>
     </message>
     <message>
         <source>Schrëtt</source>
-        <extracomment>Column titles of the table of step kinds: the kind of step in a riddle's working that finds a symbol, how often such a symbol was asked, how often its digit was right.</extracomment>
+        <extracomment>Column titles of the table of step kinds: the kind of step in a riddle&apos;s working that finds a symbol, how often such a symbol was asked, how often its digit was right.</extracomment>
         <translation>Étape</translation>
     </message>
     <message>
         <source>lb_LU</source>
-        <extracomment>Not shown: the locale whose numbers and dates the teacher's report and its CSV follow, as QLocale reads it, the language code and the country (de_LU, fr_LU, en_GB, pt_PT).</extracomment>
+        <extracomment>Not shown: the locale whose numbers and dates the teacher&apos;s report and its CSV follow, as QLocale reads it, the language code and the country (de_LU, fr_LU, en_GB, pt_PT).</extracomment>
         <translation>fr_LU</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <extracomment>A share in per cent as the teacher's report writes it: %1 is the number. Put a space (in French a narrow no-break space) before the sign where your language does: "33 %", "33%".</extracomment>
-        <translation>%1 %</translation>
+        <extracomment>A share in per cent as the teacher&apos;s report writes it: %1 is the number. Put a space (in French a narrow no-break space) before the sign where your language does: &quot;33 %&quot;, &quot;33%&quot;.</extracomment>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>%1 huet nach keng Rätsele gemaach.</source>
-        <extracomment>In a pupil's page of the teacher's report, for the talk with the parents: %1 is the child's name.</extracomment>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, for the talk with the parents: %1 is the child&apos;s name.</extracomment>
         <translation>%1 n’a pas encore fait d’énigme.</translation>
     </message>
     <message>
         <source>%1 mécht dat schonn gutt. Eng méi schwéier Stuf kann elo eng schéin Erausfuerderung sinn.</source>
-        <extracomment>In a pupil's page of the teacher's report, for the talk with the parents, as a primary teacher would say it: %1 is the child's name.</extracomment>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, for the talk with the parents, as a primary teacher would say it: %1 is the child&apos;s name.</extracomment>
         <translation>%1 s’en sort déjà bien. Un niveau plus difficile peut maintenant être un beau défi.</translation>
     </message>
     <message>
@@ -153,14 +154,14 @@
         <translation>%1 peut encore s’entraîner à comparer deux lignes : qu’est-ce que l’une a de plus, et de combien sa somme est-elle plus grande ?</translation>
     </message>
     <message>
-        <source>%1 kann nach üben, d'Zifferen eng no der anerer ze probéieren an all Rei nozerechnen.</source>
+        <source>%1 kann nach üben, d&apos;Zifferen eng no der anerer ze probéieren an all Rei nozerechnen.</source>
         <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
         <translation>%1 peut encore s’entraîner à essayer les chiffres un par un et à vérifier chaque ligne.</translation>
     </message>
     <message>
         <source>Klass: %1</source>
-        <extracomment>In the header of the teacher's report: %1 is the class's name as the teacher gave it.</extracomment>
-        <translation>Classe : %1</translation>
+        <extracomment>In the header of the teacher&apos;s report: %1 is the class&apos;s name as the teacher gave it.</extracomment>
+        <translation>Classe&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rätselen vum %1 bis den %2</source>
@@ -172,156 +173,156 @@
     </message>
     <message>
         <source>Gemaach den %1</source>
-        <extracomment>In the header of the teacher's report: the day it was made.</extracomment>
+        <extracomment>In the header of the teacher&apos;s report: the day it was made.</extracomment>
         <translation>Fait le %1</translation>
     </message>
     <message>
         <source>Zesummen</source>
-        <extracomment>In a pupil's page of the teacher's report: the row of all the pupil's riddles.</extracomment>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report: the row of all the pupil&apos;s riddles.</extracomment>
         <translation>Total</translation>
     </message>
     <message>
         <source>Hëllef pro Rätsel: %1</source>
-        <extracomment>In a pupil's page of the teacher's report: how many hints ("Tipp") per riddle.</extracomment>
-        <translation>Aides par énigme : %1</translation>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report: how many hints (&quot;Tipp&quot;) per riddle.</extracomment>
+        <translation>Aides par énigme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fir weider ze üben:</source>
-        <extracomment>In a pupil's page of the teacher's report, above the sentence on what to practise.</extracomment>
-        <translation>Pour continuer à s’entraîner :</translation>
+        <extracomment>In a pupil&apos;s page of the teacher&apos;s report, above the sentence on what to practise.</extracomment>
+        <translation>Pour continuer à s’entraîner&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>TDialogWords</name>
     <message>
         <source>OK</source>
-        <extracomment>A dialog's button: agree and go on. Read by children of 6 to 12 and their teachers.</extracomment>
+        <extracomment>A dialog&apos;s button: agree and go on. Read by children of 6 to 12 and their teachers.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Ofbriechen</source>
-        <extracomment>A dialog's button: close it without doing anything.</extracomment>
+        <extracomment>A dialog&apos;s button: close it without doing anything.</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Zoumaachen</source>
-        <extracomment>A dialog's button: close it, what was done stays done.</extracomment>
+        <extracomment>A dialog&apos;s button: close it, what was done stays done.</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
         <source>Späicheren</source>
-        <extracomment>A file dialog's button: write the file.</extracomment>
+        <extracomment>A file dialog&apos;s button: write the file.</extracomment>
         <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Opmaachen</source>
-        <extracomment>A file dialog's button: read the file or folder chosen.</extracomment>
+        <extracomment>A file dialog&apos;s button: read the file or folder chosen.</extracomment>
         <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Jo</source>
-        <extracomment>A question's button.</extracomment>
+        <extracomment>A question&apos;s button.</extracomment>
         <translation>Oui</translation>
     </message>
     <message>
         <source>Neen</source>
-        <extracomment>A question's button.</extracomment>
+        <extracomment>A question&apos;s button.</extracomment>
         <translation>Non</translation>
     </message>
     <message>
         <source>Zréck</source>
-        <extracomment>The file dialog's tool tip: back to the folder shown before.</extracomment>
+        <extracomment>The file dialog&apos;s tool tip: back to the folder shown before.</extracomment>
         <translation>Précédent</translation>
     </message>
     <message>
         <source>Een Dossier méi héich</source>
-        <extracomment>The file dialog's tool tip: the folder that holds this one.</extracomment>
+        <extracomment>The file dialog&apos;s tool tip: the folder that holds this one.</extracomment>
         <translation>Dossier au-dessus</translation>
     </message>
     <message>
         <source>Neien Dossier</source>
-        <extracomment>The file dialog's tool tip: make a new folder here.
+        <extracomment>The file dialog&apos;s tool tip: make a new folder here.
 ----------
-The file dialog's menu item: make a new folder here.</extracomment>
+The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Lëscht</source>
-        <extracomment>The file dialog's tool tip: show the files as a list of names.</extracomment>
+        <extracomment>The file dialog&apos;s tool tip: show the files as a list of names.</extracomment>
         <translation>Liste</translation>
     </message>
     <message>
         <source>Detailer</source>
-        <extracomment>The file dialog's tool tip: show the files with their size, type and date.</extracomment>
+        <extracomment>The file dialog&apos;s tool tip: show the files with their size, type and date.</extracomment>
         <translation>Détails</translation>
     </message>
     <message>
         <source>Numm</source>
-        <extracomment>A column of the file dialog's list: the file's name.</extracomment>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s name.</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
         <source>Gréisst</source>
-        <extracomment>A column of the file dialog's list: the file's size.</extracomment>
+        <extracomment>A column of the file dialog&apos;s list: the file&apos;s size.</extracomment>
         <translation>Taille</translation>
     </message>
     <message>
         <source>Typ</source>
-        <extracomment>A column of the file dialog's list: the kind of file.</extracomment>
+        <extracomment>A column of the file dialog&apos;s list: the kind of file.</extracomment>
         <translation>Type</translation>
     </message>
     <message>
         <source>Geännert</source>
-        <extracomment>A column of the file dialog's list: when the file was last changed.</extracomment>
+        <extracomment>A column of the file dialog&apos;s list: when the file was last changed.</extracomment>
         <translation>Modifié</translation>
     </message>
     <message>
         <source>Dossier:</source>
-        <extracomment>The file dialog's label before the folder it shows.</extracomment>
-        <translation>Dossier :</translation>
+        <extracomment>The file dialog&apos;s label before the folder it shows.</extracomment>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Numm vum Dossier:</source>
-        <extracomment>The folder dialog's label before the name of the folder chosen.</extracomment>
-        <translation>Nom du dossier :</translation>
+        <extracomment>The folder dialog&apos;s label before the name of the folder chosen.</extracomment>
+        <translation>Nom du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Numm vun der Datei:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Zort vun Datei:</source>
-        <extracomment>The file dialog's label before the list of kinds of file it shows (PDF, CSV).</extracomment>
-        <translation>Type de fichier :</translation>
+        <extracomment>The file dialog&apos;s label before the list of kinds of file it shows (PDF, CSV).</extracomment>
+        <translation>Type de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Ëmbenennen</source>
-        <extracomment>The file dialog's menu item (right click on a file): give the file another name.</extracomment>
+        <extracomment>The file dialog&apos;s menu item (right click on a file): give the file another name.</extracomment>
         <translation>Renommer</translation>
     </message>
     <message>
         <source>Läschen</source>
-        <extracomment>The file dialog's menu item: delete the file.</extracomment>
+        <extracomment>The file dialog&apos;s menu item: delete the file.</extracomment>
         <translation>Supprimer</translation>
     </message>
     <message>
         <source>Verstoppt Dateie weisen</source>
-        <extracomment>The file dialog's menu item: also list the files whose names start with a dot.</extracomment>
+        <extracomment>The file dialog&apos;s menu item: also list the files whose names start with a dot.</extracomment>
         <translation>Afficher les fichiers cachés</translation>
     </message>
     <message>
-        <source>D'Datei „%1“ gëtt et schonn. Soll se ersat ginn?</source>
+        <source>D&apos;Datei „%1“ gëtt et schonn. Soll se ersat ginn?</source>
         <extracomment>Asked before a saved file replaces one of the same name; %1 is its name.</extracomment>
-        <translation>Le fichier « %1 » existe déjà. Faut-il le remplacer ?</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà. Faut-il le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>%1 weisen</source>
-        <extracomment>The file dialog's menu item (right click on the list's header) that shows or hides a column; %1 is the column's title ("Gréisst", "Typ", "Geännert").</extracomment>
-        <translation>Afficher la colonne « %1 »</translation>
+        <extracomment>The file dialog&apos;s menu item (right click on the list&apos;s header) that shows or hides a column; %1 is the column&apos;s title (&quot;Gréisst&quot;, &quot;Typ&quot;, &quot;Geännert&quot;).</extracomment>
+        <translation>Afficher la colonne «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Weider</source>
-        <extracomment>The file dialog's tool tip: forward again to the folder left.</extracomment>
+        <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
         <translation>Suivant</translation>
     </message>
 </context>
@@ -329,7 +330,7 @@ The file dialog's menu item: make a new folder here.</extracomment>
     <name>TDigitPad</name>
     <message>
         <source>Läschen</source>
-        <extracomment>What a screen reader calls the digit pad's key that takes the last digit of an answer away. Read by children of 6 to 12.</extracomment>
+        <extracomment>What a screen reader calls the digit pad&apos;s key that takes the last digit of an answer away. Read by children of 6 to 12.</extracomment>
         <translation>Effacer</translation>
     </message>
 </context>
@@ -338,17 +339,17 @@ The file dialog's menu item: make a new folder here.</extracomment>
     <message>
         <source>Wéi spillt een?</source>
         <extracomment>The title of the how-to-play page and its window; the page is read by children of 6 to 12 and read aloud to them. The same words as the item of the help menu.</extracomment>
-        <translation>Comment jouer ?</translation>
+        <translation>Comment jouer&#x202f;?</translation>
     </message>
     <message>
-        <source>D'Rätsel</source>
+        <source>D&apos;Rätsel</source>
         <extracomment>How-to-play page (children of 6 to 12): a heading.</extracomment>
         <translation>L’énigme</translation>
     </message>
     <message>
         <source>Hannert all Zeechen verstoppt sech eng Ziffer vun 1 bis 9. Déi dräi Zeechen hu verschidden Zifferen. Fann eraus, wéi eng!</source>
         <extracomment>How-to-play page: the riddle in three sentences. A symbol is a coloured shape.</extracomment>
-        <translation>Derrière chaque symbole se cache un chiffre de 1 à 9. Les trois symboles ont des chiffres différents. Trouve lesquels !</translation>
+        <translation>Derrière chaque symbole se cache un chiffre de 1 à 9. Les trois symboles ont des chiffres différents. Trouve lesquels&#x202f;!</translation>
     </message>
     <message>
         <source>Déi dräi Reien</source>
@@ -356,9 +357,9 @@ The file dialog's menu item: make a new folder here.</extracomment>
         <translation>Les trois lignes</translation>
     </message>
     <message>
-        <source>Déi éischt dräi Reie si Rechnungen: d'Zeechen ginn zesummegezielt, an hannert dem „=“ steet d'Zomm.</source>
+        <source>Déi éischt dräi Reie si Rechnungen: d&apos;Zeechen ginn zesummegezielt, an hannert dem „=“ steet d&apos;Zomm.</source>
         <extracomment>How-to-play page: the three rows of sums at the top of the board.</extracomment>
-        <translation>Les trois premières lignes sont des additions : on additionne les symboles, et après le « = » vient la somme.</translation>
+        <translation>Les trois premières lignes sont des additions&#xa0;: on additionne les symboles, et après le «&#xa0;=&#xa0;» vient la somme.</translation>
     </message>
     <message>
         <source>Dräi Kreeser maachen zesumme 6, also ass all Krees 2 wäert.</source>
@@ -373,12 +374,12 @@ The file dialog's menu item: make a new folder here.</extracomment>
     <message>
         <source>Heiansdo stinn zwee Zeechen niewentenee, ouni „+“ dertëschent. Si zielen allebéid: e Stär, deen duebel do steet, zielt duebel.</source>
         <extracomment>How-to-play page: a doubled shape counts twice.</extracomment>
-        <translation>Parfois, deux symboles sont côte à côte, sans « + » entre eux. Ils comptent tous les deux : une étoile qui est là deux fois compte double.</translation>
+        <translation>Parfois, deux symboles sont côte à côte, sans «&#xa0;+&#xa0;» entre eux. Ils comptent tous les deux&#xa0;: une étoile qui est là deux fois compte double.</translation>
     </message>
     <message>
         <source>Zwee Stären an zwee Kreeser: 3 + 3 + 2 + 2 = 10.</source>
         <extracomment>How-to-play page: the picture above in words (two stars, then two single circles, = 10).</extracomment>
-        <translation>Deux étoiles et deux cercles : 3 + 3 + 2 + 2 = 10.</translation>
+        <translation>Deux étoiles et deux cercles&#xa0;: 3 + 3 + 2 + 2 = 10.</translation>
     </message>
     <message>
         <source>Déi lescht Rei</source>
@@ -387,26 +388,26 @@ The file dialog's menu item: make a new folder here.</extracomment>
     </message>
     <message>
         <source>An der leschter Rei steet e „?“ amplaz vun der Zomm. Déi Zomm solls du fannen.</source>
-        <extracomment>How-to-play page: the fourth row shows "?" instead of its sum.</extracomment>
-        <translation>Dans la dernière ligne, un « ? » remplace la somme. C’est cette somme que tu dois trouver.</translation>
+        <extracomment>How-to-play page: the fourth row shows &quot;?&quot; instead of its sum.</extracomment>
+        <translation>Dans la dernière ligne, un «&#xa0;?&#xa0;» remplace la somme. C’est cette somme que tu dois trouver.</translation>
     </message>
     <message>
-        <source>Hei ass d'Resultat 2 + 3 + 3 = 8.</source>
+        <source>Hei ass d&apos;Resultat 2 + 3 + 3 = 8.</source>
         <extracomment>How-to-play page: the picture above in words (circle + star + star = ?).</extracomment>
         <translation>Ici, le résultat est 2 + 3 + 3 = 8.</translation>
     </message>
     <message>
         <source>Wat kënnt wouhin?</source>
         <extracomment>How-to-play page: a heading.</extracomment>
-        <translation>Que faut-il écrire, et où ?</translation>
+        <translation>Que faut-il écrire, et où&#x202f;?</translation>
     </message>
     <message>
-        <source>Riets stinn déi dräi Zeechen nach eng Kéier. Schreif hannert all Zeechen seng Ziffer an hannert „%1“ d'Zomm vun der leschter Rei. Dréck dann op „%2“.</source>
-        <extracomment>How-to-play page: what to type where. %1 is the label of the last answer field ("Resultat"), %2 the main button's caption for checking the answers ("Änwert").</extracomment>
-        <translation>À droite, tu revois les trois symboles. Écris à côté de chaque symbole son chiffre, et à côté de « %1 » la somme de la dernière ligne. Appuie ensuite sur « %2 ».</translation>
+        <source>Riets stinn déi dräi Zeechen nach eng Kéier. Schreif hannert all Zeechen seng Ziffer an hannert „%1“ d&apos;Zomm vun der leschter Rei. Dréck dann op „%2“.</source>
+        <extracomment>How-to-play page: what to type where. %1 is the label of the last answer field (&quot;Resultat&quot;), %2 the main button&apos;s caption for checking the answers (&quot;Änwert&quot;).</extracomment>
+        <translation>À droite, tu revois les trois symboles. Écris à côté de chaque symbole son chiffre, et à côté de «&#xa0;%1&#xa0;» la somme de la dernière ligne. Appuie ensuite sur «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <source>De Krees ass 2, de Stär 3, an d'Resultat 8.</source>
+        <source>De Krees ass 2, de Stär 3, an d&apos;Resultat 8.</source>
         <extracomment>How-to-play page: the picture above in words (circle = 2, star = 3, result = 8).</extracomment>
         <translation>Le cercle vaut 2, l’étoile 3, et le résultat 8.</translation>
     </message>
@@ -416,9 +417,9 @@ The file dialog's menu item: make a new folder here.</extracomment>
         <translation>La coche et la croix</translation>
     </message>
     <message>
-        <source>No „%1“ weist e Bild bei all Äntwert, ob se stëmmt: den Haken heescht richteg, d'Kräiz heescht falsch. Wann eppes falsch ass, weist „%2“ dir déi richteg Äntwerten. Mat „%3“ kënnt dat nächst Rätsel.</source>
-        <extracomment>How-to-play page: %1 is the caption "Änwert" (check), %2 the solution button ("Léisung"), %3 the caption "Weider" (next).</extracomment>
-        <translation>Après « %1 », une image à côté de chaque réponse montre si elle est juste : la coche veut dire juste, la croix veut dire faux. Si quelque chose est faux, « %2 » te montre les bonnes réponses. Avec « %3 » vient l’énigme suivante.</translation>
+        <source>No „%1“ weist e Bild bei all Äntwert, ob se stëmmt: den Haken heescht richteg, d&apos;Kräiz heescht falsch. Wann eppes falsch ass, weist „%2“ dir déi richteg Äntwerten. Mat „%3“ kënnt dat nächst Rätsel.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the solution button (&quot;Léisung&quot;), %3 the caption &quot;Weider&quot; (next).</extracomment>
+        <translation>Après «&#xa0;%1&#xa0;», une image à côté de chaque réponse montre si elle est juste&#xa0;: la coche veut dire juste, la croix veut dire faux. Si quelque chose est faux, «&#xa0;%2&#xa0;» te montre les bonnes réponses. Avec «&#xa0;%3&#xa0;» vient l’énigme suivante.</translation>
     </message>
     <message>
         <source>Schwieregkeet</source>
@@ -426,34 +427,34 @@ The file dialog's menu item: make a new folder here.</extracomment>
         <translation>Difficulté</translation>
     </message>
     <message>
-        <source>Ënner „%1“ → „%2“ wiels du, wéi schwéier d'Rätsele sinn:</source>
-        <extracomment>How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Schwieregkeet".</extracomment>
-        <translation>Dans « %1 » → « %2 », tu choisis si les énigmes sont faciles ou difficiles :</translation>
+        <source>Ënner „%1“ → „%2“ wiels du, wéi schwéier d&apos;Rätsele sinn:</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Schwieregkeet&quot;.</extracomment>
+        <translation>Dans «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;», tu choisis si les énigmes sont faciles ou difficiles&#xa0;:</translation>
     </message>
     <message>
         <source>%1: all Rei weist dräimol datselwecht Zeechen.</source>
-        <extracomment>How-to-play page: %1 is the name of level 1 ("ganz einfach").</extracomment>
-        <translation>%1 : chaque ligne montre trois fois le même symbole.</translation>
+        <extracomment>How-to-play page: %1 is the name of level 1 (&quot;ganz einfach&quot;).</extracomment>
+        <translation>%1&#xa0;: chaque ligne montre trois fois le même symbole.</translation>
     </message>
     <message>
-        <source>%1: eng Rei weist dräimol datselwecht Zeechen, an deenen anere Reie sinn d'Zeechen gemëscht.</source>
-        <extracomment>How-to-play page: %1 is the name of level 2 ("zimlech einfach").</extracomment>
-        <translation>%1 : une ligne montre trois fois le même symbole, les autres lignes mélangent les symboles.</translation>
+        <source>%1: eng Rei weist dräimol datselwecht Zeechen, an deenen anere Reie sinn d&apos;Zeechen gemëscht.</source>
+        <extracomment>How-to-play page: %1 is the name of level 2 (&quot;zimlech einfach&quot;).</extracomment>
+        <translation>%1&#xa0;: une ligne montre trois fois le même symbole, les autres lignes mélangent les symboles.</translation>
     </message>
     <message>
         <source>%1: dobäi stinn heiansdo zwee Zeechen niewentenee.</source>
-        <extracomment>How-to-play page: %1 is the name of level 3 ("net ëmmer einfach").</extracomment>
-        <translation>%1 : en plus, deux symboles sont parfois côte à côte.</translation>
+        <extracomment>How-to-play page: %1 is the name of level 3 (&quot;net ëmmer einfach&quot;).</extracomment>
+        <translation>%1&#xa0;: en plus, deux symboles sont parfois côte à côte.</translation>
     </message>
     <message>
         <source>%1: vill Zeechen stinn zu zwee, an der leschter Rei iwwerall.</source>
-        <extracomment>How-to-play page: %1 is the name of level 4 ("zimlech schwiereg").</extracomment>
-        <translation>%1 : beaucoup de symboles vont par deux, et tous dans la dernière ligne.</translation>
+        <extracomment>How-to-play page: %1 is the name of level 4 (&quot;zimlech schwiereg&quot;).</extracomment>
+        <translation>%1&#xa0;: beaucoup de symboles vont par deux, et tous dans la dernière ligne.</translation>
     </message>
     <message>
         <source>Eng nei Schwieregkeet gëllt eréischt, wann s du „%1“ wiels.</source>
-        <extracomment>How-to-play page: %1 is the command "Nei" (new game) of the first menu.</extracomment>
-        <translation>Une nouvelle difficulté commence seulement quand tu choisis « %1 ».</translation>
+        <extracomment>How-to-play page: %1 is the command &quot;Nei&quot; (new game) of the first menu.</extracomment>
+        <translation>Une nouvelle difficulté commence seulement quand tu choisis «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Formen a Faarwen</source>
@@ -461,9 +462,9 @@ The file dialog's menu item: make a new folder here.</extracomment>
         <translation>Formes et couleurs</translation>
     </message>
     <message>
-        <source>Ënner „%1“ wiels du, wéi d'Zeechen sech ënnerscheeden: mat „%2“ an der Form, mat „%3“ an der Faarf. Mat allebéid ass et am einfachsten.</source>
-        <extracomment>How-to-play page: %1 is the menu item "Zueleformen" (symbols), %2 and %3 its options "verschidde Formen" (different shapes) and "verschidde Faarwen" (different colours).</extracomment>
-        <translation>Dans « %1 », tu choisis comment les symboles se distinguent : avec « %2 » par leur forme, avec « %3 » par leur couleur. Avec les deux, c’est le plus facile.</translation>
+        <source>Ënner „%1“ wiels du, wéi d&apos;Zeechen sech ënnerscheeden: mat „%2“ an der Form, mat „%3“ an der Faarf. Mat allebéid ass et am einfachsten.</source>
+        <extracomment>How-to-play page: %1 is the menu item &quot;Zueleformen&quot; (symbols), %2 and %3 its options &quot;verschidde Formen&quot; (different shapes) and &quot;verschidde Faarwen&quot; (different colours).</extracomment>
+        <translation>Dans «&#xa0;%1&#xa0;», tu choisis comment les symboles se distinguent&#xa0;: avec «&#xa0;%2&#xa0;» par leur forme, avec «&#xa0;%3&#xa0;» par leur couleur. Avec les deux, c’est le plus facile.</translation>
     </message>
     <message>
         <source>Mat der Tastatur</source>
@@ -473,42 +474,42 @@ The file dialog's menu item: make a new folder here.</extracomment>
     <message>
         <source>Tab: op dat nächst Feld oder de nächste Knäppchen</source>
         <extracomment>How-to-play page: the keys, one per line. Name the keys as the keyboards of the language print them (German: Strg for Ctrl).</extracomment>
-        <translation>Tab : aller au champ ou au bouton suivant</translation>
+        <translation>Tab&#xa0;: aller au champ ou au bouton suivant</translation>
     </message>
     <message>
         <source>Enter oder Leertast: de Knäppchen drécken, deen ausgewielt ass</source>
         <extracomment>How-to-play page: a key line; Space is the space bar.</extracomment>
-        <translation>Entrée ou Espace : appuyer sur le bouton choisi</translation>
+        <translation>Entrée ou Espace&#xa0;: appuyer sur le bouton choisi</translation>
     </message>
     <message>
-        <source>Ziffertasten: d'Äntwert schreiwen</source>
+        <source>Ziffertasten: d&apos;Äntwert schreiwen</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>Touches des chiffres : écrire la réponse</translation>
+        <translation>Touches des chiffres&#xa0;: écrire la réponse</translation>
     </message>
     <message>
         <source>Ctrl+N: en neit Spill</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>Ctrl+N : une nouvelle partie</translation>
+        <translation>Ctrl+N&#xa0;: une nouvelle partie</translation>
     </message>
     <message>
-        <source>Ctrl++ a Ctrl+-: d'Fënster méi grouss oder méi kleng; Ctrl+0: nees normal</source>
+        <source>Ctrl++ a Ctrl+-: d&apos;Fënster méi grouss oder méi kleng; Ctrl+0: nees normal</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>Ctrl++ et Ctrl+- : agrandir ou réduire la fenêtre ; Ctrl+0 : taille normale</translation>
+        <translation>Ctrl++ et Ctrl+-&#xa0;: agrandir ou réduire la fenêtre&#x202f;; Ctrl+0&#xa0;: taille normale</translation>
     </message>
     <message>
         <source>Alt an den éischte Buschtaf vun engem Menü: de Menü opmaachen</source>
-        <extracomment>How-to-play page: a key line; Alt and the first letter of a menu's name open that menu.</extracomment>
-        <translation>Alt et la première lettre d’un menu : ouvrir ce menu</translation>
+        <extracomment>How-to-play page: a key line; Alt and the first letter of a menu&apos;s name open that menu.</extracomment>
+        <translation>Alt et la première lettre d’un menu&#xa0;: ouvrir ce menu</translation>
     </message>
     <message>
         <source>F1: dës Säit</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>F1 : cette page</translation>
+        <translation>F1&#xa0;: cette page</translation>
     </message>
     <message>
-        <source>Ctrl+Q: d'Spill zoumaachen</source>
+        <source>Ctrl+Q: d&apos;Spill zoumaachen</source>
         <extracomment>How-to-play page: a key line.</extracomment>
-        <translation>Ctrl+Q : quitter le jeu</translation>
+        <translation>Ctrl+Q&#xa0;: quitter le jeu</translation>
     </message>
     <message>
         <source>Zoumaachen</source>
@@ -516,9 +517,9 @@ The file dialog's menu item: make a new folder here.</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>F11: ganzen Ecran; Esc: nees d'Fënster</source>
+        <source>F11: ganzen Ecran; Esc: nees d&apos;Fënster</source>
         <extracomment>How-to-play page: a key line; F11 shows the game on the whole screen, Esc leaves it.</extracomment>
-        <translation>F11 : plein écran ; Échap : retour à la fenêtre</translation>
+        <translation>F11&#xa0;: plein écran&#x202f;; Échap&#xa0;: retour à la fenêtre</translation>
     </message>
     <message>
         <source>Ufänken</source>
@@ -527,8 +528,8 @@ The file dialog's menu item: make a new folder here.</extracomment>
     </message>
     <message>
         <source>Dréck op „%1“: da kënnt dat éischt Rätsel op den Ecran.</source>
-        <extracomment>How-to-play page: %1 is the main button's caption before the first riddle ("Start").</extracomment>
-        <translation>Appuie sur « %1 » : la première énigme apparaît à l’écran.</translation>
+        <extracomment>How-to-play page: %1 is the main button&apos;s caption before the first riddle (&quot;Start&quot;).</extracomment>
+        <translation>Appuie sur «&#xa0;%1&#xa0;»&#xa0;: la première énigme apparaît à l’écran.</translation>
     </message>
     <message>
         <source>Wann s du net weiderkënns</source>
@@ -536,9 +537,9 @@ The file dialog's menu item: make a new folder here.</extracomment>
         <translation>Si tu es bloqué</translation>
     </message>
     <message>
-        <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d'Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
-        <extracomment>How-to-play page: %1 is the caption "Änwert" (check), %2 the menu "Hëllef" (help), %3 its item "Firwat?" (why?), which shows the whole way to the answers.</extracomment>
-        <translation>Après « %1 », « %2 » → « %3 » te montre tout le chemin jusqu’à la solution, et à quelle étape une réponse fausse s’est glissée.</translation>
+        <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
+        <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
+        <translation>Après «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» → «&#xa0;%3&#xa0;» te montre tout le chemin jusqu’à la solution, et à quelle étape une réponse fausse s’est glissée.</translation>
     </message>
     <message>
         <source>Virliesen a ganzen Ecran</source>
@@ -546,41 +547,41 @@ The file dialog's menu item: make a new folder here.</extracomment>
         <translation>Lecture à voix haute et plein écran</translation>
     </message>
     <message>
-        <source>Mat „%1“ → „%2“ liest d'Spill dir all Rätsel vir. Ctrl+R liest et nach eng Kéier.</source>
-        <extracomment>How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Virliesen" (read aloud); Ctrl+R reads the riddle again. German keyboards print Ctrl as Strg.</extracomment>
-        <translation>Avec « %1 » → « %2 », le jeu te lit chaque énigme à voix haute. Ctrl+R la relit encore une fois.</translation>
+        <source>Mat „%1“ → „%2“ liest d&apos;Spill dir all Rätsel vir. Ctrl+R liest et nach eng Kéier.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Virliesen&quot; (read aloud); Ctrl+R reads the riddle again. German keyboards print Ctrl as Strg.</extracomment>
+        <translation>Avec «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;», le jeu te lit chaque énigme à voix haute. Ctrl+R la relit encore une fois.</translation>
     </message>
     <message>
-        <source>„%1“ → „%2“ (F11) weist d'Spill um ganzen Ecran, grouss genuch fir d'ganz Klass. Mat Esc kënnt d'Fënster zréck.</source>
-        <extracomment>How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Ganzen Ecran" (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.</extracomment>
-        <translation>« %1 » → « %2 » (F11) montre le jeu sur tout l’écran, assez grand pour toute la classe. Avec Échap, la fenêtre revient.</translation>
+        <source>„%1“ → „%2“ (F11) weist d&apos;Spill um ganzen Ecran, grouss genuch fir d&apos;ganz Klass. Mat Esc kënnt d&apos;Fënster zréck.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Ganzen Ecran&quot; (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;» (F11) montre le jeu sur tout l’écran, assez grand pour toute la classe. Avec Échap, la fenêtre revient.</translation>
     </message>
     <message>
-        <source>Ctrl+R: d'Rätsel nach eng Kéier virliesen</source>
+        <source>Ctrl+R: d&apos;Rätsel nach eng Kéier virliesen</source>
         <extracomment>How-to-play page: a key line; with reading aloud on, the riddle is read once more.</extracomment>
-        <translation>Ctrl+R : relire l’énigme à voix haute</translation>
+        <translation>Ctrl+R&#xa0;: relire l’énigme à voix haute</translation>
     </message>
     <message>
         <source>F2: en Tipp</source>
-        <extracomment>How-to-play page: a key line; F2 gives a hint, as the item "Tipp" of the help menu does.</extracomment>
-        <translation>F2 : un indice</translation>
+        <extracomment>How-to-play page: a key line; F2 gives a hint, as the item &quot;Tipp&quot; of the help menu does.</extracomment>
+        <translation>F2&#xa0;: un indice</translation>
     </message>
     <message>
         <source>Ënner „%1“ → „%2“ (F2) kriss du en Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. Bei all weiderem Drock kënnt de nächste Schrëtt.</source>
-        <extracomment>How-to-play page: %1 is the menu "Hëllef" (help), %2 its item "Tipp" (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
-        <translation>Dans « %1 » → « %2 » (F2), tu reçois un indice : quelle ligne regarder d’abord, et pourquoi. Chaque fois que tu appuies encore, l’étape suivante arrive.</translation>
+        <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
+        <translation>Dans «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;» (F2), tu reçois un indice&#xa0;: quelle ligne regarder d’abord, et pourquoi. Chaque fois que tu appuies encore, l’étape suivante arrive.</translation>
     </message>
 </context>
 <context>
     <name>TPictureElement</name>
     <message>
         <source>Richteg</source>
-        <extracomment>What a screen reader says of the check-mark picture beside one answer: this answer is right. Not the score table's label of the same word. Heard by children of 6 to 12.</extracomment>
+        <extracomment>What a screen reader says of the check-mark picture beside one answer: this answer is right. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
         <translation>Juste</translation>
     </message>
     <message>
         <source>Falsch</source>
-        <extracomment>What a screen reader says of the cross picture beside one answer: this answer is wrong. Not the score table's label of the same word. Heard by children of 6 to 12.</extracomment>
+        <extracomment>What a screen reader says of the cross picture beside one answer: this answer is wrong. Not the score table&apos;s label of the same word. Heard by children of 6 to 12.</extracomment>
         <translation>Faux</translation>
     </message>
 </context>
@@ -588,12 +589,12 @@ The file dialog's menu item: make a new folder here.</extracomment>
     <name>TProgressChart</name>
     <message>
         <source>Stuf %1</source>
-        <extracomment>In the teacher's chart legend: the line for one level, e.g. "Stuf 2".</extracomment>
+        <extracomment>In the teacher&apos;s chart legend: the line for one level, e.g. &quot;Stuf 2&quot;.</extracomment>
         <translation>Niveau %1</translation>
     </message>
     <message>
         <source>dd.MM.</source>
-        <extracomment>The day under a point of the teacher's chart, as QDate::toString writes it: day and month in your language's order, e.g. "dd.MM." or "dd/MM".</extracomment>
+        <extracomment>The day under a point of the teacher&apos;s chart, as QDate::toString writes it: day and month in your language&apos;s order, e.g. &quot;dd.MM.&quot; or &quot;dd/MM&quot;.</extracomment>
         <translation>dd/MM</translation>
     </message>
 </context>
@@ -601,7 +602,7 @@ The file dialog's menu item: make a new folder here.</extracomment>
     <name>TPupilsDesk</name>
     <message>
         <source>Gaascht</source>
-        <extracomment>The pupil "guest": whoever plays without choosing a name. Read by children 6 to 12.</extracomment>
+        <extracomment>The pupil &quot;guest&quot;: whoever plays without choosing a name. Read by children 6 to 12.</extracomment>
         <translation>Invité</translation>
     </message>
     <message>
@@ -614,26 +615,26 @@ The file dialog's menu item: make a new folder here.</extracomment>
     </message>
     <message>
         <source>Spiller…</source>
-        <extracomment>Menu item under "Astellungen": choose who plays. Read by children 6 to 12.</extracomment>
+        <extracomment>Menu item under &quot;Astellungen&quot;: choose who plays. Read by children 6 to 12.</extracomment>
         <translation>Joueur…</translation>
     </message>
     <message>
         <source>Klassebuch…</source>
-        <extracomment>Menu item under "Rätsel": the teacher's report of the class ("class register").</extracomment>
+        <extracomment>Menu item under &quot;Rätsel&quot;: the teacher&apos;s report of the class (&quot;class register&quot;).</extracomment>
         <translation>Cahier de classe…</translation>
     </message>
     <message>
         <source>Klassebuch</source>
-        <extracomment>Teachers and pupils read this once when the class book's file cannot be read.</extracomment>
+        <extracomment>Teachers and pupils read this once when the class book&apos;s file cannot be read.</extracomment>
         <translation>Cahier de classe</translation>
     </message>
     <message>
-        <source>D'Klassebuch ass beschiedegt a gëtt net benotzt. D'Spill geet ouni Opzeechnunge weider.
+        <source>D&apos;Klassebuch ass beschiedegt a gëtt net benotzt. D&apos;Spill geet ouni Opzeechnunge weider.
 
-D'Enseignant kann en neit Klassebuch ufänken; dat aalt bleift dann ënner engem Numm mat Datum do stoen.</source>
+D&apos;Enseignant kann en neit Klassebuch ufänken; dat aalt bleift dann ënner engem Numm mat Datum do stoen.</source>
         <translation>Le cahier de classe est endommagé et n’est pas utilisé. Le jeu continue sans enregistrement.
 
-L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé sous un nom daté.</translation>
+L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors gardé sous un nom daté.</translation>
     </message>
     <message>
         <source>Neit Klassebuch…</source>
@@ -646,14 +647,14 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
         <translation>Continuer à jouer</translation>
     </message>
     <message>
-        <source>D'Rätselen kënnen elo net opgeschriwwe ginn. D'Spill geet weider.</source>
+        <source>D&apos;Rätselen kënnen elo net opgeschriwwe ginn. D&apos;Spill geet weider.</source>
         <extracomment>Said once when the records cannot be written (a full disk, a read-only folder).</extracomment>
         <translation>Les énigmes ne peuvent pas être enregistrées pour l’instant. Le jeu continue.</translation>
     </message>
     <message>
-        <source>Nei PIN fir d'Enseignant (4 bis 12 Zifferen):</source>
-        <extracomment>The teacher sets a PIN the first time the teacher's part is opened.</extracomment>
-        <translation>Nouveau code PIN de l’enseignant (4 à 12 chiffres) :</translation>
+        <source>Nei PIN fir d&apos;Enseignant (4 bis 12 Zifferen):</source>
+        <extracomment>The teacher sets a PIN the first time the teacher&apos;s part is opened.</extracomment>
+        <translation>Nouveau code PIN de l’enseignant (4 à 12 chiffres)&#xa0;:</translation>
     </message>
     <message>
         <source>Eng PIN huet 4 bis 12 Zifferen.</source>
@@ -661,15 +662,15 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Déi nei PIN nach eng Kéier:</source>
-        <translation>Le nouveau code PIN encore une fois :</translation>
+        <translation>Le nouveau code PIN encore une fois&#xa0;:</translation>
     </message>
     <message>
-        <source>Déi zwou PINe sinn net d'selwecht.</source>
+        <source>Déi zwou PINe sinn net d&apos;selwecht.</source>
         <translation>Les deux codes PIN ne sont pas identiques.</translation>
     </message>
     <message>
         <source>PIN vum Enseignant:</source>
-        <translation>Code PIN de l’enseignant :</translation>
+        <translation>Code PIN de l’enseignant&#xa0;:</translation>
     </message>
     <message>
         <source>Dës PIN ass net richteg.</source>
@@ -677,11 +678,11 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Méi einfach Stuf: %1 – %2 vun de leschte %3 falsch</source>
-        <translation>Niveau plus facile : %1 – %2 des %3 dernières fausses</translation>
+        <translation>Niveau plus facile&#xa0;: %1 – %2 des %3 dernières fausses</translation>
     </message>
     <message>
         <source>Nächst Stuf: %1 – %2 vun de leschte %3 richteg</source>
-        <translation>Niveau suivant : %1 – %2 des %3 dernières justes</translation>
+        <translation>Niveau suivant&#xa0;: %1 – %2 des %3 dernières justes</translation>
     </message>
     <message>
         <source>Spiller</source>
@@ -695,12 +696,12 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Wien spillt?</source>
-        <extracomment>In the dialog "Spiller": children 6 to 12 pick their name.</extracomment>
-        <translation>Qui joue ?</translation>
+        <extracomment>In the dialog &quot;Spiller&quot;: children 6 to 12 pick their name.</extracomment>
+        <translation>Qui joue&#x202f;?</translation>
     </message>
     <message>
         <source>Klass</source>
-        <extracomment>Title of the teacher's dialog that edits the class list.</extracomment>
+        <extracomment>Title of the teacher&apos;s dialog that edits the class list.</extracomment>
         <translation>Classe</translation>
     </message>
     <message>
@@ -741,38 +742,38 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Numm vum Kand:</source>
-        <extracomment>The teacher types a pupil's name.</extracomment>
-        <translation>Nom de l’enfant :</translation>
+        <extracomment>The teacher types a pupil&apos;s name.</extracomment>
+        <translation>Nom de l’enfant&#xa0;:</translation>
     </message>
     <message>
         <source>En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen.</source>
         <translation>Un nom a 1 à 60 caractères, sans caractère de contrôle.</translation>
     </message>
     <message>
-        <source>"%1" an all seng Opzeechnunge fir ëmmer läschen?</source>
+        <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
         <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
-        <translation>Supprimer définitivement « %1 » et tous ses enregistrements ?</translation>
+        <translation>Supprimer définitivement «&#xa0;%1&#xa0;» et tous ses enregistrements&#x202f;?</translation>
     </message>
     <message>
         <source>Stuf fest:</source>
         <extracomment>Label before the level lock list.</extracomment>
-        <translation>Niveau fixé :</translation>
+        <translation>Niveau fixé&#xa0;:</translation>
     </message>
     <message>
-        <source>D'Klassebuch ass net do.</source>
+        <source>D&apos;Klassebuch ass net do.</source>
         <translation>Le cahier de classe n’est pas disponible.</translation>
     </message>
     <message>
-        <source>D'PIN kann een eréischt an %1 s nees aginn.</source>
-        <extracomment>After wrong PINs, the teacher must wait before trying again; %1 is a number of seconds (1 to 30), "s" their symbol.</extracomment>
+        <source>D&apos;PIN kann een eréischt an %1 s nees aginn.</source>
+        <extracomment>After wrong PINs, the teacher must wait before trying again; %1 is a number of seconds (1 to 30), &quot;s&quot; their symbol.</extracomment>
         <translation>Le code PIN pourra être saisi à nouveau dans %1 s.</translation>
     </message>
     <message>
-        <source>D'Klassebuch ass grad besat</source>
-        <extracomment>In the window's title while another program (an import) holds the class book; the riddles are written once it is free. Children 6 to 12 read it.</extracomment>
+        <source>D&apos;Klassebuch ass grad besat</source>
+        <extracomment>In the window&apos;s title while another program (an import) holds the class book; the riddles are written once it is free. Children 6 to 12 read it.</extracomment>
         <translation>Le cahier de classe est occupé en ce moment</translation>
     </message>
-<message>
+    <message>
         <source>Lëscht derbäisetzen…</source>
         <extracomment>Adds many pupils at once: names pasted or read from a file, one per line.</extracomment>
         <translation>Ajouter une liste…</translation>
@@ -799,7 +800,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Ee Numm pro Linn. Eidel Linnen an Nimm, déi schonn op der Lëscht stinn, ginn iwwersprongen.</source>
-        <extracomment>Above the field where the teacher pastes the class's names.</extracomment>
+        <extracomment>Above the field where the teacher pastes the class&apos;s names.</extracomment>
         <translation>Un nom par ligne. Les lignes vides et les noms déjà sur la liste sont ignorés.</translation>
     </message>
     <message>
@@ -817,22 +818,22 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <name>TReading</name>
     <message>
         <source>Virliesen geet net: op dësem Computer ass keng Sproochausgab (speech-dispatcher) installéiert.</source>
-        <extracomment>Tooltip of the disabled item "Virliesen" and a line of the help, read by teachers and parents: the speech output is missing from the computer.</extracomment>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot; and a line of the help, read by teachers and parents: the speech output is missing from the computer.</extracomment>
         <translation>La lecture à voix haute est impossible : aucune synthèse vocale (speech-dispatcher) n’est installée sur cet ordinateur.</translation>
     </message>
     <message>
-        <source>Virliesen geet net: d'Sproochausgab (speech-dispatcher) äntwert net.</source>
-        <extracomment>Tooltip of the disabled item "Virliesen": the speech output does not answer.</extracomment>
+        <source>Virliesen geet net: d&apos;Sproochausgab (speech-dispatcher) äntwert net.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot;: the speech output does not answer.</extracomment>
         <translation>La lecture à voix haute est impossible : la synthèse vocale (speech-dispatcher) ne répond pas.</translation>
     </message>
     <message>
-        <source>Virliesen geet net: d'Sproochausgab huet keng Stëmm fir %1.</source>
-        <extracomment>Tooltip of the disabled item "Virliesen": the speech output has no voice for the language chosen; %1 is the language's own name, e.g. "Lëtzebuergesch".</extracomment>
+        <source>Virliesen geet net: d&apos;Sproochausgab huet keng Stëmm fir %1.</source>
+        <extracomment>Tooltip of the disabled item &quot;Virliesen&quot;: the speech output has no voice for the language chosen; %1 is the language&apos;s own name, e.g. &quot;Lëtzebuergesch&quot;.</extracomment>
         <translation>La lecture à voix haute est impossible : la synthèse vocale n’a pas de voix pour %1.</translation>
     </message>
     <message>
         <source>Virliesen</source>
-        <extracomment>A setting in the menu "Astellungen", read by teachers and parents: the game reads each riddle, the verdicts and the solution aloud to children of 6 to 12.</extracomment>
+        <extracomment>A setting in the menu &quot;Astellungen&quot;, read by teachers and parents: the game reads each riddle, the verdicts and the solution aloud to children of 6 to 12.</extracomment>
         <translation>Lire à voix haute</translation>
     </message>
 </context>
@@ -852,7 +853,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Klassendatei exportéieren…</source>
-        <extracomment>Writes this computer's class book into one file for the teacher's computer.</extracomment>
+        <extracomment>Writes this computer&apos;s class book into one file for the teacher&apos;s computer.</extracomment>
         <translation>Exporter le fichier de classe…</translation>
     </message>
     <message>
@@ -863,7 +864,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <message>
         <source>Zeechen, déi am meeschte falsch sinn:</source>
         <extracomment>Above the list of symbols whose digits pupils get wrong most.</extracomment>
-        <translation>Symboles le plus souvent faux :</translation>
+        <translation>Symboles le plus souvent faux&#xa0;:</translation>
     </message>
     <message>
         <source>Als CSV späicheren</source>
@@ -874,8 +875,8 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
         <translation>CSV (*.csv)</translation>
     </message>
     <message>
-        <source>D'Datei konnt net geschriwwe ginn: %1</source>
-        <translation>Le fichier n’a pas pu être écrit : %1</translation>
+        <source>D&apos;Datei konnt net geschriwwe ginn: %1</source>
+        <translation>Le fichier n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>Als PDF späicheren</source>
@@ -900,7 +901,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <message>
         <source>Näischt gouf importéiert: %1</source>
         <extracomment>The import failed as a whole; nothing was taken over.</extracomment>
-        <translation>Rien n’a été importé : %1</translation>
+        <translation>Rien n’a été importé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
@@ -910,48 +911,48 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <message>
         <source>Net importéiert: %1 – %2</source>
         <extracomment>A class file that was refused whole, and why.</extracomment>
-        <translation>Non importé : %1 – %2</translation>
+        <translation>Non importé&#xa0;: %1 – %2</translation>
     </message>
     <message>
         <source>Schrëtt, bei deenen am meeschte Feeler sinn:</source>
-        <extracomment>Above the list of the kinds of step in a riddle's working (one kind in a row, comparing two rows, ...) whose symbols pupils get wrong most. Teachers read it.</extracomment>
-        <translation>Étapes où il y a le plus d’erreurs :</translation>
+        <extracomment>Above the list of the kinds of step in a riddle&apos;s working (one kind in a row, comparing two rows, ...) whose symbols pupils get wrong most. Teachers read it.</extracomment>
+        <translation>Étapes où il y a le plus d’erreurs&#x202f;:</translation>
     </message>
     <message>
         <source>z. B. Cycle 2.1</source>
-        <extracomment>Where the teacher may name the class ("3e année", "Cycle 2.1"), for the report's header.</extracomment>
+        <extracomment>Where the teacher may name the class (&quot;3e année&quot;, &quot;Cycle 2.1&quot;), for the report&apos;s header.</extracomment>
         <translation>p. ex. Cycle 2.1</translation>
     </message>
     <message>
-        <source>Wéi d'Sprooch et wëll (%1)</source>
-        <extracomment>How the CSV parts its fields: as a spreadsheet in the report's language expects (%1 is that separator, ; or ,).</extracomment>
+        <source>Wéi d&apos;Sprooch et wëll (%1)</source>
+        <extracomment>How the CSV parts its fields: as a spreadsheet in the report&apos;s language expects (%1 is that separator, ; or ,).</extracomment>
         <translation>Selon la langue (%1)</translation>
     </message>
     <message>
         <source>Komma (,)</source>
-        <extracomment>The CSV's fields parted by commas.</extracomment>
+        <extracomment>The CSV&apos;s fields parted by commas.</extracomment>
         <translation>Virgule (,)</translation>
     </message>
     <message>
         <source>Semikolon (;)</source>
-        <extracomment>The CSV's fields parted by semicolons.</extracomment>
+        <extracomment>The CSV&apos;s fields parted by semicolons.</extracomment>
         <translation>Point-virgule (;)</translation>
     </message>
     <message>
         <source>Klass:</source>
         <extracomment>Label of the field where the teacher names the class.</extracomment>
-        <translation>Classe :</translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Trennzeechen am CSV:</source>
         <extracomment>Label of the choice of how the CSV parts its fields (for a spreadsheet).</extracomment>
-        <translation>Séparateur du CSV :</translation>
+        <translation>Séparateur du CSV&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>TSettingsStore</name>
     <message>
-        <source>D'Astellungsdatei ass keng gewéinlech Datei.</source>
+        <source>D&apos;Astellungsdatei ass keng gewéinlech Datei.</source>
         <extracomment>Why the game cannot remember a choice; read by children of 6 to 12 and their teachers.</extracomment>
         <translation>Le fichier des réglages n’est pas un fichier ordinaire.</translation>
     </message>
@@ -961,7 +962,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
         <translation>Un fichier se trouve là où doit être le dossier des réglages.</translation>
     </message>
     <message>
-        <source>D'Spill däerf d'Astellungsdatei net liesen oder schreiwen.</source>
+        <source>D&apos;Spill däerf d&apos;Astellungsdatei net liesen oder schreiwen.</source>
         <translation>Le jeu n’a pas le droit de lire ou d’écrire le fichier des réglages.</translation>
     </message>
     <message>
@@ -969,17 +970,17 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
         <translation>Le dossier des réglages ne peut pas être modifié.</translation>
     </message>
     <message>
-        <source>D'Disk ass voll.</source>
+        <source>D&apos;Disk ass voll.</source>
         <translation>Le disque est plein.</translation>
     </message>
     <message>
-        <source>D'Astellungsdatei ass ze grouss.</source>
+        <source>D&apos;Astellungsdatei ass ze grouss.</source>
         <translation>Le fichier des réglages est trop grand.</translation>
     </message>
     <message>
         <source>Systemfeeler: %1</source>
-        <extracomment>%1 is the system's own description of the error, often in English.</extracomment>
-        <translation>Erreur du système : %1</translation>
+        <extracomment>%1 is the system&apos;s own description of the error, often in English.</extracomment>
+        <translation>Erreur du système&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1004,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Nummer vum Rätsel:</source>
-        <extracomment>Read by children of 6 to 12: the number of the riddle on the worksheet ("Rätsel 3").</extracomment>
+        <extracomment>Read by children of 6 to 12: the number of the riddle on the worksheet (&quot;Rätsel 3&quot;).</extracomment>
         <translation>Numéro de l’énigme :</translation>
     </message>
     <message>
@@ -1012,7 +1013,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
         <translation>Ce n’est pas le code d’une fiche. Le code est écrit en bas de chaque page de la fiche, par exemple V1-3K7Q-9M2P-X4HA.</translation>
     </message>
     <message>
-        <source>Dëse Code ass vun enger anerer Versioun vu Vexorad (Versioun %1); dëse Vexorad kennt nëmmen d'Versioun %2.</source>
+        <source>Dëse Code ass vun enger anerer Versioun vu Vexorad (Versioun %1); dëse Vexorad kennt nëmmen d&apos;Versioun %2.</source>
         <extracomment>The code comes from another version of the game, which makes other riddles.</extracomment>
         <translation>Ce code vient d’une autre version de Vexorad (version %1) ; ce Vexorad ne connaît que la version %2.</translation>
     </message>
@@ -1023,7 +1024,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>An dësem Code ass en Tippfeeler. Vergläich en nach eng Kéier mam Blat.</source>
-        <extracomment>The code's check character does not match: a character was typed wrong.</extracomment>
+        <extracomment>The code&apos;s check character does not match: a character was typed wrong.</extracomment>
         <translation>Il y a une faute de frappe dans ce code. Compare-le encore une fois avec la fiche.</translation>
     </message>
     <message>
@@ -1032,7 +1033,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
         <translation>Ce code n’appartient à aucune fiche que ce Vexorad peut faire.</translation>
     </message>
     <message>
-        <source>Dëst Blat huet d'Rätselen 1 bis %1.</source>
+        <source>Dëst Blat huet d&apos;Rätselen 1 bis %1.</source>
         <extracomment>Read by children of 6 to 12: the riddle number they chose is not on their sheet.</extracomment>
         <translation>Cette fiche a les énigmes 1 à %1.</translation>
     </message>
@@ -1041,7 +1042,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <name>TSpeech</name>
     <message>
         <source>Rechtecker</source>
-        <extracomment>Spoken to children of 6 to 12 when a riddle is read aloud: "zwee Rechtecker". The plural of the shape name "Rechteck"; every shape name below is the plural of the screen's name.</extracomment>
+        <extracomment>Spoken to children of 6 to 12 when a riddle is read aloud: &quot;zwee Rechtecker&quot;. The plural of the shape name &quot;Rechteck&quot;; every shape name below is the plural of the screen&apos;s name.</extracomment>
         <translation>rectangles</translation>
     </message>
     <message>
@@ -1098,43 +1099,43 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>%1 Mol %2</source>
-        <extracomment>Spoken to children of 6 to 12: a colour counted when only the colours tell the shapes apart, e.g. "zwee Mol blo" (two times blue). %1 is the count in words.</extracomment>
+        <extracomment>Spoken to children of 6 to 12: a colour counted when only the colours tell the shapes apart, e.g. &quot;zwee Mol blo&quot; (two times blue). %1 is the count in words.</extracomment>
         <translation>%1 fois %2</translation>
     </message>
     <message>
         <source>plus</source>
-        <extracomment>Spoken to children of 6 to 12 between the terms of a sum: "Dräieck plus Stär".</extracomment>
+        <extracomment>Spoken to children of 6 to 12 between the terms of a sum: &quot;Dräieck plus Stär&quot;.</extracomment>
         <translation>plus</translation>
     </message>
     <message>
         <source>%1 ass %2.</source>
-        <extracomment>Spoken to children of 6 to 12 with the solution: "Dräieck ass dräi." %2 is the digit in words.</extracomment>
+        <extracomment>Spoken to children of 6 to 12 with the solution: &quot;Dräieck ass dräi.&quot; %2 is the digit in words.</extracomment>
         <translation>%1 vaut %2.</translation>
     </message>
     <message>
         <source>minus</source>
-        <extracomment>Spoken to children of 6 to 12: the sign "−" of a subtraction, "15 minus 3".</extracomment>
+        <extracomment>Spoken to children of 6 to 12: the sign &quot;−&quot; of a subtraction, &quot;15 minus 3&quot;.</extracomment>
         <translation>moins</translation>
     </message>
     <message>
         <source>mol</source>
-        <extracomment>Spoken to children of 6 to 12: the sign "×" of a product, "3 mol 5".</extracomment>
+        <extracomment>Spoken to children of 6 to 12: the sign &quot;×&quot; of a product, &quot;3 mol 5&quot;.</extracomment>
         <translation>fois</translation>
     </message>
     <message>
         <source>gedeelt duerch</source>
-        <extracomment>Spoken to children of 6 to 12: the sign ":" of a division, "15 gedeelt duerch 3".</extracomment>
+        <extracomment>Spoken to children of 6 to 12: the sign &quot;:&quot; of a division, &quot;15 gedeelt duerch 3&quot;.</extracomment>
         <translation>divisé par</translation>
     </message>
     <message>
         <source>ass gläich</source>
-        <extracomment>Spoken to children of 6 to 12: the sign "=" between a row and its sum, "Dräieck plus Stär ass gläich 12".</extracomment>
+        <extracomment>Spoken to children of 6 to 12: the sign &quot;=&quot; between a row and its sum, &quot;Dräieck plus Stär ass gläich 12&quot;.</extracomment>
         <translation>égale</translation>
     </message>
     <message>
         <source>zwee</source>
         <comment>Rechtecker</comment>
-        <extracomment>Spoken to children of 6 to 12: the word for two said before the plural named in the disambiguation ("zwee Rechtecker"), in its grammatical gender; every "zwee" or "zwou" below is two before its plural. The count itself is spelled in that gender.</extracomment>
+        <extracomment>Spoken to children of 6 to 12: the word for two said before the plural named in the disambiguation (&quot;zwee Rechtecker&quot;), in its grammatical gender; every &quot;zwee&quot; or &quot;zwou&quot; below is two before its plural. The count itself is spelled in that gender.</extracomment>
         <translation>deux</translation>
     </message>
     <message>
@@ -1205,13 +1206,13 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <message>
         <source>zwee</source>
         <comment>%1 Mol %2</comment>
-        <extracomment>Spoken to children of 6 to 12: the word for two before the word "Mol" of "%1 Mol %2" ("zwee Mol blo"), in the grammatical gender of that word.</extracomment>
+        <extracomment>Spoken to children of 6 to 12: the word for two before the word &quot;Mol&quot; of &quot;%1 Mol %2&quot; (&quot;zwee Mol blo&quot;), in the grammatical gender of that word.</extracomment>
         <translation>deux</translation>
     </message>
     <message>
         <source>wéi vill?</source>
-        <extracomment>Spoken to children of 6 to 12: the end of the question row, whose sum they are to find, after the words for "=": "Dräieck plus Stär ass gläich wéi vill?"</extracomment>
-        <translation>combien ?</translation>
+        <extracomment>Spoken to children of 6 to 12: the end of the question row, whose sum they are to find, after the words for &quot;=&quot;: &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
+        <translation>combien&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1226,37 +1227,37 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <name>TTeaching</name>
     <message>
         <source>Du weess schonn: %1.</source>
-        <extracomment>Above a hint: the digits found so far (%1, as "Krees = 5, Stär = 3"). Read by children of 6 to 12.</extracomment>
+        <extracomment>Above a hint: the digits found so far (%1, as &quot;Krees = 5, Stär = 3&quot;). Read by children of 6 to 12.</extracomment>
         <translation>Tu sais déjà : %1.</translation>
     </message>
     <message>
-        <source>d'Resultat</source>
-        <extracomment>Names the answer of the question row in "your answer for %1 was wrong".</extracomment>
+        <source>d&apos;Resultat</source>
+        <extracomment>Names the answer of the question row in &quot;your answer for %1 was wrong&quot;.</extracomment>
         <translation>le résultat</translation>
     </message>
     <message>
         <source>← Hei war deng Äntwert fir %1 falsch.</source>
-        <extracomment>Marks the step of "Firwat?" where the child's answer was wrong; %1 names the symbols (or "d'Resultat"). Read by children of 6 to 12.</extracomment>
+        <extracomment>Marks the step of &quot;Firwat?&quot; where the child&apos;s answer was wrong; %1 names the symbols (or &quot;d&apos;Resultat&quot;). Read by children of 6 to 12.</extracomment>
         <translation>← Ici, ta réponse pour %1 était fausse.</translation>
     </message>
     <message>
         <source>Tipp · Tipps fir dëst Rätsel: %1</source>
-        <extracomment>The hint panel's heading: how many hints (%1) this riddle has had. Read by children of 6 to 12.</extracomment>
+        <extracomment>The hint panel&apos;s heading: how many hints (%1) this riddle has had. Read by children of 6 to 12.</extracomment>
         <translation>Indice · Indices pour cette énigme : %1</translation>
     </message>
     <message>
-        <source>Firwat? Sou fënnt een d'Léisung · Tipps fir dëst Rätsel: %1</source>
-        <extracomment>The heading of "Firwat?", the whole working of a riddle; %1 counts the hints it had. Read by children of 6 to 12.</extracomment>
+        <source>Firwat? Sou fënnt een d&apos;Léisung · Tipps fir dëst Rätsel: %1</source>
+        <extracomment>The heading of &quot;Firwat?&quot;, the whole working of a riddle; %1 counts the hints it had. Read by children of 6 to 12.</extracomment>
         <translation>Pourquoi ? Voici comment trouver la solution · Indices pour cette énigme : %1</translation>
     </message>
     <message>
         <source>Tipp</source>
-        <extracomment>The help menu's item that gives the next hint for the riddle on the board (key F2). Read by children of 6 to 12.</extracomment>
+        <extracomment>The help menu&apos;s item that gives the next hint for the riddle on the board (key F2). Read by children of 6 to 12.</extracomment>
         <translation>Indice</translation>
     </message>
     <message>
         <source>Firwat?</source>
-        <extracomment>The help menu's item that explains the whole riddle once it is marked. Read by children of 6 to 12.</extracomment>
+        <extracomment>The help menu&apos;s item that explains the whole riddle once it is marked. Read by children of 6 to 12.</extracomment>
         <translation>Pourquoi ?</translation>
     </message>
 </context>
@@ -1272,7 +1273,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <name>TWorking</name>
     <message>
         <source> an </source>
-        <extracomment>Joins the last two items of a list, as in "Krees = 5 an Stär = 3". Read by children of 6 to 12.</extracomment>
+        <extracomment>Joins the last two items of a list, as in &quot;Krees = 5 an Stär = 3&quot;. Read by children of 6 to 12.</extracomment>
         <translation> et </translation>
     </message>
     <message>
@@ -1282,12 +1283,12 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A symbol named by its shape (%1) and its colour (%2), as in "Dräieck (rout)". Children of 6 to 12 read it inside sums: "Dräieck (rout) + Krees (blo) = 9", so the colour is best left uninflected.</extracomment>
+        <extracomment>A symbol named by its shape (%1) and its colour (%2), as in &quot;Dräieck (rout)&quot;. Children of 6 to 12 read it inside sums: &quot;Dräieck (rout) + Krees (blo) = 9&quot;, so the colour is best left uninflected.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>d'Rei mam ?</source>
-        <extracomment>The fourth row of the board, whose sum is "?". Read by children of 6 to 12.</extracomment>
+        <source>d&apos;Rei mam ?</source>
+        <extracomment>The fourth row of the board, whose sum is &quot;?&quot;. Read by children of 6 to 12.</extracomment>
         <translation>la ligne avec le ?</translation>
     </message>
     <message>
@@ -1297,57 +1298,57 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>%1 minus %2</source>
-        <extracomment>The difference of two rows: the second row named (%1) less the first (%2), as in "Rei 3 minus Rei 1". Read by children of 6 to 12.</extracomment>
+        <extracomment>The difference of two rows: the second row named (%1) less the first (%2), as in &quot;Rei 3 minus Rei 1&quot;. Read by children of 6 to 12.</extracomment>
         <translation>%1 moins %2</translation>
     </message>
     <message>
-        <source>Kuck d'%1: do ass just ee Symbol, %2.</source>
-        <extracomment>A hint: where to start and why. %1 is a row ("Rei 2"), %2 a symbol's name. Read by children of 6 to 12.</extracomment>
-        <translation>Regarde la %1 : il n'y a qu'un seul symbole, %2.</translation>
+        <source>Kuck d&apos;%1: do ass just ee Symbol, %2.</source>
+        <extracomment>A hint: where to start and why. %1 is a row (&quot;Rei 2&quot;), %2 a symbol&apos;s name. Read by children of 6 to 12.</extracomment>
+        <translation>Regarde la %1 : il n&apos;y a qu&apos;un seul symbole, %2.</translation>
     </message>
     <message>
-        <source>Kuck d'%1: %2 kenns du schonn. Da bleift just nach %3.</source>
+        <source>Kuck d&apos;%1: %2 kenns du schonn. Da bleift just nach %3.</source>
         <extracomment>A hint. %1 is a row, %2 the symbols in it whose digits are known, %3 the one symbol left. Read by children of 6 to 12.</extracomment>
         <translation>Regarde la %1 : tu connais déjà %2. Il ne reste que %3.</translation>
     </message>
     <message>
-        <source>Vergläich d'%1 mat der %2: si ënnerscheede sech just duerch %3.</source>
+        <source>Vergläich d&apos;%1 mat der %2: si ënnerscheede sech just duerch %3.</source>
         <extracomment>A hint. %1 and %2 are rows, %3 the one symbol they differ in. Read by children of 6 to 12.</extracomment>
         <translation>Compare la %1 et la %2 : elles ne diffèrent que par %3.</translation>
     </message>
     <message>
-        <source>Vergläich d'%1 mat der %2: ausser %4 ënnerscheede si sech just duerch %3.</source>
-        <extracomment>A hint. %1 and %2 are rows, %3 the one unknown symbol they differ in, %4 the known digits they also differ in ("Krees = 2"). Read by children of 6 to 12.</extracomment>
+        <source>Vergläich d&apos;%1 mat der %2: ausser %4 ënnerscheede si sech just duerch %3.</source>
+        <extracomment>A hint. %1 and %2 are rows, %3 the one unknown symbol they differ in, %4 the known digits they also differ in (&quot;Krees = 2&quot;). Read by children of 6 to 12.</extracomment>
         <translation>Compare la %1 et la %2 : à part %4, elles ne diffèrent que par %3.</translation>
     </message>
     <message>
-        <source>Hei hëlleft just Probéieren: probéier fir %1 d'Ziffere vun 1 bis %2. All dräi Ziffere sinn ënnerschiddlech.</source>
+        <source>Hei hëlleft just Probéieren: probéier fir %1 d&apos;Ziffere vun 1 bis %2. All dräi Ziffere sinn ënnerschiddlech.</source>
         <extracomment>A hint where no row gives a digit alone. %1 is a symbol, %2 the largest digit to try. Read by children of 6 to 12.</extracomment>
         <translation>Ici, il faut essayer : essaie pour %1 les chiffres de 1 à %2. Les trois chiffres sont tous différents.</translation>
     </message>
     <message>
-        <source>Méi wéi %1 geet net, soss gëtt d'%2 ze grouss.</source>
+        <source>Méi wéi %1 geet net, soss gëtt d&apos;%2 ze grouss.</source>
         <extracomment>Why no larger digit is tried: %1 is that largest digit, %2 the row that would add up to more than its sum. Read by children of 6 to 12.</extracomment>
-        <translation>Plus de %1, c'est impossible : sinon la %2 devient trop grande.</translation>
+        <translation>Plus de %1, c&apos;est impossible : sinon la %2 devient trop grande.</translation>
     </message>
     <message>
-        <source>Elo %1: setz all d'Ziffere an.</source>
+        <source>Elo %1: setz all d&apos;Ziffere an.</source>
         <extracomment>The last hint: the question row. %1 is its name. Read by children of 6 to 12.</extracomment>
         <translation>Maintenant %1 : mets tous les chiffres.</translation>
     </message>
     <message>
         <source>%1 gëtt %2 = %3</source>
-        <extracomment>In one case of trying: %1 is a row (or two rows' difference), %2 what is left of it ("Krees + Krees"), %3 its value. Read by children of 6 to 12.</extracomment>
+        <extracomment>In one case of trying: %1 is a row (or two rows&apos; difference), %2 what is left of it (&quot;Krees + Krees&quot;), %3 its value. Read by children of 6 to 12.</extracomment>
         <translation>%1 donne %2 = %3</translation>
     </message>
     <message>
         <source>%1 = %2, also %3.</source>
-        <extracomment>A step's result: %1 is the row's shapes added up, %2 its sum, %3 the symbol with its digit worked out ("Dräieck = 12 : 3 = 4"). Read by children of 6 to 12.</extracomment>
+        <extracomment>A step&apos;s result: %1 is the row&apos;s shapes added up, %2 its sum, %3 the symbol with its digit worked out (&quot;Dräieck = 12 : 3 = 4&quot;). Read by children of 6 to 12.</extracomment>
         <translation>%1 = %2, donc %3.</translation>
     </message>
     <message>
         <source>%1: %2 = %3 − %4 = %5</source>
-        <extracomment>A comparison of two rows: %1 is "Rei 3 minus Rei 1", %2 the shapes that differ, %3 and %4 the two sums, %5 their difference. Read by children of 6 to 12.</extracomment>
+        <extracomment>A comparison of two rows: %1 is &quot;Rei 3 minus Rei 1&quot;, %2 the shapes that differ, %3 and %4 the two sums, %5 their difference. Read by children of 6 to 12.</extracomment>
         <translation>%1 : %2 = %3 − %4 = %5</translation>
     </message>
     <message>
@@ -1357,7 +1358,7 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>%1 an %2, also %3 = %4</source>
-        <extracomment>Known digits put into an equation (%1): %2 are the known digits ("Dräieck = 4"), %3 the shapes left and %4 their value, %5 the symbol with its digit worked out. Read by children of 6 to 12.</extracomment>
+        <extracomment>Known digits put into an equation (%1): %2 are the known digits (&quot;Dräieck = 4&quot;), %3 the shapes left and %4 their value, %5 the symbol with its digit worked out. Read by children of 6 to 12.</extracomment>
         <translation>%1 et %2, donc %3 = %4</translation>
     </message>
     <message>
@@ -1367,11 +1368,11 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>%1, mee %2 huet schonn %3</source>
-        <extracomment>A case that fails: %1 says what a row gives, but that digit (%3) is already another symbol's (%2). Read by children of 6 to 12.</extracomment>
+        <extracomment>A case that fails: %1 says what a row gives, but that digit (%3) is already another symbol&apos;s (%2). Read by children of 6 to 12.</extracomment>
         <translation>%1, mais %2 a déjà %3</translation>
     </message>
     <message>
-        <source>dann ass d'%1 %2 an net %3</source>
+        <source>dann ass d&apos;%1 %2 an net %3</source>
         <extracomment>A case that fails: then row %1 adds up to %2 instead of its sum %3. Read by children of 6 to 12.</extracomment>
         <translation>alors la %1 fait %2 et non %3</translation>
     </message>
@@ -1387,12 +1388,12 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>R%1</source>
-        <extracomment>A row in a worksheet key's short working, as in "R2: 3 × Stär = 12". Read by teachers and children of 6 to 12.</extracomment>
+        <extracomment>A row in a worksheet key&apos;s short working, as in &quot;R2: 3 × Stär = 12&quot;. Read by teachers and children of 6 to 12.</extracomment>
         <translation>L%1</translation>
     </message>
     <message>
         <source>%1 probéiert (%2): %3</source>
-        <extracomment>The short form of trying digits: %1 the symbol, %2 the digits tried ("1–4"), %3 what fits. Read by teachers and children of 6 to 12.</extracomment>
+        <extracomment>The short form of trying digits: %1 the symbol, %2 the digits tried (&quot;1–4&quot;), %3 what fits. Read by teachers and children of 6 to 12.</extracomment>
         <translation>%1 essayé (%2) : %3</translation>
     </message>
 </context>
@@ -1400,17 +1401,17 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <name>TWorksheet</name>
     <message>
         <source>Stuf %1: %2</source>
-        <translation>Niveau %1 : %2</translation>
+        <translation>Niveau %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Numm:</source>
         <extracomment>On a worksheet, before the line where a child of 6 to 12 writes their name.</extracomment>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Datum:</source>
         <extracomment>On a worksheet, before the line for the date.</extracomment>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Rätsel %1</source>
@@ -1434,17 +1435,17 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Klass:</source>
-        <extracomment>On a worksheet, before the line for the child's school class.</extracomment>
-        <translation>Classe :</translation>
+        <extracomment>On a worksheet, before the line for the child&apos;s school class.</extracomment>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
-        <source>1. Schreif an all Këscht d'Ziffer, déi sech hannert der Form verstoppt, an an d'Këscht beim ? d'Resultat vun der leschter Rei.</source>
-        <extracomment>The one instruction on every page of a worksheet, read by children of 6 to 12: each box beside a shape takes the digit hidden behind it, the box beside "?" the sum of the last row. Keep the number "1." in front.</extracomment>
-        <translation>1. Écris dans chaque case le chiffre caché derrière la forme, et dans la case du ? le résultat de la dernière ligne.</translation>
+        <source>1. Schreif an all Këscht d&apos;Ziffer, déi sech hannert der Form verstoppt, an an d&apos;Këscht beim ? d&apos;Resultat vun der leschter Rei.</source>
+        <extracomment>The one instruction on every page of a worksheet, read by children of 6 to 12: each box beside a shape takes the digit hidden behind it, the box beside &quot;?&quot; the sum of the last row. Keep the number &quot;1.&quot; in front.</extracomment>
+        <translation>1. Écris dans chaque case le chiffre caché derrière la forme, et dans la case du&#x202f;? le résultat de la dernière ligne.</translation>
     </message>
     <message>
         <source>Code %1</source>
-        <extracomment>The footer of every page of a worksheet: the sheet's code, which makes it again and opens its riddles in the game, e.g. "Code V1-3K7Q-9M2P-X4HA".</extracomment>
+        <extracomment>The footer of every page of a worksheet: the sheet&apos;s code, which makes it again and opens its riddles in the game, e.g. &quot;Code V1-3K7Q-9M2P-X4HA&quot;.</extracomment>
         <translation>Code %1</translation>
     </message>
 </context>
@@ -1468,15 +1469,15 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Schwieregkeet:</source>
-        <translation>Difficulté :</translation>
+        <translation>Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>Zuel vun de Rätselen:</source>
-        <translation>Nombre d’énigmes :</translation>
+        <translation>Nombre d’énigmes&#xa0;:</translation>
     </message>
     <message>
         <source>Zueleformen:</source>
-        <translation>Symboles :</translation>
+        <translation>Symboles&#xa0;:</translation>
     </message>
     <message>
         <source>Drécken…</source>
@@ -1499,11 +1500,11 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
         <translation>Fiche-niveau-%1-%2.pdf</translation>
     </message>
     <message>
-        <source>D'Blat konnt net gespäichert ginn:</source>
-        <translation>La fiche n’a pas pu être enregistrée :</translation>
+        <source>D&apos;Blat konnt net gespäichert ginn:</source>
+        <translation>La fiche n’a pas pu être enregistrée&#xa0;:</translation>
     </message>
     <message>
-        <source>D'Blat konnt net gedréckt ginn.</source>
+        <source>D&apos;Blat konnt net gedréckt ginn.</source>
         <translation>La fiche n’a pas pu être imprimée.</translation>
     </message>
     <message>
@@ -1512,22 +1513,22 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
         <translation>noir et blanc (couleurs aussi en motifs)</translation>
     </message>
     <message>
-        <source>Ouni verschidde Formen ënnerscheede sech d'Zeechen nëmmen duerch d'Faarf: dréckt d'Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
-        <translation>Sans formes différentes, les symboles ne se distinguent que par leur couleur : imprimez la fiche avec une imprimante couleur ou choisissez « noir et blanc ».</translation>
+        <source>Ouni verschidde Formen ënnerscheede sech d&apos;Zeechen nëmmen duerch d&apos;Faarf: dréckt d&apos;Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“.</source>
+        <translation>Sans formes différentes, les symboles ne se distinguent que par leur couleur&#xa0;: imprimez la fiche avec une imprimante couleur ou choisissez «&#xa0;noir et blanc&#xa0;».</translation>
     </message>
     <message>
         <source>Rätselen op enger Säit:</source>
         <extracomment>A worksheet option, read by teachers: how many riddles one printed page holds.</extracomment>
-        <translation>Énigmes par page :</translation>
+        <translation>Énigmes par page&#xa0;:</translation>
     </message>
     <message>
         <source>mam Rechewee</source>
-        <extracomment>Beside the answer key's check box: under each riddle's answers, the steps that find them. Read by teachers.</extracomment>
+        <extracomment>Beside the answer key&apos;s check box: under each riddle&apos;s answers, the steps that find them. Read by teachers.</extracomment>
         <translation>avec la démarche</translation>
     </message>
     <message>
         <source>fräiwëlleg</source>
-        <extracomment>The placeholder of the worksheet's own title and instruction: they may stay empty.</extracomment>
+        <extracomment>The placeholder of the worksheet&apos;s own title and instruction: they may stay empty.</extracomment>
         <translation>facultatif</translation>
     </message>
     <message>
@@ -1537,13 +1538,13 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     </message>
     <message>
         <source>Eegen Titel:</source>
-        <extracomment>A worksheet option, read by teachers: a title of their own in place of the game's headline.</extracomment>
-        <translation>Titre personnel :</translation>
+        <extracomment>A worksheet option, read by teachers: a title of their own in place of the game&apos;s headline.</extracomment>
+        <translation>Titre personnel&#xa0;:</translation>
     </message>
     <message>
         <source>Eegen Aufgab:</source>
-        <extracomment>A worksheet option, read by teachers: an instruction of their own, printed on every page after the game's own as "2. …".</extracomment>
-        <translation>Consigne personnelle :</translation>
+        <extracomment>A worksheet option, read by teachers: an instruction of their own, printed on every page after the game&apos;s own as &quot;2. …&quot;.</extracomment>
+        <translation>Consigne personnelle&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1551,11 +1552,11 @@ L’enseignant peut commencer un nouveau cahier ; l’ancien est alors gardé 
     <message>
         <source>Vexorad Léisung:</source>
         <extracomment>Label above the answer fields, where the player types a digit for each shape: your answer. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Ta réponse :</translation>
+        <translation>Ta réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Resultat</source>
-        <extracomment>Beside the answer field for the value of the question row (the row with "?"). Read by children of 6 to 12; fits its place in the window.
+        <extracomment>Beside the answer field for the value of the question row (the row with &quot;?&quot;). Read by children of 6 to 12; fits its place in the window.
 ----------
 The accessible name of the answer field for the sum of the last row, read by a screen reader to children of 6 to 12; the same word as the label beside the field.</extracomment>
         <translation>Résultat</translation>
@@ -1563,26 +1564,26 @@ The accessible name of the answer field for the sum of the last row, read by a s
     <message>
         <source>Auswertung:</source>
         <extracomment>Heading above the score table of this game. Read by children of 6 to 12; fits its place in the window.</extracomment>
-        <translation>Bilan :</translation>
+        <translation>Bilan&#xa0;:</translation>
     </message>
     <message>
         <source>Rätselfroen</source>
-        <extracomment>The score table's labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
         <translation>Énigmes</translation>
     </message>
     <message>
         <source>Richteg</source>
-        <extracomment>The score table's labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
         <translation>Justes</translation>
     </message>
     <message>
         <source>Falsch</source>
-        <extracomment>The score table's labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
         <translation>Fausses</translation>
     </message>
     <message>
         <source>Auswertung</source>
-        <extracomment>The score table's labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
+        <extracomment>The score table&apos;s labels, top to bottom: riddles asked in this game; riddles answered all right; riddles with a wrong answer; the share of riddles answered all right, in per cent. Not the spoken names of the verdict pictures. Read by children of 6 to 12; each fits a narrow column.</extracomment>
         <translation>Réussite</translation>
     </message>
     <message>
@@ -1644,13 +1645,13 @@ The accessible name of the answer field for the sum of the last row, read by a s
     </message>
     <message>
         <source>Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?</source>
-        <extracomment>The game's question, in the window's headline, the About box and on worksheets: which digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.</extracomment>
-        <translation>Quels chiffres se cachent derrière les différentes formes ?</translation>
+        <extracomment>The game&apos;s question, in the window&apos;s headline, the About box and on worksheets: which digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.</extracomment>
+        <translation>Quels chiffres se cachent derrière les différentes formes&#x202f;?</translation>
     </message>
     <message>
-        <source>Iwwer "Vexorad"</source>
-        <extracomment>Title of the About box; Vexorad is the game's name and stays as it is.</extracomment>
-        <translation>À propos de « Vexorad »</translation>
+        <source>Iwwer &quot;Vexorad&quot;</source>
+        <extracomment>Title of the About box; Vexorad is the game&apos;s name and stays as it is.</extracomment>
+        <translation>À propos de «&#xa0;Vexorad&#xa0;»</translation>
     </message>
     <message>
         <source>Versioun 1.0, vum Vexorad-Team, Dezember 2026</source>
@@ -1658,17 +1659,17 @@ The accessible name of the answer field for the sum of the last row, read by a s
     </message>
     <message>
         <source>Wéi spillt een?</source>
-        <extracomment>The help menu's item that opens the how-to-play page, for children of 6 to 12.</extracomment>
-        <translation>Comment jouer ?</translation>
+        <extracomment>The help menu&apos;s item that opens the how-to-play page, for children of 6 to 12.</extracomment>
+        <translation>Comment jouer&#x202f;?</translation>
     </message>
     <message>
-        <source>D'Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1</source>
+        <source>D&apos;Spill kann sech dës Wiel net fir déi nächste Kéier mierken. %1</source>
         <extracomment>Said once when the language chosen cannot be kept for the next start; read by children of 6 to 12. %1 says why.</extracomment>
         <translation>Le jeu ne peut pas retenir ce choix pour la prochaine fois. %1</translation>
     </message>
     <message>
         <source>Ganzen Ecran</source>
-        <extracomment>The settings menu's item that shows the game on the whole screen, for a projector in a classroom.</extracomment>
+        <extracomment>The settings menu&apos;s item that shows the game on the whole screen, for a projector in a classroom.</extracomment>
         <translation>Plein écran</translation>
     </message>
     <message>
@@ -1680,7 +1681,7 @@ The accessible name of the answer field for the sum of the last row, read by a s
     <name>riddle</name>
     <message>
         <source>Rechteck</source>
-        <extracomment>A shape's name as a screen reader says it, followed by ", " and its colour. Heard by children of 6 to 12.</extracomment>
+        <extracomment>A shape&apos;s name as a screen reader says it, followed by &quot;, &quot; and its colour. Heard by children of 6 to 12.</extracomment>
         <translation>Rectangle</translation>
     </message>
     <message>
@@ -1737,7 +1738,7 @@ The accessible name of the answer field for the sum of the last row, read by a s
     </message>
     <message>
         <source>rout</source>
-        <extracomment>A shape's colour as a screen reader says it, after the shape's name and ", ".</extracomment>
+        <extracomment>A shape&apos;s colour as a screen reader says it, after the shape&apos;s name and &quot;, &quot;.</extracomment>
         <translation>rouge</translation>
     </message>
     <message>
@@ -1801,15 +1802,15 @@ The accessible name of the answer field for the sum of the last row, read by a s
     </message>
     <message>
         <source>Auswielfehler</source>
-        <extracomment>Title of the warning shown when both look options ("different shapes", "different colours") were switched off. Read by children of 6 to 12.</extracomment>
+        <extracomment>Title of the warning shown when both look options (&quot;different shapes&quot;, &quot;different colours&quot;) were switched off. Read by children of 6 to 12.</extracomment>
         <translation>Erreur de choix</translation>
     </message>
     <message>
-        <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd" />
- Op "verschidde Formen" gesat.</source>
-        <extracomment>The warning's text: no look option was chosen, so the game has switched "different shapes" on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
-        <translation>Aucun réglage n’a été choisi pour les symboles !<byte value="xd" />
-Le jeu prend « formes différentes ».</translation>
+        <source>Et si keng Zueleformen Astellunge gemeet!<byte value="xd"/>
+ Op &quot;verschidde Formen&quot; gesat.</source>
+        <extracomment>The warning&apos;s text: no look option was chosen, so the game has switched &quot;different shapes&quot; on again. Keep the line break and the quoted menu item as that item reads in the menu.</extracomment>
+        <translation>Aucun réglage n’a été choisi pour les symboles&#x202f;!<byte value="xd"/>
+Le jeu prend «&#xa0;formes différentes&#xa0;».</translation>
     </message>
 </context>
 </TS>
