@@ -10,6 +10,7 @@
 
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
+#include "gui/i18n/n_rule.h"
 #include "gui/i18n/spoken_math.h"
 
 using namespace riddle;
@@ -133,6 +134,15 @@ QString Spaced(const QString& word) {
     return QLatin1Char(' ') + word + QLatin1Char(' ');
 }
 
+// `word` as said before `next`, the text after it and its space: Luxembourgish drops the movable
+// n of a final "-en" where the n-rule wants it ("zwee Stäre plus", "siwe Stären"). Every such
+// ending the game says has a movable n.
+QString BeforeNext(const QString& word, QStringView next, const QString& language) {
+    const bool drops =
+        language == QLatin1String("lb") && word.endsWith(QLatin1String("en")) && !KeepsFinalN(next);
+    return drops ? word.chopped(1) : word;
+}
+
 // A row's terms, each symbol once with its count, in the order they first appear.
 QString RowTerms(const TPhrasebook& words, const TSpokenBoard& board, int row) {
     std::vector<std::pair<int, int>> counts;
@@ -145,20 +155,35 @@ QString RowTerms(const TPhrasebook& words, const TSpokenBoard& board, int row) {
             counts.emplace_back(symbol, 1);
         }
     }
+    const QString plus = SpokenSign(TSign::Plus, words.Code());
     QStringList terms;
     for (const auto& [symbol, count] : counts) {
         terms << SymbolTerm(words, board.symbols, symbol, count);
     }
-    return terms.join(Spaced(SpokenSign(TSign::Plus, words.Code())));
+    for (qsizetype i = 0; i + 1 < terms.size(); ++i) {
+        terms[i] = BeforeNext(terms[i], plus, words.Code());
+    }
+    return terms.join(Spaced(plus));
 }
 
 // A row's terms and what it equals: "Dräieck plus Stär ass gläich zwielef".
 QString Equated(const TPhrasebook& words, const QString& terms, const QString& value) {
-    return terms + Spaced(SpokenSign(TSign::Equals, words.Code())) + value;
+    const QString equals = SpokenSign(TSign::Equals, words.Code());
+    return BeforeNext(terms, equals, words.Code()) + Spaced(equals) + value;
 }
 
 QString Equation(const TPhrasebook& words, const QString& terms, int sum) {
     return Equated(words, terms, SpokenNumber(sum, words.Code())) + QLatin1Char('.');
+}
+
+// A number or one of the signs + − × = as written, in words of `language`.
+QString Said(const QString& found, const QString& language) {
+    static const QHash<QChar, TSign> signs = {{QLatin1Char('+'), TSign::Plus},
+                                              {QChar(0x2212), TSign::Minus},
+                                              {QChar(0x00D7), TSign::Times},
+                                              {QLatin1Char('='), TSign::Equals}};
+    return found.front().isDigit() ? SpokenNumber(found.toInt(), language)
+                                   : SpokenSign(signs.value(found.front()), language);
 }
 
 }  // namespace
@@ -240,20 +265,30 @@ QString SolutionSentences(const TPhrasebook& words, const TSpokenBoard& board, i
 
 QString SpokenText(const QString& text, const QString& language) {
     static const QRegularExpression numberOrSign(QStringLiteral("[0-9]+|[+\u2212\u00D7=]"));
-    static const QHash<QChar, TSign> signs = {{QLatin1Char('+'), TSign::Plus},
-                                              {QChar(0x2212), TSign::Minus},
-                                              {QChar(0x00D7), TSign::Times},
-                                              {QLatin1Char('='), TSign::Equals}};
-    QString spoken;
-    qsizetype from = 0;
+    std::vector<QRegularExpressionMatch> matches;
     for (auto it = numberOrSign.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        spoken += QStringView(text).mid(from, match.capturedStart() - from);
-        const QString found = match.captured();
-        spoken += found.front().isDigit() ? SpokenNumber(found.toInt(), language)
-                                          : SpokenSign(signs.value(found.front()), language);
-        from = match.capturedEnd();
+        matches.push_back(it.next());
     }
-    spoken += QStringView(text).mid(from);
-    return spoken;
+    // Built from the end, so that each word knows the words that follow it.
+    QString spoken;
+    qsizetype to = text.size();
+    for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
+        spoken.prepend(QStringView(text).mid(match->capturedEnd(), to - match->capturedEnd()));
+        to = match->capturedStart();
+        // Written tight ("Ctrl+N", "F1", "3+3"), the words would run into one another.
+        const bool tight = !spoken.isEmpty() && spoken.front().isLetterOrNumber();
+        const QStringView next =
+            QStringView(spoken).mid(spoken.startsWith(QLatin1Char(' ')) ? 1 : 0);
+        QString word = BeforeNext(Said(match->captured(), language), next, language);
+        if (tight) {
+            word += QLatin1Char(' ');
+        }
+        if (to > 0 && text.at(to - 1).isLetterOrNumber()) {
+            word.prepend(QLatin1Char(' '));
+        }
+        spoken.prepend(word);
+    }
+    spoken.prepend(QStringView(text).left(to));
+    // A number may follow a short word whose n the writer kept before its digits ("an 7").
+    return language == QLatin1String("lb") ? ApplyNRule(spoken) : spoken;
 }

@@ -62,7 +62,7 @@ std::vector<TRow> Table() {
         "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen? "
         "Dräieck plus zwee Stären ass gläich zwielef. dräi Stären ass gläich fofzéng. "
         "zwee Kreesser plus Dräieck ass gläich siechzéng. "
-        "zwee Stären plus Dräieck plus Krees ass gläich wéi vill?");
+        "zwee Stäre plus Dräieck plus Krees ass gläich wéi vill?");
     row("lb colours", "lb", kColours, E::Riddle,
         "rout plus zwee Mol giel ass gläich zwielef. dräi Mol giel ass gläich fofzéng. "
         "zwee Mol blo plus rout ass gläich siechzéng. zwee Mol giel plus rout plus blo ass gläich "
@@ -79,11 +79,11 @@ std::vector<TRow> Table() {
         "Dräieck, rout: Richteg. Stär, giel: Falsch. Krees, blo: Richteg. Resultat: Falsch.");
     row("lb solution", "lb", kShapes, E::Solution,
         "Dräieck ass zwee. Stär ass fënnef. Krees ass siwen. "
-        "zwee Stären plus Dräieck plus Krees ass gläich nonzéng.");
+        "zwee Stäre plus Dräieck plus Krees ass gläich nonzéng.");
     row("lb ellipses, larger sums", "lb", kLarge, E::Riddle,
         "Stär plus zwou Ellipsen ass gläich eenavéierzeg. dräi Ellipsen ass gläich "
         "véieranzwanzeg. zwee Kreesser plus Stär ass gläich sechsafofzeg. "
-        "zwou Ellipsen plus Stär plus Krees ass gläich wéi vill?");
+        "zwou Ellipse plus Stär plus Krees ass gläich wéi vill?");
 
     row("de shapes, first riddle", "de", kShapes, E::RiddleWithQuestion,
         "Welche Ziffern verstecken sich hinter den verschiedenen Formen? "
@@ -244,8 +244,16 @@ private slots:
                                     << "eng Ziffer vun eent bis néng, eenavéierzeg Stären";
         QTest::newRow("lb signs") << "lb"
                                   << "3 \u00D7 2 = 6; 7 \u2212 1 + 2, „=“"
-                                  << "dräi mol zwee ass gläich sechs; siwen minus eent plus "
+                                  << "dräi mol zwee ass gläich sechs; siwe minus eent plus "
                                      "zwee, „ass gläich“";
+        // The n-rule where a number meets its neighbours, which the writer could not apply.
+        QTest::newRow("lb n-rule at numbers") << "lb"
+                                              << "an 7 Stären, 7 Äppel; 20 Stären"
+                                              << "a siwe Stären, siwen Äppel; zwanzeg Stären";
+        QTest::newRow("written tight") << "de"
+                                       << "Strg+N, Strg++, F11, 3+3=6"
+                                       << "Strg plus N, Strg plus plus, F elf, drei plus drei ist "
+                                          "gleich sechs";
         QTest::newRow("pt signs") << "pt"
                                   << "16 = 8 + 8"
                                   << "dezasseis é igual a oito mais oito";
