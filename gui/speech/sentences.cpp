@@ -19,15 +19,17 @@ namespace {
 
 constexpr const char* kContext = "TSpeech";
 
+// A text and what tells it apart from the same text elsewhere.
+struct TTold {
+    const char* source;
+    const char* disambiguation;
+};
+
 // A plural, and the word for two that goes with it ("zwee Stären", "zwou Ellipsen"): counts are
 // said in the noun's grammatical gender, which the word for two tells.
-struct TTwo {
-    const char* source;
-    const char* plural;
-};
 struct TCounted {
     const char* plural;
-    TTwo two;
+    TTold two;
 };
 
 // What a teacher says of two or more of one shape, in the order of riddle::ShapeKindNames.
@@ -62,9 +64,66 @@ constexpr std::array<TCounted, kShapeKindCount> kShapeKindPlurals = {{
      QT_TRANSLATE_NOOP3("TSpeech", "zwee", "Stären no ënnen")},
 }};
 
+// The word for one before each shape's name, in the order of riddle::ShapeKindNames: it tells
+// the noun's grammatical gender, which a colour after it agrees with in some languages.
+constexpr std::array<TTold, kShapeKindCount> kShapeKindOnes = {{
+    //: Not said on its own: the word for one before the shape name in the disambiguation ("een
+    //: Dräieck", "une étoile"), in the name's grammatical gender, which tells the form of the
+    //: colour said after it. Every "een" or "eng" below is one before its shape name.
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Rechteck"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Quadrat"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Ofgerënnt Rechteck"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Ofgerënnt Quadrat"),
+    QT_TRANSLATE_NOOP3("TSpeech", "eng", "Ellips"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Krees"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Quadratesch Rhombus"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Rhombus"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Dräieck"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Dräieck no lénks"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Dräieck no riets"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Dräieck no ënnen"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Stär"),
+    QT_TRANSLATE_NOOP3("TSpeech", "een", "Stär no ënnen"),
+}};
+
+// A colour's forms after a feminine noun, a plural and a feminine plural ("estrela, amarela",
+// "dois círculos, amarelos", "duas estrelas, amarelas"), in the order of riddle::ColorNames.
+using TColourForms = std::array<TTold, 3>;
+constexpr std::array<TColourForms, 8> kColourForms = {{
+    //: Spoken to children of 6 to 12 after a shape's name and ", " ("Stär, rout"): the colour
+    //: "rout" as said after a feminine noun of your language ("estrela, vermelha"), where a
+    //: colour agrees with its noun; else the colour's name itself. Below, every colour also
+    //: after a feminine noun ("feminine"), a masculine or neuter plural ("plural") and a
+    //: feminine plural ("feminine plural").
+    {{QT_TRANSLATE_NOOP3("TSpeech", "rout", "feminine"),
+      QT_TRANSLATE_NOOP3("TSpeech", "rout", "plural"),
+      QT_TRANSLATE_NOOP3("TSpeech", "rout", "feminine plural")}},
+    {{QT_TRANSLATE_NOOP3("TSpeech", "blo", "feminine"),
+      QT_TRANSLATE_NOOP3("TSpeech", "blo", "plural"),
+      QT_TRANSLATE_NOOP3("TSpeech", "blo", "feminine plural")}},
+    {{QT_TRANSLATE_NOOP3("TSpeech", "gréng", "feminine"),
+      QT_TRANSLATE_NOOP3("TSpeech", "gréng", "plural"),
+      QT_TRANSLATE_NOOP3("TSpeech", "gréng", "feminine plural")}},
+    {{QT_TRANSLATE_NOOP3("TSpeech", "giel", "feminine"),
+      QT_TRANSLATE_NOOP3("TSpeech", "giel", "plural"),
+      QT_TRANSLATE_NOOP3("TSpeech", "giel", "feminine plural")}},
+    {{QT_TRANSLATE_NOOP3("TSpeech", "rosa", "feminine"),
+      QT_TRANSLATE_NOOP3("TSpeech", "rosa", "plural"),
+      QT_TRANSLATE_NOOP3("TSpeech", "rosa", "feminine plural")}},
+    {{QT_TRANSLATE_NOOP3("TSpeech", "türkis", "feminine"),
+      QT_TRANSLATE_NOOP3("TSpeech", "türkis", "plural"),
+      QT_TRANSLATE_NOOP3("TSpeech", "türkis", "feminine plural")}},
+    {{QT_TRANSLATE_NOOP3("TSpeech", "wäiss", "feminine"),
+      QT_TRANSLATE_NOOP3("TSpeech", "wäiss", "plural"),
+      QT_TRANSLATE_NOOP3("TSpeech", "wäiss", "feminine plural")}},
+    {{QT_TRANSLATE_NOOP3("TSpeech", "schwaarz", "feminine"),
+      QT_TRANSLATE_NOOP3("TSpeech", "schwaarz", "plural"),
+      QT_TRANSLATE_NOOP3("TSpeech", "schwaarz", "feminine plural")}},
+}};
+
 //: Spoken to children of 6 to 12: the word for two before the word "Mol" of "%1 Mol %2" ("zwee
 //: Mol blo"), in the grammatical gender of that word.
-constexpr TTwo kTwoTimes = QT_TRANSLATE_NOOP3("TSpeech", "zwee", "%1 Mol %2");
+constexpr TTold kTwoTimes = QT_TRANSLATE_NOOP3("TSpeech", "zwee", "%1 Mol %2");
 
 // How the symbols of a riddle differ from one another.
 enum class TNaming { Shape, Colour, Both };
@@ -86,8 +145,8 @@ TNaming NamingOf(const TSymbols& symbols) {
 }
 
 // `count` in words, said before the plural whose word for two is `two`.
-QString Count(const TPhrasebook& words, int count, const TTwo& two) {
-    return SpokenCount(count, words.Code(), words.Text(kContext, two.source, two.plural));
+QString Count(const TPhrasebook& words, int count, const TTold& two) {
+    return SpokenCount(count, words.Code(), words.Text(kContext, two.source, two.disambiguation));
 }
 
 QString KindName(const TPhrasebook& words, int kind, int count) {
@@ -102,10 +161,33 @@ QString KindName(const TPhrasebook& words, int kind, int count) {
                                        words.Text(kContext, counted.plural));
 }
 
-QString ColourName(const TPhrasebook& words, int color) {
+// The place of `color` in riddle::ColorNames, or -1.
+int ColourIndex(int color) {
     const auto named = std::find_if(ColorNames.begin(), ColorNames.end(),
                                     [color](const TColorName& c) { return c.color == color; });
-    return named != ColorNames.end() ? words.Text("riddle", named->name) : QString();
+    return named != ColorNames.end() ? int(named - ColorNames.begin()) : -1;
+}
+
+QString ColourName(const TPhrasebook& words, int color) {
+    const int index = ColourIndex(color);
+    return index >= 0 ? words.Text("riddle", ColorNames[index].name) : QString();
+}
+
+// The colour after `count` shapes of `kind`, agreeing with their name where the language wants.
+QString ColourAfter(const TPhrasebook& words, int color, int kind, int count) {
+    const int index = ColourIndex(color);
+    if (index < 0 || kind < 0 || kind >= kShapeKindCount) {
+        return ColourName(words, color);
+    }
+    const TTold& one = kShapeKindOnes[kind];
+    const bool feminine =
+        FeminineOne(words.Text(kContext, one.source, one.disambiguation), words.Code());
+    const int form = (feminine ? 1 : 0) + (count > 1 ? 2 : 0);
+    if (form == 0) {
+        return ColourName(words, color);
+    }
+    const TTold& told = kColourForms[index][form - 1];
+    return words.Text(kContext, told.source, told.disambiguation);
 }
 
 // A symbol `count` times, as a term of a row: "Dräieck", "2 Stären", "2 Mol blo".
@@ -127,7 +209,8 @@ QString SymbolTerm(const TPhrasebook& words, const TSymbols& symbols, int symbol
             break;
     }
     // As the shape's accessible name says it: "Krees, blo".
-    return KindName(words, kind, count) + QStringLiteral(", ") + ColourName(words, color);
+    return KindName(words, kind, count) + QStringLiteral(", ") +
+           ColourAfter(words, color, kind, count);
 }
 
 QString Spaced(const QString& word) {

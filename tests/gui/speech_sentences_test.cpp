@@ -31,6 +31,8 @@ const TSpokenBoard kBoth = Board({stTriangle, stStar, stCircle}, {clRed, clYello
 // join units and tens (and in Luxembourgish drop the n of "an" before "véierzeg" and "fofzeg").
 const TSpokenBoard kLarge =
     Board({stStar, stEllipse, stCircle}, {clBlue, clBlue, clBlue}, {41, 24, 56});
+// Colours after feminine names, which agree with them in French and Portuguese.
+const TSpokenBoard kFeminine = Board({stTriangle, stStar, stEllipse}, {clRed, clLime, clBlue});
 const std::array<bool, 4> kSomeWrong = {true, false, true, false};
 constexpr int kResult = 19;
 
@@ -120,14 +122,18 @@ std::vector<TRow> Table() {
         "deux fois bleu plus rouge égale seize. deux fois jaune plus rouge plus bleu égale "
         "combien\u202F?");
     row("fr both", "fr", kBoth, E::Riddle,
-        "Triangle, rouge plus deux étoiles, jaune égale douze. trois étoiles, jaune égale quinze. "
-        "deux cercles, bleu plus Triangle, rouge égale seize. "
-        "deux étoiles, jaune plus Triangle, rouge plus Cercle, bleu égale combien\u202F?");
+        "Triangle, rouge plus deux étoiles, jaunes égale douze. trois étoiles, jaunes égale "
+        "quinze. "
+        "deux cercles, bleus plus Triangle, rouge égale seize. "
+        "deux étoiles, jaunes plus Triangle, rouge plus Cercle, bleu égale combien\u202F?");
     row("fr verdicts", "fr", kShapes, E::Verdicts,
         "Triangle: Juste. Étoile: Faux. Cercle: Juste. Résultat: Faux.");
     row("fr solution", "fr", kShapes, E::Solution,
         "Triangle vaut deux. Étoile vaut cinq. Cercle vaut sept. "
         "deux étoiles plus Triangle plus Cercle égale dix-neuf.");
+    row("fr solution, feminine names", "fr", kFeminine, E::Solution,
+        "Triangle, rouge vaut deux. Étoile, verte vaut cinq. Ellipse, bleue vaut sept. "
+        "deux étoiles, vertes plus Triangle, rouge plus Ellipse, bleue égale dix-neuf.");
     row("fr ellipses, larger sums", "fr", kLarge, E::Riddle,
         "Étoile plus deux ellipses égale quarante-et-un. trois ellipses égale vingt-quatre. "
         "deux cercles plus Étoile égale cinquante-six. "
@@ -166,13 +172,20 @@ std::vector<TRow> Table() {
         "duas vezes azul mais vermelho é igual a dezasseis. "
         "duas vezes amarelo mais vermelho mais azul é igual a quanto?");
     row("pt both", "pt", kBoth, E::Riddle,
-        "Triângulo, vermelho mais duas estrelas, amarelo é igual a doze. "
-        "três estrelas, amarelo é igual a quinze. dois círculos, azul mais Triângulo, vermelho é "
+        "Triângulo, vermelho mais duas estrelas, amarelas é igual a doze. "
+        "três estrelas, amarelas é igual a quinze. dois círculos, azuis mais Triângulo, vermelho é "
         "igual "
-        "a dezasseis. duas estrelas, amarelo mais Triângulo, vermelho mais Círculo, azul é igual a "
+        "a dezasseis. duas estrelas, amarelas mais Triângulo, vermelho mais Círculo, azul é igual "
+        "a "
         "quanto?");
     row("pt verdicts", "pt", kShapes, E::Verdicts,
         "Triângulo: Certo. Estrela: Errado. Círculo: Certo. Total: Errado.");
+    row("pt verdicts, both", "pt", kBoth, E::Verdicts,
+        "Triângulo, vermelho: Certo. Estrela, amarela: Errado. Círculo, azul: Certo. "
+        "Total: Errado.");
+    row("pt solution, feminine names", "pt", kFeminine, E::Solution,
+        "Triângulo, vermelho vale dois. Estrela, verde vale cinco. Elipse, azul vale sete. "
+        "duas estrelas, verdes mais Triângulo, vermelho mais Elipse, azul é igual a dezanove.");
     row("pt solution", "pt", kShapes, E::Solution,
         "Triângulo vale dois. Estrela vale cinco. Círculo vale sete. "
         "duas estrelas mais Triângulo mais Círculo é igual a dezanove.");
