@@ -213,6 +213,12 @@ QString SymbolTerm(const TPhrasebook& words, const TSymbols& symbols, int symbol
            ColourAfter(words, color, kind, count);
 }
 
+// A symbol's term inside a sentence: where its colour follows its name, a comma closes the term
+// too, so that the pauses heard bracket each symbol ("Stär, giel, plus Krees, blo, ass").
+QString Enclosed(const TSymbols& symbols, const QString& term) {
+    return NamingOf(symbols) == TNaming::Both ? term + QLatin1Char(',') : term;
+}
+
 QString Spaced(const QString& word) {
     return QLatin1Char(' ') + word + QLatin1Char(' ');
 }
@@ -241,7 +247,7 @@ QString RowTerms(const TPhrasebook& words, const TSpokenBoard& board, int row) {
     const QString plus = SpokenSign(TSign::Plus, words.Code());
     QStringList terms;
     for (const auto& [symbol, count] : counts) {
-        terms << SymbolTerm(words, board.symbols, symbol, count);
+        terms << Enclosed(board.symbols, SymbolTerm(words, board.symbols, symbol, count));
     }
     for (qsizetype i = 0; i + 1 < terms.size(); ++i) {
         terms[i] = BeforeNext(terms[i], plus, words.Code());
@@ -339,7 +345,7 @@ QString SolutionSentences(const TPhrasebook& words, const TSpokenBoard& board, i
         //: Spoken to children of 6 to 12 with the solution: "Dräieck ass dräi." %2 is the digit
         //: in words.
         sentences << words.Text(kContext, QT_TRANSLATE_NOOP("TSpeech", "%1 ass %2."))
-                         .arg(SymbolTerm(words, board.symbols, i, 1),
+                         .arg(Enclosed(board.symbols, SymbolTerm(words, board.symbols, i, 1)),
                               SpokenNumber(board.symbols[kDigit][i], words.Code()));
     }
     sentences << Equation(words, RowTerms(words, board, kQuestionRow), result);

@@ -71,10 +71,10 @@ std::vector<TRow> Table() {
         "wéi "
         "vill?");
     row("lb both", "lb", kBoth, E::Riddle,
-        "Dräieck, rout plus zwee Stären, giel ass gläich zwielef. dräi Stären, giel ass gläich "
+        "Dräieck, rout, plus zwee Stären, giel, ass gläich zwielef. dräi Stären, giel, ass gläich "
         "fofzéng. "
-        "zwee Kreesser, blo plus Dräieck, rout ass gläich siechzéng. "
-        "zwee Stären, giel plus Dräieck, rout plus Krees, blo ass gläich wéi vill?");
+        "zwee Kreesser, blo, plus Dräieck, rout, ass gläich siechzéng. "
+        "zwee Stären, giel, plus Dräieck, rout, plus Krees, blo, ass gläich wéi vill?");
     row("lb verdicts", "lb", kShapes, E::Verdicts,
         "Dräieck: Richteg. Stär: Falsch. Krees: Richteg. Resultat: Falsch.");
     row("lb verdicts, both", "lb", kBoth, E::Verdicts,
@@ -98,10 +98,10 @@ std::vector<TRow> Table() {
         "wie "
         "viel?");
     row("de both", "de", kBoth, E::Riddle,
-        "Dreieck, rot plus zwei Sterne, gelb ist gleich zwölf. drei Sterne, gelb ist gleich "
+        "Dreieck, rot, plus zwei Sterne, gelb, ist gleich zwölf. drei Sterne, gelb, ist gleich "
         "fünfzehn. "
-        "zwei Kreise, blau plus Dreieck, rot ist gleich sechzehn. "
-        "zwei Sterne, gelb plus Dreieck, rot plus Kreis, blau ist gleich wie viel?");
+        "zwei Kreise, blau, plus Dreieck, rot, ist gleich sechzehn. "
+        "zwei Sterne, gelb, plus Dreieck, rot, plus Kreis, blau, ist gleich wie viel?");
     row("de verdicts", "de", kShapes, E::Verdicts,
         "Dreieck: Richtig. Stern: Falsch. Kreis: Richtig. Ergebnis: Falsch.");
     row("de solution", "de", kShapes, E::Solution,
@@ -122,18 +122,18 @@ std::vector<TRow> Table() {
         "deux fois bleu plus rouge égale seize. deux fois jaune plus rouge plus bleu égale "
         "combien\u202F?");
     row("fr both", "fr", kBoth, E::Riddle,
-        "Triangle, rouge plus deux étoiles, jaunes égale douze. trois étoiles, jaunes égale "
+        "Triangle, rouge, plus deux étoiles, jaunes, égale douze. trois étoiles, jaunes, égale "
         "quinze. "
-        "deux cercles, bleus plus Triangle, rouge égale seize. "
-        "deux étoiles, jaunes plus Triangle, rouge plus Cercle, bleu égale combien\u202F?");
+        "deux cercles, bleus, plus Triangle, rouge, égale seize. "
+        "deux étoiles, jaunes, plus Triangle, rouge, plus Cercle, bleu, égale combien\u202F?");
     row("fr verdicts", "fr", kShapes, E::Verdicts,
         "Triangle: Juste. Étoile: Faux. Cercle: Juste. Résultat: Faux.");
     row("fr solution", "fr", kShapes, E::Solution,
         "Triangle vaut deux. Étoile vaut cinq. Cercle vaut sept. "
         "deux étoiles plus Triangle plus Cercle égale dix-neuf.");
     row("fr solution, feminine names", "fr", kFeminine, E::Solution,
-        "Triangle, rouge vaut deux. Étoile, verte vaut cinq. Ellipse, bleue vaut sept. "
-        "deux étoiles, vertes plus Triangle, rouge plus Ellipse, bleue égale dix-neuf.");
+        "Triangle, rouge, vaut deux. Étoile, verte, vaut cinq. Ellipse, bleue, vaut sept. "
+        "deux étoiles, vertes, plus Triangle, rouge, plus Ellipse, bleue, égale dix-neuf.");
     row("fr ellipses, larger sums", "fr", kLarge, E::Riddle,
         "Étoile plus deux ellipses égale quarante-et-un. trois ellipses égale vingt-quatre. "
         "deux cercles plus Étoile égale cinquante-six. "
@@ -149,9 +149,10 @@ std::vector<TRow> Table() {
         "two times blue plus red equals sixteen. two times yellow plus red plus blue equals how "
         "much?");
     row("en both", "en", kBoth, E::Riddle,
-        "Triangle, red plus two stars, yellow equals twelve. three stars, yellow equals fifteen. "
-        "two circles, blue plus Triangle, red equals sixteen. "
-        "two stars, yellow plus Triangle, red plus Circle, blue equals how much?");
+        "Triangle, red, plus two stars, yellow, equals twelve. three stars, yellow, equals "
+        "fifteen. "
+        "two circles, blue, plus Triangle, red, equals sixteen. "
+        "two stars, yellow, plus Triangle, red, plus Circle, blue, equals how much?");
     row("en verdicts", "en", kShapes, E::Verdicts,
         "Triangle: Right. Star: Wrong. Circle: Right. Result: Wrong.");
     row("en solution", "en", kShapes, E::Solution,
@@ -172,10 +173,12 @@ std::vector<TRow> Table() {
         "duas vezes azul mais vermelho é igual a dezasseis. "
         "duas vezes amarelo mais vermelho mais azul é igual a quanto?");
     row("pt both", "pt", kBoth, E::Riddle,
-        "Triângulo, vermelho mais duas estrelas, amarelas é igual a doze. "
-        "três estrelas, amarelas é igual a quinze. dois círculos, azuis mais Triângulo, vermelho é "
+        "Triângulo, vermelho, mais duas estrelas, amarelas, é igual a doze. "
+        "três estrelas, amarelas, é igual a quinze. dois círculos, azuis, mais Triângulo, "
+        "vermelho, é "
         "igual "
-        "a dezasseis. duas estrelas, amarelas mais Triângulo, vermelho mais Círculo, azul é igual "
+        "a dezasseis. duas estrelas, amarelas, mais Triângulo, vermelho, mais Círculo, azul, é "
+        "igual "
         "a "
         "quanto?");
     row("pt verdicts", "pt", kShapes, E::Verdicts,
@@ -184,8 +187,8 @@ std::vector<TRow> Table() {
         "Triângulo, vermelho: Certo. Estrela, amarela: Errado. Círculo, azul: Certo. "
         "Total: Errado.");
     row("pt solution, feminine names", "pt", kFeminine, E::Solution,
-        "Triângulo, vermelho vale dois. Estrela, verde vale cinco. Elipse, azul vale sete. "
-        "duas estrelas, verdes mais Triângulo, vermelho mais Elipse, azul é igual a dezanove.");
+        "Triângulo, vermelho, vale dois. Estrela, verde, vale cinco. Elipse, azul, vale sete. "
+        "duas estrelas, verdes, mais Triângulo, vermelho, mais Elipse, azul, é igual a dezanove.");
     row("pt solution", "pt", kShapes, E::Solution,
         "Triângulo vale dois. Estrela vale cinco. Círculo vale sete. "
         "duas estrelas mais Triângulo mais Círculo é igual a dezanove.");
@@ -303,7 +306,7 @@ private slots:
         QCOMPARE(
             RiddleSentences(TPhrasebook(QStringLiteral("lb")), board, false)
                 .section(QLatin1Char('.'), 0, 0),
-            QStringLiteral("zwee Quadrater, rout plus zwee Rhombussen, türkis ass gläich aacht"));
+            QStringLiteral("zwee Quadrater, rout, plus zwee Rhombussen, türkis, ass gläich aacht"));
     }
 };
 
