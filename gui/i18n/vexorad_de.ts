@@ -750,7 +750,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>%1 Mol %2</source>
         <extracomment>Spoken to children of 6 to 12: a colour counted when only the colours tell the shapes apart, e.g. &quot;zwee Mol blo&quot; (two times blue). %1 is the count in words.</extracomment>
-        <translation>%1 mal %2</translation>
+        <translation>%1mal %2</translation>
     </message>
     <message>
         <source>plus</source>

@@ -93,8 +93,8 @@ std::vector<TRow> Table() {
         "zwei Kreise plus Dreieck ist gleich sechzehn. "
         "zwei Sterne plus Dreieck plus Kreis ist gleich wie viel?");
     row("de colours", "de", kColours, E::Riddle,
-        "rot plus zwei mal gelb ist gleich zwölf. drei mal gelb ist gleich fünfzehn. "
-        "zwei mal blau plus rot ist gleich sechzehn. zwei mal gelb plus rot plus blau ist gleich "
+        "rot plus zweimal gelb ist gleich zwölf. dreimal gelb ist gleich fünfzehn. "
+        "zweimal blau plus rot ist gleich sechzehn. zweimal gelb plus rot plus blau ist gleich "
         "wie "
         "viel?");
     row("de both", "de", kBoth, E::Riddle,
