@@ -269,6 +269,7 @@ QString Equation(const TPhrasebook& words, const QString& terms, int sum) {
 QString Said(const QString& found, const QString& language) {
     static const QHash<QChar, TSign> signs = {{QLatin1Char('+'), TSign::Plus},
                                               {QChar(0x2212), TSign::Minus},
+                                              {QLatin1Char('-'), TSign::Minus},
                                               {QChar(0x00D7), TSign::Times},
                                               {QLatin1Char('='), TSign::Equals}};
     return found.front().isDigit() ? SpokenNumber(found.toInt(), language)
@@ -353,7 +354,10 @@ QString SolutionSentences(const TPhrasebook& words, const TSpokenBoard& board, i
 }
 
 QString SpokenText(const QString& text, const QString& language) {
-    static const QRegularExpression numberOrSign(QStringLiteral("[0-9]+|[+\u2212\u00D7=]"));
+    // A hyphen right after a plus is the minus key of a shortcut ("Ctrl+-"); elsewhere it joins
+    // words.
+    static const QRegularExpression numberOrSign(
+        QStringLiteral("[0-9]+|[+\u2212\u00D7=]|(?<=\\+)-"));
     std::vector<QRegularExpressionMatch> matches;
     for (auto it = numberOrSign.globalMatch(text); it.hasNext();) {
         matches.push_back(it.next());

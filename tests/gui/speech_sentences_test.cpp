@@ -266,10 +266,11 @@ private slots:
         QTest::newRow("lb n-rule at numbers") << "lb"
                                               << "an 7 Stären, 7 Äppel; 20 Stären"
                                               << "a siwe Stären, siwen Äppel; zwanzeg Stären";
-        QTest::newRow("written tight") << "de"
-                                       << "Strg+N, Strg++, F11, 3+3=6"
-                                       << "Strg plus N, Strg plus plus, F elf, drei plus drei ist "
-                                          "gleich sechs";
+        QTest::newRow("written tight")
+            << "de"
+            << "Strg+N, Strg++ und Strg+-, F11, 3+3=6"
+            << "Strg plus N, Strg plus plus und Strg plus minus, F elf, drei plus drei ist gleich "
+               "sechs";
         QTest::newRow("pt signs") << "pt"
                                   << "16 = 8 + 8"
                                   << "dezasseis é igual a oito mais oito";
