@@ -131,6 +131,12 @@ QString SpokenCount(int n, const QString& language, const QString& two) {
     return SpokenNumber(n, language);
 }
 
+bool FeminineOne(const QString& one, const QString& language) {
+    const QString feminine = Spelled(1, language, QStringLiteral("%spellout-cardinal-feminine"));
+    return one == feminine &&
+           feminine != Spelled(1, language, QStringLiteral("%spellout-cardinal-masculine"));
+}
+
 QString SpokenSign(TSign sign, const QString& language) {
     switch (sign) {
         case TSign::Plus:

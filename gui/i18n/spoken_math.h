@@ -23,6 +23,10 @@ QString SpokenNumber(int n, const QString& language);
 // of the grammatical gender that says two so, or SpokenNumber's where none does.
 QString SpokenCount(int n, const QString& language, const QString& two);
 
+// Whether `one`, the word for one before a noun ("une" étoile, "uma" estrela), is the feminine
+// of `language` where the feminine says one differently.
+bool FeminineOne(const QString& one, const QString& language);
+
 // `sign` in words of `language`: "plus", "minus", "mol", "gedeelt duerch", "ass gläich".
 QString SpokenSign(TSign sign, const QString& language);
 

@@ -1100,7 +1100,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>%1 Mol %2</source>
         <extracomment>Spoken to children of 6 to 12: a colour counted when only the colours tell the shapes apart, e.g. &quot;zwee Mol blo&quot; (two times blue). %1 is the count in words.</extracomment>
-        <translation>%1 mal %2</translation>
+        <translation>%1mal %2</translation>
     </message>
     <message>
         <source>plus</source>
@@ -1213,6 +1213,198 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>wéi vill?</source>
         <extracomment>Spoken to children of 6 to 12: the end of the question row, whose sum they are to find, after the words for &quot;=&quot;: &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
         <translation>wie viel?</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Rechteck</comment>
+        <extracomment>Not said on its own: the word for one before the shape name in the disambiguation (&quot;een Dräieck&quot;, &quot;une étoile&quot;), in the name&apos;s grammatical gender, which tells the form of the colour said after it. Every &quot;een&quot; or &quot;eng&quot; below is one before its shape name.</extracomment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Quadrat</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Ofgerënnt Rechteck</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Ofgerënnt Quadrat</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>eng</source>
+        <comment>Ellips</comment>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Krees</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Quadratesch Rhombus</comment>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Rhombus</comment>
+        <translation>eine</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck no lénks</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck no riets</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck no ënnen</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Stär</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Stär no ënnen</comment>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>feminine</comment>
+        <extracomment>Spoken to children of 6 to 12 after a shape&apos;s name and &quot;, &quot; (&quot;Stär, rout&quot;): the colour &quot;rout&quot; as said after a feminine noun of your language (&quot;estrela, vermelha&quot;), where a colour agrees with its noun; else the colour&apos;s name itself. Below, every colour also after a feminine noun (&quot;feminine&quot;), a masculine or neuter plural (&quot;plural&quot;) and a feminine plural (&quot;feminine plural&quot;).</extracomment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>plural</comment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>feminine plural</comment>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>feminine</comment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>plural</comment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>feminine plural</comment>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>feminine</comment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>plural</comment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>feminine plural</comment>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>feminine</comment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>plural</comment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>feminine plural</comment>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>feminine</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>plural</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>feminine plural</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>feminine</comment>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>plural</comment>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>feminine plural</comment>
+        <translation>türkis</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <comment>feminine</comment>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <comment>plural</comment>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <comment>feminine plural</comment>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <comment>feminine</comment>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <comment>plural</comment>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <comment>feminine plural</comment>
+        <translation>schwarz</translation>
     </message>
 </context>
 <context>

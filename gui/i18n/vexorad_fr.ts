@@ -1214,6 +1214,198 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <extracomment>Spoken to children of 6 to 12: the end of the question row, whose sum they are to find, after the words for &quot;=&quot;: &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
         <translation>combien&#x202f;?</translation>
     </message>
+    <message>
+        <source>een</source>
+        <comment>Rechteck</comment>
+        <extracomment>Not said on its own: the word for one before the shape name in the disambiguation (&quot;een Dräieck&quot;, &quot;une étoile&quot;), in the name&apos;s grammatical gender, which tells the form of the colour said after it. Every &quot;een&quot; or &quot;eng&quot; below is one before its shape name.</extracomment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Quadrat</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Ofgerënnt Rechteck</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Ofgerënnt Quadrat</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>eng</source>
+        <comment>Ellips</comment>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Krees</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Quadratesch Rhombus</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Rhombus</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck no lénks</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck no riets</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck no ënnen</comment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Stär</comment>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Stär no ënnen</comment>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>feminine</comment>
+        <extracomment>Spoken to children of 6 to 12 after a shape&apos;s name and &quot;, &quot; (&quot;Stär, rout&quot;): the colour &quot;rout&quot; as said after a feminine noun of your language (&quot;estrela, vermelha&quot;), where a colour agrees with its noun; else the colour&apos;s name itself. Below, every colour also after a feminine noun (&quot;feminine&quot;), a masculine or neuter plural (&quot;plural&quot;) and a feminine plural (&quot;feminine plural&quot;).</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>plural</comment>
+        <translation>rouges</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>feminine plural</comment>
+        <translation>rouges</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>feminine</comment>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>plural</comment>
+        <translation>bleus</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>feminine plural</comment>
+        <translation>bleues</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>feminine</comment>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>plural</comment>
+        <translation>verts</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>feminine plural</comment>
+        <translation>vertes</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>feminine</comment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>plural</comment>
+        <translation>jaunes</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>feminine plural</comment>
+        <translation>jaunes</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>feminine</comment>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>plural</comment>
+        <translation>roses</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>feminine plural</comment>
+        <translation>roses</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>feminine</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>plural</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>feminine plural</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <comment>feminine</comment>
+        <translation>blanche</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <comment>plural</comment>
+        <translation>blancs</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <comment>feminine plural</comment>
+        <translation>blanches</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <comment>feminine</comment>
+        <translation>noire</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <comment>plural</comment>
+        <translation>noirs</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <comment>feminine plural</comment>
+        <translation>noires</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -1214,6 +1214,198 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <extracomment>Spoken to children of 6 to 12: the end of the question row, whose sum they are to find, after the words for &quot;=&quot;: &quot;Dräieck plus Stär ass gläich wéi vill?&quot;</extracomment>
         <translation>quanto?</translation>
     </message>
+    <message>
+        <source>een</source>
+        <comment>Rechteck</comment>
+        <extracomment>Not said on its own: the word for one before the shape name in the disambiguation (&quot;een Dräieck&quot;, &quot;une étoile&quot;), in the name&apos;s grammatical gender, which tells the form of the colour said after it. Every &quot;een&quot; or &quot;eng&quot; below is one before its shape name.</extracomment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Quadrat</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Ofgerënnt Rechteck</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Ofgerënnt Quadrat</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>eng</source>
+        <comment>Ellips</comment>
+        <translation>uma</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Krees</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Quadratesch Rhombus</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Rhombus</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck no lénks</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck no riets</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Dräieck no ënnen</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Stär</comment>
+        <translation>uma</translation>
+    </message>
+    <message>
+        <source>een</source>
+        <comment>Stär no ënnen</comment>
+        <translation>uma</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>feminine</comment>
+        <extracomment>Spoken to children of 6 to 12 after a shape&apos;s name and &quot;, &quot; (&quot;Stär, rout&quot;): the colour &quot;rout&quot; as said after a feminine noun of your language (&quot;estrela, vermelha&quot;), where a colour agrees with its noun; else the colour&apos;s name itself. Below, every colour also after a feminine noun (&quot;feminine&quot;), a masculine or neuter plural (&quot;plural&quot;) and a feminine plural (&quot;feminine plural&quot;).</extracomment>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>plural</comment>
+        <translation>vermelhos</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>feminine plural</comment>
+        <translation>vermelhas</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>feminine</comment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>plural</comment>
+        <translation>azuis</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>feminine plural</comment>
+        <translation>azuis</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>feminine</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>plural</comment>
+        <translation>verdes</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>feminine plural</comment>
+        <translation>verdes</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>feminine</comment>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>plural</comment>
+        <translation>amarelos</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>feminine plural</comment>
+        <translation>amarelas</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>feminine</comment>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>plural</comment>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>feminine plural</comment>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>feminine</comment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>plural</comment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>feminine plural</comment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <comment>feminine</comment>
+        <translation>branca</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <comment>plural</comment>
+        <translation>brancos</translation>
+    </message>
+    <message>
+        <source>wäiss</source>
+        <comment>feminine plural</comment>
+        <translation>brancas</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <comment>feminine</comment>
+        <translation>preta</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <comment>plural</comment>
+        <translation>pretos</translation>
+    </message>
+    <message>
+        <source>schwaarz</source>
+        <comment>feminine plural</comment>
+        <translation>pretas</translation>
+    </message>
 </context>
 <context>
     <name>TStringGrid</name>

@@ -58,5 +58,6 @@ QString VerdictSentences(const TPhrasebook& words, const TSpokenBoard& board,
 QString SolutionSentences(const TPhrasebook& words, const TSpokenBoard& board, int result);
 
 // A text written for the screen, such as a page of help, with its numbers and the signs + − × =
-// as words of `language`; the rest as written.
+// as words of `language` (and the minus key of "Ctrl+-"), apart from their neighbours even where
+// written tight; the rest as written.
 QString SpokenText(const QString& text, const QString& language);

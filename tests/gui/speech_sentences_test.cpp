@@ -31,6 +31,8 @@ const TSpokenBoard kBoth = Board({stTriangle, stStar, stCircle}, {clRed, clYello
 // join units and tens (and in Luxembourgish drop the n of "an" before "véierzeg" and "fofzeg").
 const TSpokenBoard kLarge =
     Board({stStar, stEllipse, stCircle}, {clBlue, clBlue, clBlue}, {41, 24, 56});
+// Colours after feminine names, which agree with them in French and Portuguese.
+const TSpokenBoard kFeminine = Board({stTriangle, stStar, stEllipse}, {clRed, clLime, clBlue});
 const std::array<bool, 4> kSomeWrong = {true, false, true, false};
 constexpr int kResult = 19;
 
@@ -62,28 +64,28 @@ std::vector<TRow> Table() {
         "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen? "
         "Dräieck plus zwee Stären ass gläich zwielef. dräi Stären ass gläich fofzéng. "
         "zwee Kreesser plus Dräieck ass gläich siechzéng. "
-        "zwee Stären plus Dräieck plus Krees ass gläich wéi vill?");
+        "zwee Stäre plus Dräieck plus Krees ass gläich wéi vill?");
     row("lb colours", "lb", kColours, E::Riddle,
         "rout plus zwee Mol giel ass gläich zwielef. dräi Mol giel ass gläich fofzéng. "
         "zwee Mol blo plus rout ass gläich siechzéng. zwee Mol giel plus rout plus blo ass gläich "
         "wéi "
         "vill?");
     row("lb both", "lb", kBoth, E::Riddle,
-        "Dräieck, rout plus zwee Stären, giel ass gläich zwielef. dräi Stären, giel ass gläich "
+        "Dräieck, rout, plus zwee Stären, giel, ass gläich zwielef. dräi Stären, giel, ass gläich "
         "fofzéng. "
-        "zwee Kreesser, blo plus Dräieck, rout ass gläich siechzéng. "
-        "zwee Stären, giel plus Dräieck, rout plus Krees, blo ass gläich wéi vill?");
+        "zwee Kreesser, blo, plus Dräieck, rout, ass gläich siechzéng. "
+        "zwee Stären, giel, plus Dräieck, rout, plus Krees, blo, ass gläich wéi vill?");
     row("lb verdicts", "lb", kShapes, E::Verdicts,
         "Dräieck: Richteg. Stär: Falsch. Krees: Richteg. Resultat: Falsch.");
     row("lb verdicts, both", "lb", kBoth, E::Verdicts,
         "Dräieck, rout: Richteg. Stär, giel: Falsch. Krees, blo: Richteg. Resultat: Falsch.");
     row("lb solution", "lb", kShapes, E::Solution,
         "Dräieck ass zwee. Stär ass fënnef. Krees ass siwen. "
-        "zwee Stären plus Dräieck plus Krees ass gläich nonzéng.");
+        "zwee Stäre plus Dräieck plus Krees ass gläich nonzéng.");
     row("lb ellipses, larger sums", "lb", kLarge, E::Riddle,
         "Stär plus zwou Ellipsen ass gläich eenavéierzeg. dräi Ellipsen ass gläich "
         "véieranzwanzeg. zwee Kreesser plus Stär ass gläich sechsafofzeg. "
-        "zwou Ellipsen plus Stär plus Krees ass gläich wéi vill?");
+        "zwou Ellipse plus Stär plus Krees ass gläich wéi vill?");
 
     row("de shapes, first riddle", "de", kShapes, E::RiddleWithQuestion,
         "Welche Ziffern verstecken sich hinter den verschiedenen Formen? "
@@ -91,15 +93,15 @@ std::vector<TRow> Table() {
         "zwei Kreise plus Dreieck ist gleich sechzehn. "
         "zwei Sterne plus Dreieck plus Kreis ist gleich wie viel?");
     row("de colours", "de", kColours, E::Riddle,
-        "rot plus zwei mal gelb ist gleich zwölf. drei mal gelb ist gleich fünfzehn. "
-        "zwei mal blau plus rot ist gleich sechzehn. zwei mal gelb plus rot plus blau ist gleich "
+        "rot plus zweimal gelb ist gleich zwölf. dreimal gelb ist gleich fünfzehn. "
+        "zweimal blau plus rot ist gleich sechzehn. zweimal gelb plus rot plus blau ist gleich "
         "wie "
         "viel?");
     row("de both", "de", kBoth, E::Riddle,
-        "Dreieck, rot plus zwei Sterne, gelb ist gleich zwölf. drei Sterne, gelb ist gleich "
+        "Dreieck, rot, plus zwei Sterne, gelb, ist gleich zwölf. drei Sterne, gelb, ist gleich "
         "fünfzehn. "
-        "zwei Kreise, blau plus Dreieck, rot ist gleich sechzehn. "
-        "zwei Sterne, gelb plus Dreieck, rot plus Kreis, blau ist gleich wie viel?");
+        "zwei Kreise, blau, plus Dreieck, rot, ist gleich sechzehn. "
+        "zwei Sterne, gelb, plus Dreieck, rot, plus Kreis, blau, ist gleich wie viel?");
     row("de verdicts", "de", kShapes, E::Verdicts,
         "Dreieck: Richtig. Stern: Falsch. Kreis: Richtig. Ergebnis: Falsch.");
     row("de solution", "de", kShapes, E::Solution,
@@ -120,14 +122,18 @@ std::vector<TRow> Table() {
         "deux fois bleu plus rouge égale seize. deux fois jaune plus rouge plus bleu égale "
         "combien\u202F?");
     row("fr both", "fr", kBoth, E::Riddle,
-        "Triangle, rouge plus deux étoiles, jaune égale douze. trois étoiles, jaune égale quinze. "
-        "deux cercles, bleu plus Triangle, rouge égale seize. "
-        "deux étoiles, jaune plus Triangle, rouge plus Cercle, bleu égale combien\u202F?");
+        "Triangle, rouge, plus deux étoiles, jaunes, égale douze. trois étoiles, jaunes, égale "
+        "quinze. "
+        "deux cercles, bleus, plus Triangle, rouge, égale seize. "
+        "deux étoiles, jaunes, plus Triangle, rouge, plus Cercle, bleu, égale combien\u202F?");
     row("fr verdicts", "fr", kShapes, E::Verdicts,
         "Triangle: Juste. Étoile: Faux. Cercle: Juste. Résultat: Faux.");
     row("fr solution", "fr", kShapes, E::Solution,
         "Triangle vaut deux. Étoile vaut cinq. Cercle vaut sept. "
         "deux étoiles plus Triangle plus Cercle égale dix-neuf.");
+    row("fr solution, feminine names", "fr", kFeminine, E::Solution,
+        "Triangle, rouge, vaut deux. Étoile, verte, vaut cinq. Ellipse, bleue, vaut sept. "
+        "deux étoiles, vertes, plus Triangle, rouge, plus Ellipse, bleue, égale dix-neuf.");
     row("fr ellipses, larger sums", "fr", kLarge, E::Riddle,
         "Étoile plus deux ellipses égale quarante-et-un. trois ellipses égale vingt-quatre. "
         "deux cercles plus Étoile égale cinquante-six. "
@@ -143,9 +149,10 @@ std::vector<TRow> Table() {
         "two times blue plus red equals sixteen. two times yellow plus red plus blue equals how "
         "much?");
     row("en both", "en", kBoth, E::Riddle,
-        "Triangle, red plus two stars, yellow equals twelve. three stars, yellow equals fifteen. "
-        "two circles, blue plus Triangle, red equals sixteen. "
-        "two stars, yellow plus Triangle, red plus Circle, blue equals how much?");
+        "Triangle, red, plus two stars, yellow, equals twelve. three stars, yellow, equals "
+        "fifteen. "
+        "two circles, blue, plus Triangle, red, equals sixteen. "
+        "two stars, yellow, plus Triangle, red, plus Circle, blue, equals how much?");
     row("en verdicts", "en", kShapes, E::Verdicts,
         "Triangle: Right. Star: Wrong. Circle: Right. Result: Wrong.");
     row("en solution", "en", kShapes, E::Solution,
@@ -166,13 +173,22 @@ std::vector<TRow> Table() {
         "duas vezes azul mais vermelho é igual a dezasseis. "
         "duas vezes amarelo mais vermelho mais azul é igual a quanto?");
     row("pt both", "pt", kBoth, E::Riddle,
-        "Triângulo, vermelho mais duas estrelas, amarelo é igual a doze. "
-        "três estrelas, amarelo é igual a quinze. dois círculos, azul mais Triângulo, vermelho é "
+        "Triângulo, vermelho, mais duas estrelas, amarelas, é igual a doze. "
+        "três estrelas, amarelas, é igual a quinze. dois círculos, azuis, mais Triângulo, "
+        "vermelho, é "
         "igual "
-        "a dezasseis. duas estrelas, amarelo mais Triângulo, vermelho mais Círculo, azul é igual a "
+        "a dezasseis. duas estrelas, amarelas, mais Triângulo, vermelho, mais Círculo, azul, é "
+        "igual "
+        "a "
         "quanto?");
     row("pt verdicts", "pt", kShapes, E::Verdicts,
         "Triângulo: Certo. Estrela: Errado. Círculo: Certo. Total: Errado.");
+    row("pt verdicts, both", "pt", kBoth, E::Verdicts,
+        "Triângulo, vermelho: Certo. Estrela, amarela: Errado. Círculo, azul: Certo. "
+        "Total: Errado.");
+    row("pt solution, feminine names", "pt", kFeminine, E::Solution,
+        "Triângulo, vermelho, vale dois. Estrela, verde, vale cinco. Elipse, azul, vale sete. "
+        "duas estrelas, verdes, mais Triângulo, vermelho, mais Elipse, azul, é igual a dezanove.");
     row("pt solution", "pt", kShapes, E::Solution,
         "Triângulo vale dois. Estrela vale cinco. Círculo vale sete. "
         "duas estrelas mais Triângulo mais Círculo é igual a dezanove.");
@@ -244,8 +260,17 @@ private slots:
                                     << "eng Ziffer vun eent bis néng, eenavéierzeg Stären";
         QTest::newRow("lb signs") << "lb"
                                   << "3 \u00D7 2 = 6; 7 \u2212 1 + 2, „=“"
-                                  << "dräi mol zwee ass gläich sechs; siwen minus eent plus "
+                                  << "dräi mol zwee ass gläich sechs; siwe minus eent plus "
                                      "zwee, „ass gläich“";
+        // The n-rule where a number meets its neighbours, which the writer could not apply.
+        QTest::newRow("lb n-rule at numbers") << "lb"
+                                              << "an 7 Stären, 7 Äppel; 20 Stären"
+                                              << "a siwe Stären, siwen Äppel; zwanzeg Stären";
+        QTest::newRow("written tight")
+            << "de"
+            << "Strg+N, Strg++ und Strg+-, F11, 3+3=6"
+            << "Strg plus N, Strg plus plus und Strg plus minus, F elf, drei plus drei ist gleich "
+               "sechs";
         QTest::newRow("pt signs") << "pt"
                                   << "16 = 8 + 8"
                                   << "dezasseis é igual a oito mais oito";
@@ -282,7 +307,7 @@ private slots:
         QCOMPARE(
             RiddleSentences(TPhrasebook(QStringLiteral("lb")), board, false)
                 .section(QLatin1Char('.'), 0, 0),
-            QStringLiteral("zwee Quadrater, rout plus zwee Rhombussen, türkis ass gläich aacht"));
+            QStringLiteral("zwee Quadrater, rout, plus zwee Rhombussen, türkis, ass gläich aacht"));
     }
 };
 

@@ -70,9 +70,9 @@ const std::vector<riddle::testing::TScriptedRandom::TDraw> kLevel1Riddle = {
 constexpr const char* kQuestion =
     "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen? ";
 constexpr const char* kRows =
-    "dräi Dräiecker, rout ass gläich zwielef. dräi Stären, giel ass gläich eenanzwanzeg. dräi "
-    "Kreesser, blo ass gläich dräi. Stär, giel plus Dräieck, rout plus Krees, blo ass gläich wéi "
-    "vill?";
+    "dräi Dräiecker, rout, ass gläich zwielef. dräi Stären, giel, ass gläich eenanzwanzeg. dräi "
+    "Kreesser, blo, ass gläich dräi. Stär, giel, plus Dräieck, rout, plus Krees, blo, ass gläich "
+    "wéi vill?";
 
 }  // namespace
 
@@ -150,9 +150,10 @@ private slots:
                                            "Krees, blo: Richteg. Resultat: Richteg."));
 
         QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
-        QCOMPARE(Said(), QString::fromUtf8("Dräieck, rout ass véier. Stär, giel ass siwen. Krees, "
-                                           "blo ass eent. Stär, giel plus Dräieck, rout plus "
-                                           "Krees, blo ass gläich zwielef."));
+        QCOMPARE(Said(),
+                 QString::fromUtf8("Dräieck, rout, ass véier. Stär, giel, ass siwen. Krees, "
+                                   "blo, ass eent. Stär, giel, plus Dräieck, rout, plus "
+                                   "Krees, blo, ass gläich zwielef."));
 
         // The next riddle of the same game goes without the question.
         random.Append(kLevel1Riddle);
@@ -246,7 +247,7 @@ private slots:
         f->Press();
         QCOMPARE(log.languages.last(), QStringLiteral("de"));
         QVERIFY2(Said().startsWith(QStringLiteral("Welche Ziffern verstecken sich hinter den "
-                                                  "verschiedenen Formen? drei Dreiecke, rot "
+                                                  "verschiedenen Formen? drei Dreiecke, rot, "
                                                   "ist gleich zwölf.")),
                  qPrintable(Said()));
         QCOMPARE(Item()->text(), QStringLiteral("Vorlesen"));
