@@ -1,10 +1,9 @@
 // Reading the working off a record's board.
 #include "gui/pupils/record_steps.h"
 
+#include <rapidjson/document.h>
+
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include "riddle/board.h"
 #include "riddle/riddle_series.h"
@@ -18,22 +17,43 @@ constexpr riddle::TStepKind kKinds[] = {riddle::TStepKind::OneKind, riddle::TSte
 // The largest sum a row of nine-valued shapes can show; a board beyond it is no riddle.
 constexpr int kLargestSum = riddle::kCellsPerRow * 9;
 
+// A whole number within int's range, or `fallback`.
+int IntOf(const rapidjson::Value& value, int fallback) {
+    return value.IsInt() ? value.GetInt() : fallback;
+}
+
 // The cells and sums of `board`, as the player saw them; nothing unless every one is sound.
+// Read by RapidJSON, in a few instructions a byte: every record a class file brings is read here.
 std::optional<riddle::TShownRiddle> ShownOf(const QString& board) {
-    const QJsonDocument document = QJsonDocument::fromJson(board.toUtf8());
-    const QJsonArray cells = document.object().value(QLatin1String("cells")).toArray();
-    const QJsonArray sums = document.object().value(QLatin1String("sums")).toArray();
-    if (cells.size() != riddle::kRowCount || sums.size() != 3) {
+    const QByteArray json = board.toUtf8();
+    // A board is some 300 bytes: its values fit in the stack, with no allocation.
+    char values[8192];
+    char parse[1024];
+    rapidjson::MemoryPoolAllocator<> valueAllocator(values, sizeof values);
+    rapidjson::MemoryPoolAllocator<> parseAllocator(parse, sizeof parse);
+    rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>,
+                               rapidjson::MemoryPoolAllocator<>>
+        document(&valueAllocator, sizeof parse, &parseAllocator);
+    document.Parse<rapidjson::kParseIterativeFlag>(json.constData(), std::size_t(json.size()));
+    if (document.HasParseError() || !document.IsObject()) {
+        return std::nullopt;
+    }
+    const auto cells = document.FindMember("cells");
+    const auto sums = document.FindMember("sums");
+    if (cells == document.MemberEnd() || sums == document.MemberEnd() || !cells->value.IsArray() ||
+        !sums->value.IsArray() || cells->value.Size() != riddle::kRowCount ||
+        sums->value.Size() != 3) {
         return std::nullopt;
     }
     riddle::TShownRiddle shown;
     for (int r = 0; r < riddle::kRowCount; ++r) {
-        const QJsonArray row = cells[r].toArray();
-        if (row.size() != riddle::kCellsPerRow) {
+        const rapidjson::Value& row = cells->value[rapidjson::SizeType(r)];
+        if (!row.IsArray() || row.Size() != riddle::kCellsPerRow) {
             return std::nullopt;
         }
         for (int c = 0; c < riddle::kCellsPerRow; ++c) {
-            const int symbol = row[c].isNull() ? -1 : row[c].toInt(-2);
+            const rapidjson::Value& cell = row[rapidjson::SizeType(c)];
+            const int symbol = cell.IsNull() ? -1 : IntOf(cell, -2);
             if (symbol < -1 || symbol > 2) {
                 return std::nullopt;
             }
@@ -41,7 +61,7 @@ std::optional<riddle::TShownRiddle> ShownOf(const QString& board) {
         }
     }
     for (int r = 0; r < 3; ++r) {
-        const int sum = sums[r].toInt(-1);
+        const int sum = IntOf(sums->value[rapidjson::SizeType(r)], -1);
         if (sum < 0 || sum > kLargestSum) {
             return std::nullopt;
         }

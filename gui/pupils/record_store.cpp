@@ -257,6 +257,7 @@ TRecordStore::~TRecordStore() {
 void TRecordStore::Close() {
     insert_.reset();
     merge_.reset();
+    known_.reset();
     if (QSqlDatabase::contains(connection_)) {
         {
             QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -441,8 +442,11 @@ bool TRecordStore::PrepareInserts() {
                                .arg(RecordInsertColumns(), Places(kRecordInsertCount));
     insert_.emplace(Database());
     merge_.emplace(Database());
+    known_.emplace(Database());
+    known_->setForwardOnly(true);
     if (!insert_->prepare(QStringLiteral("INSERT ") + insert) ||
-        !merge_->prepare(QStringLiteral("INSERT OR IGNORE ") + insert)) {
+        !merge_->prepare(QStringLiteral("INSERT OR IGNORE ") + insert) ||
+        !known_->prepare(QStringLiteral("SELECT 1 FROM records WHERE id = ?"))) {
         return Fail(TState::Damaged, LastError(*insert_));
     }
     return true;
@@ -796,4 +800,29 @@ std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record) {
     const bool added = merge_->numRowsAffected() == 1;
     merge_->finish();
     return added;
+}
+
+std::optional<bool> TRecordStore::HasRecord(const QString& id) {
+    if (state_ != TState::Open) {
+        return std::nullopt;
+    }
+    known_->bindValue(0, id);
+    if (!Exec(*known_)) {
+        return std::nullopt;
+    }
+    const bool known = known_->next();
+    known_->finish();
+    return known;
+}
+
+bool TRecordStore::InSavepoint(const std::function<bool()>& work) {
+    if (!Exec(QStringLiteral("SAVEPOINT unit"))) {
+        return false;
+    }
+    if (work()) {
+        return Exec(QStringLiteral("RELEASE unit"));
+    }
+    Exec(QStringLiteral("ROLLBACK TO unit"));
+    Exec(QStringLiteral("RELEASE unit"));
+    return false;
 }
