@@ -137,8 +137,16 @@ QString Text(const TField& value, int length, const char* what, bool empty = fal
         Bad(QStringLiteral("%1 is no text").arg(QLatin1String(what)));
     }
     // Strictly: an escaped lone surrogate reaches here as bytes that are no UTF-8.
+    // Most texts (ids, boards, digits) are printable ASCII, which needs no check by code point.
+    const QByteArray& bytes = value.text;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) {
+        if (bytes.size() > length || (!empty && bytes.isEmpty())) {
+            Bad(QStringLiteral("%1 has a bad length").arg(QLatin1String(what)));
+        }
+        return QString::fromLatin1(bytes);
+    }
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decode(value.text);
+    const QString text = decode(bytes);
     if (decode.hasError()) {
         Bad(QStringLiteral("%1 is no valid text").arg(QLatin1String(what)));
     }
@@ -497,20 +505,19 @@ public:
     using Ch = char;
 
     TChunkStream(QIODevice& in, const std::function<void(qint64)>& progress)
-        : in_(in), progress_(progress), hash_(QCryptographicHash::Sha256) {}
+        : in_(in), progress_(progress), hash_(QCryptographicHash::Sha256) {
+        Refill();
+    }
 
-    Ch Peek() {
-        if (at_ == size_) {
+    Ch Peek() const { return buffer_[std::size_t(at_)]; }
+    Ch Take() {
+        const Ch c = buffer_[std::size_t(at_)];
+        if (++at_ >= size_) {
             Refill();
         }
-        return at_ < size_ ? buffer_[std::size_t(at_)] : '\0';
-    }
-    Ch Take() {
-        const Ch c = Peek();
-        at_ += at_ < size_ ? 1 : 0;
         return c;
     }
-    std::size_t Tell() const { return std::size_t(read_ - size_ + at_); }
+    std::size_t Tell() const { return std::size_t(read_ + at_); }
     // RapidJSON's writing side, which reading never uses.
     Ch* PutBegin() { return nullptr; }
     void Put(Ch) {}
@@ -522,7 +529,7 @@ public:
     std::optional<QByteArray> Line(int length) {
         QByteArray line;
         while (Peek() != '\n') {
-            if (at_ == size_ || line.size() == length) {
+            if (AtEnd() || line.size() == length) {
                 return std::nullopt;
             }
             line += Take();
@@ -538,34 +545,34 @@ public:
     }
     // Reads the rest, for the hash; returns it in hex.
     QByteArray BodyHash() {
-        while (Peek() != '\0' || at_ < size_) {
-            at_ = size_;
+        while (!AtEnd()) {
+            Refill();
         }
         return hash_.result().toHex();
     }
+    bool AtEnd() const { return size_ == 0; }
     bool Failed() const { return failed_; }
-    bool TooLarge() const { return read_ > kMaxClassFileBytes; }
+    bool TooLarge() const { return read_ + size_ > kMaxClassFileBytes; }
 
 private:
+    // The next piece, with a NUL after it: RapidJSON's end of input, which Peek gives at the
+    // end without a test of its own for each byte.
     void Refill() {
         if (hashing_) {
             hash_.addData(QByteArrayView(buffer_.data() + hashFrom_, size_ - hashFrom_));
         }
+        read_ += size_;
         hashFrom_ = 0;
         at_ = 0;
         size_ = 0;
-        if (failed_ || TooLarge()) {
-            return;
+        if (!failed_ && !TooLarge()) {
+            const qint64 n = in_.read(buffer_.data(), qint64(buffer_.size() - 1));
+            failed_ = n < 0;
+            size_ = std::max<qint64>(n, 0);
         }
-        const qint64 n = in_.read(buffer_.data(), qint64(buffer_.size()));
-        if (n < 0) {
-            failed_ = true;
-            return;
-        }
-        size_ = n;
-        read_ += n;
-        if (progress_ && n > 0) {
-            progress_(read_);
+        buffer_[std::size_t(size_)] = '\0';
+        if (progress_ && size_ > 0) {
+            progress_(read_ + size_);
         }
     }
 
@@ -638,8 +645,9 @@ TReadOutcome ReadClassStream(QIODevice& in, const TClassSink& sink,
     std::optional<QString> bad;
     try {
         // Iterative: a file nested deep cannot run the stack out.
-        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
-                     rapidjson::kParseFullPrecisionFlag>(stream, body);
+        // Its texts are checked as UTF-8 where they are read (Text), its keys by their names.
+        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(stream,
+                                                                                          body);
         if (reader.HasParseError()) {
             Bad(QStringLiteral("the content is no JSON object"));
         }
