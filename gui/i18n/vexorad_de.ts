@@ -30,6 +30,24 @@
         <source>D&apos;Datei huet ongülteg Donnéeën.</source>
         <translation>Die Datei enthält ungültige Daten.</translation>
     </message>
+    <message>
+        <source>Deen Dossier gëtt et net.</source>
+        <translation>Diesen Ordner gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier sinn zesummen ze grouss. Importéiert se an e puer Deeler.</source>
+        <extracomment>Teachers read this: the class files of the chosen folder are too many or too large together; nothing was imported.</extracomment>
+        <translation>Die Klassendateien in diesem Ordner sind zusammen zu groß. Importieren Sie sie in mehreren Teilen.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier hunn zesummen ze vill Rätselen. Importéiert se an e puer Deeler.</source>
+        <translation>Die Klassendateien in diesem Ordner haben zusammen zu viele Rätsel. Importieren Sie sie in mehreren Teilen.</translation>
+    </message>
+    <message>
+        <source>Den Import gouf ofgebrach. Näischt gouf geännert.</source>
+        <extracomment>The teacher stopped the import; the class book is as it was before.</extracomment>
+        <translation>Der Import wurde abgebrochen. Nichts wurde geändert.</translation>
+    </message>
 </context>
 <context>
     <name>TClassReport</name>
@@ -597,6 +615,15 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>Schrëtt, bei deenen am meeschte Feeler sinn:</source>
         <extracomment>Above the list of the kinds of step in a riddle&apos;s working (one kind in a row, comparing two rows, ...) whose symbols pupils get wrong most. Teachers read it.</extracomment>
         <translation>Schritte mit den meisten Fehlern:</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateie ginn importéiert…</source>
+        <extracomment>While the class files of a folder are merged into the class book.</extracomment>
+        <translation>Die Klassendateien werden importiert …</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

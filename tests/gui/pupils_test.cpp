@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPluginLoader>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -1770,6 +1772,72 @@ private slots:
             QVERIFY2(!Bytes(file).contains(name.toUtf8()), qPrintable(file));
             QVERIFY(!Bytes(file).contains(id.toLatin1()));
         }
+    }
+
+    // The import runs beside the window with its bar; Cancel, pressed while it runs, leaves the
+    // book as it was, and without it the records are there once the bar is gone.
+    void anImportInTheWindowCanBeCancelled_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("run to its end") << false;
+    }
+    void anImportInTheWindowCanBeCancelled() {
+        QFETCH(bool, cancel);
+        TClassBookFolder folder, other, share;
+        MakeBook(folder.Path());
+        SetPin("1234");
+        {
+            TRecordStore store(other.Path());
+            store.Open();
+            const QString lena = *store.AddPupil("Lena");
+            for (int i = 0; i < 5; ++i) {
+                store.Record(vexorad::testing::Record(store, lena, i));
+            }
+            QVERIFY(WriteClassFile(store, share.Dir() + "/a.vexorad-class", nullptr));
+        }
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        f.desk->Ask().folder = [&](const QString&) { return share.Dir(); };
+        f.dialog = [&](QDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btImport"), Qt::LeftButton);
+            auto* progress = dialog.findChild<QProgressDialog*>("pdImport");
+            QVERIFY(progress);
+            if (cancel) {
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(f.shown.size(), std::size_t(1), 60000);
+            auto* table = dialog.findChild<QTableWidget*>("twClass");
+            QCOMPARE(table->rowCount(), cancel ? 0 : 1);
+            dialog.reject();
+        };
+        f.shown.clear();
+        f.pins = {"1234"};
+        f.Item("mGameClassBook")->trigger();
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QCOMPARE(f.shown[0].text, cancel ? ImportStopText(TImportResult::TStop::Cancelled)
+                                         : QStringLiteral("1 Klassendateien importéiert, 5 nei "
+                                                          "Rätselen."));
+        QCOMPARE(Count(f.desk->Store(), "records"), cancel ? 0 : 5);
+        QCOMPARE(Count(f.desk->Store(), "pupils"), cancel ? 0 : 1);
+    }
+
+    // A folder over the caps is refused before anything is merged, with its reason.
+    void aFolderOverTheCapsIsRefusedWhole() {
+        TClassBookFolder teacher, share;
+        TRecordStore store(teacher.Path());
+        store.Open();
+        // Sparse files: their bytes are counted, no disk is used and none is read.
+        for (int i = 0; i * kMaxClassFileBytes <= kMaxImportBytes; ++i) {
+            QFile big(share.Dir() + QStringLiteral("/big%1.vexorad-class").arg(i));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(kMaxClassFileBytes));
+        }
+        const TImportResult result = ImportClassFolder(store, share.Dir());
+        QVERIFY(result.failed);
+        QCOMPARE(result.stop, TImportResult::TStop::TooManyBytes);
+        QVERIFY(result.refused.empty());
+        QVERIFY(!ImportStopText(result.stop).isEmpty());
     }
 };
 
