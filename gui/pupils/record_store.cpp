@@ -16,6 +16,10 @@
 #include <atomic>
 #include <map>
 
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+
 #include "gui/pupils/record_steps.h"
 
 namespace {
@@ -243,7 +247,56 @@ void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
     BindFindingSteps(q, int(std::size(kRecordColumns)), FindingSteps(r.board));
 }
 
+// Binds `value` to place `place` (from 1) of a statement of SQLite's own, as Qt's driver would:
+// a null text as NULL, texts as UTF-8, the file's own encoding.
+int BindNative(sqlite3_stmt* statement, int place, const QVariant& value) {
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text.isNull()) {
+            return sqlite3_bind_null(statement, place);
+        }
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(statement, place, utf8.constData(), int(utf8.size()),
+                                 SQLITE_TRANSIENT);
+    }
+    if (!value.isValid() || value.isNull()) {
+        return sqlite3_bind_null(statement, place);
+    }
+    if (value.typeId() == QMetaType::Double) {
+        return sqlite3_bind_double(statement, place, value.toDouble());
+    }
+    return sqlite3_bind_int64(statement, place, value.toLongLong());
+}
+
 }  // namespace
+
+// An import asks for each record whether it is known and inserts it when not, hundreds of
+// thousands of times: through Qt SQL, binding its twenty-two values (a name made for each place,
+// every text turned into UTF-16 and back) cost more than SQLite's own work. So the merge binds
+// on SQLite's statements, on the connection Qt opened.
+struct TRecordStore::TMergeStatements {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* insert = nullptr;  // INSERT OR IGNORE of a record
+    sqlite3_stmt* known = nullptr;   // whether an id is kept
+    TMergeStatements() = default;
+    TMergeStatements(const TMergeStatements&) = delete;
+    TMergeStatements& operator=(const TMergeStatements&) = delete;
+    ~TMergeStatements() {
+        sqlite3_finalize(insert);
+        sqlite3_finalize(known);
+    }
+    // Runs `statement` once and makes it ready for the next; whether it gave a row, or nothing
+    // on an error (then `error` says why).
+    std::optional<bool> Step(sqlite3_stmt* statement, QString& error) const {
+        const int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (code != SQLITE_ROW && code != SQLITE_DONE) {
+            error = QString::fromUtf8(sqlite3_errmsg(db));
+            return std::nullopt;
+        }
+        return code == SQLITE_ROW;
+    }
+};
 
 TRecordStore::TRecordStore(QString path) : path_(std::move(path)) {
     static std::atomic<int> count{0};
@@ -257,7 +310,6 @@ TRecordStore::~TRecordStore() {
 void TRecordStore::Close() {
     insert_.reset();
     merge_.reset();
-    known_.reset();
     if (QSqlDatabase::contains(connection_)) {
         {
             QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -441,14 +493,23 @@ bool TRecordStore::PrepareInserts() {
     const QString insert = QStringLiteral("INTO records(%1) VALUES(%2)")
                                .arg(RecordInsertColumns(), Places(kRecordInsertCount));
     insert_.emplace(Database());
-    merge_.emplace(Database());
-    known_.emplace(Database());
-    known_->setForwardOnly(true);
-    if (!insert_->prepare(QStringLiteral("INSERT ") + insert) ||
-        !merge_->prepare(QStringLiteral("INSERT OR IGNORE ") + insert) ||
-        !known_->prepare(QStringLiteral("SELECT 1 FROM records WHERE id = ?"))) {
+    if (!insert_->prepare(QStringLiteral("INSERT ") + insert)) {
         return Fail(TState::Damaged, LastError(*insert_));
     }
+    const QVariant handle = Database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return Fail(TState::Unavailable, QStringLiteral("no SQLite connection"));
+    }
+    auto merge = std::make_unique<TMergeStatements>();
+    merge->db = *static_cast<sqlite3* const*>(handle.constData());
+    const QByteArray mergeSql = (QStringLiteral("INSERT OR IGNORE ") + insert).toUtf8();
+    if (sqlite3_prepare_v2(merge->db, mergeSql.constData(), -1, &merge->insert, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(merge->db, "SELECT 1 FROM records WHERE id = ?", -1, &merge->known,
+                           nullptr) != SQLITE_OK) {
+        return Fail(TState::Damaged, QString::fromUtf8(sqlite3_errmsg(merge->db)));
+    }
+    merge_ = std::move(merge);
     return true;
 }
 
@@ -793,26 +854,28 @@ std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record) {
     if (state_ != TState::Open) {
         return std::nullopt;
     }
-    BindRecord(*merge_, record);
-    if (!Exec(*merge_)) {
+    sqlite3_stmt* statement = merge_->insert;
+    int place = 1;
+    for (const TColumn<TRiddleRecord>& column : kRecordColumns) {
+        BindNative(statement, place++, column.get(record));
+    }
+    for (const std::optional<riddle::TStepKind>& step : FindingSteps(record.board)) {
+        BindNative(statement, place++,
+                   step ? QVariant(StepKindKey(*step)) : QVariant(QMetaType(QMetaType::QString)));
+    }
+    if (!merge_->Step(statement, error_)) {
         return std::nullopt;
     }
-    const bool added = merge_->numRowsAffected() == 1;
-    merge_->finish();
-    return added;
+    // Rows the trigger changes are not counted here.
+    return sqlite3_changes(merge_->db) == 1;
 }
 
 std::optional<bool> TRecordStore::HasRecord(const QString& id) {
     if (state_ != TState::Open) {
         return std::nullopt;
     }
-    known_->bindValue(0, id);
-    if (!Exec(*known_)) {
-        return std::nullopt;
-    }
-    const bool known = known_->next();
-    known_->finish();
-    return known;
+    BindNative(merge_->known, 1, id);
+    return merge_->Step(merge_->known, error_);
 }
 
 bool TRecordStore::InSavepoint(const std::function<bool()>& work) {

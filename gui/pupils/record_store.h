@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -141,6 +142,7 @@ private:
     QString error_;
     QString computer_;
     std::optional<QSqlQuery> insert_;
-    std::optional<QSqlQuery> merge_;
-    std::optional<QSqlQuery> known_;
+    // The merge's statements on SQLite itself (see record_store.cpp).
+    struct TMergeStatements;
+    std::unique_ptr<TMergeStatements> merge_;
 };
