@@ -19,6 +19,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -80,7 +81,11 @@ struct TField {
     enum class TKind { Null, Flag, Number, Text, List } kind = TKind::Null;
     bool flag = false;
     double number = 0;
-    QByteArray text;  // UTF-8, as read
+    // UTF-8, as read: where it lies in the reader's texts of one record, and, once the record
+    // is whole, a view of it.
+    qsizetype at = 0;
+    qsizetype size = 0;
+    QByteArrayView text;
     std::vector<TField> list;
 };
 
@@ -109,7 +114,11 @@ QString Uuid(const TField& value, const char* what) {
     if (value.kind != TField::TKind::Text || !IsUuid(value.text)) {
         Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
     }
-    return QString::fromLatin1(value.text).toLower();
+    QString id(36, Qt::Uninitialized);
+    for (qsizetype i = 0; i < 36; ++i) {
+        id[i] = QLatin1Char(char(std::tolower(static_cast<unsigned char>(value.text[i]))));
+    }
+    return id;
 }
 
 // Printable text of at most `length` characters: control characters (line breaks, escapes,
@@ -140,12 +149,12 @@ QString Text(const TField& value, int length, const char* what, bool empty = fal
     }
     // Strictly: an escaped lone surrogate reaches here as bytes that are no UTF-8.
     // Most texts (ids, boards, digits) are printable ASCII, which needs no check by code point.
-    const QByteArray& bytes = value.text;
+    const QByteArrayView bytes = value.text;
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) {
         if (bytes.size() > length || (!empty && bytes.isEmpty())) {
             Bad(QStringLiteral("%1 has a bad length").arg(QLatin1String(what)));
         }
-        return QString::fromLatin1(bytes);
+        return QString::fromLatin1(bytes.data(), bytes.size());
     }
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decode(bytes);
@@ -218,7 +227,7 @@ TPupil ReadPupil(const TPupilFields& o) {
 }
 
 // Whether `json` is one JSON object, read without building it.
-bool IsJsonObject(const QByteArray& json) {
+bool IsJsonObject(QByteArrayView json) {
     struct TFirst : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TFirst> {
         bool seen = false;
         bool object = false;
@@ -233,7 +242,7 @@ bool IsJsonObject(const QByteArray& json) {
         }
     } first;
     rapidjson::Reader reader;
-    rapidjson::MemoryStream bytes(json.constData(), std::size_t(json.size()));
+    rapidjson::MemoryStream bytes(json.data(), std::size_t(json.size()));
     reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes,
                                                                                          first);
     return !reader.HasParseError() && first.object;
@@ -287,10 +296,18 @@ struct TClassSink {
 // year's file holds hundreds of thousands.
 using TIdBits = std::pair<quint64, quint64>;
 
-TIdBits BitsOf(const QString& id) {
-    QByteArray hex = id.toLatin1();
-    hex.replace('-', QByteArray());
-    return {hex.left(16).toULongLong(nullptr, 16), hex.mid(16).toULongLong(nullptr, 16)};
+// Of an id that passed IsUuid.
+TIdBits BitsOf(QByteArrayView id) {
+    std::array<quint64, 2> bits{};
+    int digit = 0;
+    for (const char c : id) {
+        if (c != '-') {
+            const int value = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+            bits[std::size_t(digit / 16)] = bits[std::size_t(digit / 16)] << 4 | quint64(value);
+            ++digit;
+        }
+    }
+    return {bits[0], bits[1]};
 }
 
 // The body of a class file, {"pupils":[...],"records":[...]}, as RapidJSON reads it: each pupil
@@ -329,10 +346,14 @@ public:
         f.number = n;
         return Value(std::move(f));
     }
+    // Every text of a record goes into one buffer, kept from record to record: hundreds of
+    // thousands of records make no allocation each.
     bool String(const char* text, rapidjson::SizeType length, bool) {
         TField f;
         f.kind = TField::TKind::Text;
-        f.text = QByteArray(text, qsizetype(length));
+        f.at = texts_.size();
+        f.size = qsizetype(length);
+        texts_.append(text, qsizetype(length));
         return Value(std::move(f));
     }
     bool StartObject() {
@@ -341,6 +362,7 @@ public:
         } else if (at_ == TAt::Pupils) {
             at_ = TAt::Pupil;
             pupil_.clear();
+            texts_.clear();
         } else {
             Malformed();
         }
@@ -379,6 +401,7 @@ public:
         } else if (at_ == TAt::Records) {
             at_ = TAt::Record;
             record_.clear();
+            texts_.clear();
         } else if (at_ == TAt::Record && record_.size() == 9) {
             at_ = TAt::Answers;
             answers_.clear();
@@ -464,7 +487,18 @@ private:
         key_ = key;
     }
 
+    // Points the texts of `fields` into the buffer, which holds still now.
+    void SeeTexts(std::vector<TField>& fields) const {
+        for (TField& field : fields) {
+            field.text = QByteArrayView(texts_).sliced(field.at, field.size);
+            SeeTexts(field.list);
+        }
+    }
+
     void EndPupil() {
+        for (auto& field : pupil_) {
+            field.second.text = QByteArrayView(texts_).sliced(field.second.at, field.second.size);
+        }
         pupils_.push_back(ReadPupil(pupil_));
         if (pupils_.size() > std::size_t(kMaxClassFilePupils)) {
             Bad(QStringLiteral("the file holds too many pupils"));
@@ -477,8 +511,9 @@ private:
     }
 
     void EndRecord() {
+        SeeTexts(record_);
         TRiddleRecord record = ReadRecord(record_, pupilIds_);
-        ids_.push_back(BitsOf(record.id));
+        ids_.push_back(BitsOf(record_[0].text));
         at_ = TAt::Records;
         if (!sink_.record(std::move(record))) {
             throw TStopped{};
@@ -497,6 +532,7 @@ private:
     std::vector<TPupil> pupils_;
     QSet<QString> pupilIds_;
     std::vector<TIdBits> ids_;
+    QByteArray texts_;
 };
 
 // A class file read in pieces, as RapidJSON's input stream: each piece is added to the hash of

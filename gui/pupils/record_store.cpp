@@ -278,12 +278,14 @@ struct TRecordStore::TMergeStatements {
     sqlite3* db = nullptr;
     sqlite3_stmt* insert = nullptr;  // INSERT OR IGNORE of a record
     sqlite3_stmt* known = nullptr;   // whether an id is kept
+    sqlite3_stmt* pupil = nullptr;   // a pupil inserted, or renamed by a later rename
     TMergeStatements() = default;
     TMergeStatements(const TMergeStatements&) = delete;
     TMergeStatements& operator=(const TMergeStatements&) = delete;
     ~TMergeStatements() {
         sqlite3_finalize(insert);
         sqlite3_finalize(known);
+        sqlite3_finalize(pupil);
     }
     // Runs `statement` once and makes it ready for the next; whether it gave a row, or nothing
     // on an error (then `error` says why).
@@ -503,10 +505,19 @@ bool TRecordStore::PrepareInserts() {
     auto merge = std::make_unique<TMergeStatements>();
     merge->db = *static_cast<sqlite3* const*>(handle.constData());
     const QByteArray mergeSql = (QStringLiteral("INSERT OR IGNORE ") + insert).toUtf8();
+    const QByteArray pupilSql =
+        QStringLiteral(
+            "INSERT INTO pupils(%1) VALUES(%2) ON CONFLICT(id) DO UPDATE SET "
+            "name = excluded.name, renamed_at = excluded.renamed_at "
+            "WHERE excluded.renamed_at > pupils.renamed_at")
+            .arg(ColumnList(kPupilColumns), Places(std::size(kPupilColumns)))
+            .toUtf8();
     if (sqlite3_prepare_v2(merge->db, mergeSql.constData(), -1, &merge->insert, nullptr) !=
             SQLITE_OK ||
         sqlite3_prepare_v2(merge->db, "SELECT 1 FROM records WHERE id = ?", -1, &merge->known,
-                           nullptr) != SQLITE_OK) {
+                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(merge->db, pupilSql.constData(), -1, &merge->pupil, nullptr) !=
+            SQLITE_OK) {
         return Fail(TState::Damaged, QString::fromUtf8(sqlite3_errmsg(merge->db)));
     }
     merge_ = std::move(merge);
@@ -841,13 +852,14 @@ bool TRecordStore::InTransaction(const std::function<bool()>& work) {
 }
 
 bool TRecordStore::MergePupil(const TPupil& pupil) {
-    QSqlQuery q(Database());
-    q.prepare(QStringLiteral("INSERT INTO pupils(%1) VALUES(%2) ON CONFLICT(id) DO UPDATE SET "
-                             "name = excluded.name, renamed_at = excluded.renamed_at "
-                             "WHERE excluded.renamed_at > pupils.renamed_at")
-                  .arg(ColumnList(kPupilColumns), Places(std::size(kPupilColumns))));
-    BindRow(q, pupil, kPupilColumns);
-    return Exec(q);
+    if (state_ != TState::Open) {
+        return false;
+    }
+    int place = 1;
+    for (const TColumn<TPupil>& column : kPupilColumns) {
+        BindNative(merge_->pupil, place++, column.get(pupil));
+    }
+    return merge_->Step(merge_->pupil, error_).has_value();
 }
 
 std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record) {
