@@ -34,7 +34,9 @@ std::optional<riddle::TShownRiddle> ShownOf(const QString& board) {
     rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>,
                                rapidjson::MemoryPoolAllocator<>>
         document(&valueAllocator, sizeof parse, &parseAllocator);
-    document.Parse<rapidjson::kParseIterativeFlag>(json.constData(), std::size_t(json.size()));
+    // Recursive: quicker, and a board's nesting is bounded by its length (kMaxBoardLength in a
+    // class file, far less in the game's own).
+    document.Parse(json.constData(), std::size_t(json.size()));
     if (document.HasParseError() || !document.IsObject()) {
         return std::nullopt;
     }
