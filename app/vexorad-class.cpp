@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "       vexorad-class --help | --version\n"
     "export writes every pupil and record of this computer's class book into one class file.\n"
     "import merges every *.vexorad-class file in DIR by record id, in one transaction; a file\n"
-    "imported twice counts once, and a file that fails a check adds nothing.\n"
+    "imported twice counts once, and a file that fails a check adds nothing. A folder whose\n"
+    "class files hold over 512 MiB or 1,000,000 records together is refused whole.\n"
     "report writes the class report as CSV (RFC 4180, UTF-8) or as PDF.\n"
     "The class book is the game's: records.sqlite in its data folder\n"
     "(~/.local/share/vexorad on Linux). Status: 0 done, 1 failed, 2 bad arguments.\n";

@@ -1839,6 +1839,53 @@ private slots:
         QVERIFY(result.refused.empty());
         QVERIFY(!ImportStopText(result.stop).isEmpty());
     }
+
+    // Read as a stream, a class file is still taken whole or not at all: a file whose fault
+    // comes after records that were already merged leaves none of them, and the files beside it
+    // are merged as they are.
+    void aFaultLateInAFileUndoesAllOfIt_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("recordsFirst");
+        QTest::newRow("a bad last record") << QByteArray(",[1]]}") << false;
+        QTest::newRow("garbage after the content") << QByteArray("]} x") << false;
+        QTest::newRow("the records before the pupils") << QByteArray("]}") << true;
+    }
+    void aFaultLateInAFileUndoesAllOfIt() {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, recordsFirst);
+        TClassBookFolder a, b, teacher, share;
+        for (const QString& path : {a.Path(), b.Path()}) {
+            TRecordStore store(path);
+            store.Open();
+            const QString lena = *store.AddPupil("Lena");
+            for (int i = 0; i < 50; ++i) {
+                store.Record(vexorad::testing::Record(store, i % 2 ? lena : QString(), i));
+            }
+            QVERIFY(WriteClassFile(
+                store, share.Dir() + (path == a.Path() ? "/a" : "/b") + ".vexorad-class", nullptr));
+        }
+        const QByteArray good = Bytes(share.Dir() + "/b.vexorad-class");
+        QByteArray body = good.mid(good.indexOf("\n{") + 1);
+        body.chop(2);  // the "]}" that closes the records and the content
+        if (recordsFirst) {
+            const qsizetype records = body.indexOf(",\"records\":");
+            const QByteArray pupils = body.mid(1, records - 1);
+            body = "{" + body.mid(records + 1) + "]," + pupils;
+            tail = "}";
+        }
+        Write(share.Dir() + "/b.vexorad-class", Sealed(body + tail));
+        TRecordStore store(teacher.Path());
+        store.Open();
+        const TImportResult result = ImportClassFolder(store, share.Dir());
+        QVERIFY(!result.failed);
+        QCOMPARE(result.files, 1);
+        QCOMPARE(result.refused.size(), std::size_t(1));
+        QCOMPARE(result.refused[0].name, QStringLiteral("b.vexorad-class"));
+        QCOMPARE(result.refused[0].error, TClassFileError::BadContent);
+        QCOMPARE(result.newRecords, 50);
+        QCOMPARE(Count(store, "records"), 50);
+        QCOMPARE(Count(store, "pupils"), 1);
+    }
 };
 
 QTEST_MAIN(PupilsTest)
