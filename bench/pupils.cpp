@@ -74,6 +74,7 @@ int Make(const QString& dir, int records) {
         }
         pupils = first.Pupils();
     }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     int n = 0;
     for (int c = 0; c < kComputers; ++c) {
         vexorad::testing::TClassBookFolder folder;
@@ -87,7 +88,8 @@ int Make(const QString& dir, int records) {
             for (int i = 0; i < share; ++i, ++n) {
                 TRiddleRecord r = vexorad::testing::Record(store, pupils[n % kPupils].id, n);
                 r.level = 1 + (n / 7) % 4;
-                r.at -= qint64(n % 90) * 24 * 3600 * 1000;
+                // Within the last three months, whatever the class's size.
+                r.at = now - qint64(n % 90) * 24 * 3600 * 1000 - qint64(n % 24) * 3600 * 1000;
                 store.MergeRecord(r);
             }
             return true;
@@ -106,6 +108,10 @@ int Import(TRecordStore& book, const QString& dir) {
     Measure("import", [&] { result = ImportClassFolder(book, dir); });
     std::printf("         %d files, %d new records%s\n", result.files, result.newRecords,
                 result.failed ? qPrintable(QStringLiteral(", failed: ") + result.error) : "");
+    for (const TImportResult::TRefused& refused : result.refused) {
+        std::printf("         %s refused: %s (%s)\n", qPrintable(refused.name),
+                    ClassFileErrorEnglish(refused.error), qPrintable(refused.detail));
+    }
     return result.failed || !result.refused.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

@@ -962,7 +962,9 @@ TImportResult ImportClassFolder(TRecordStore& store, const QString& folder,
         return Stopped(result, TImportResult::TStop::NoFolder,
                        QStringLiteral("no folder %1").arg(folder));
     }
-    const auto [names, total] = ClassFilesOf(dir);
+    const std::pair<QStringList, qint64> listed = ClassFilesOf(dir);
+    const QStringList& names = listed.first;
+    const qint64 total = listed.second;
     if (total > kMaxImportBytes) {
         return Stopped(result, TImportResult::TStop::TooManyBytes, {});
     }

@@ -40,16 +40,18 @@ std::optional<riddle::TShownRiddle> ShownOf(const QString& board) {
     if (document.HasParseError() || !document.IsObject()) {
         return std::nullopt;
     }
-    const auto cells = document.FindMember("cells");
-    const auto sums = document.FindMember("sums");
-    if (cells == document.MemberEnd() || sums == document.MemberEnd() || !cells->value.IsArray() ||
-        !sums->value.IsArray() || cells->value.Size() != riddle::kRowCount ||
-        sums->value.Size() != 3) {
+    if (!document.HasMember("cells") || !document.HasMember("sums")) {
+        return std::nullopt;
+    }
+    const rapidjson::Value& cells = document["cells"];
+    const rapidjson::Value& sums = document["sums"];
+    if (!cells.IsArray() || !sums.IsArray() || cells.Size() != riddle::kRowCount ||
+        sums.Size() != 3) {
         return std::nullopt;
     }
     riddle::TShownRiddle shown;
     for (int r = 0; r < riddle::kRowCount; ++r) {
-        const rapidjson::Value& row = cells->value[rapidjson::SizeType(r)];
+        const rapidjson::Value& row = cells[rapidjson::SizeType(r)];
         if (!row.IsArray() || row.Size() != riddle::kCellsPerRow) {
             return std::nullopt;
         }
@@ -63,7 +65,7 @@ std::optional<riddle::TShownRiddle> ShownOf(const QString& board) {
         }
     }
     for (int r = 0; r < 3; ++r) {
-        const int sum = IntOf(sums->value[rapidjson::SizeType(r)], -1);
+        const int sum = IntOf(sums[rapidjson::SizeType(r)], -1);
         if (sum < 0 || sum > kLargestSum) {
             return std::nullopt;
         }
