@@ -2,8 +2,6 @@
 #include "gui/pupils/class_file.h"
 
 #include <openssl/evp.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,6 +24,7 @@
 #include <vector>
 
 #include "gui/pupils/export_file.h"
+#include "gui/pupils/rapidjson.h"
 #include "gui/pupils/record_store.h"
 #include "riddle/levels.h"
 

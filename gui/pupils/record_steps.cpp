@@ -1,10 +1,9 @@
 // Reading the working off a record's board.
 #include "gui/pupils/record_steps.h"
 
-#include <rapidjson/document.h>
-
 #include <QCoreApplication>
 
+#include "gui/pupils/rapidjson.h"
 #include "riddle/board.h"
 #include "riddle/riddle_series.h"
 
