@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QStringDecoder>
-#include <QUuid>
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -146,7 +145,6 @@ QString Text(const TField& value, int length, const char* what, bool empty = fal
     if (value.kind != TField::TKind::Text) {
         Bad(QStringLiteral("%1 is no text").arg(QLatin1String(what)));
     }
-    // Strictly: an escaped lone surrogate reaches here as bytes that are no UTF-8.
     // Most texts (ids, boards, digits) are printable ASCII, which needs no check by code point.
     const QByteArrayView bytes = value.text;
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) {
@@ -155,6 +153,7 @@ QString Text(const TField& value, int length, const char* what, bool empty = fal
         }
         return QString::fromLatin1(bytes.data(), bytes.size());
     }
+    // Strictly: an escaped lone surrogate reaches here as bytes that are no UTF-8.
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decode(bytes);
     if (decode.hasError()) {

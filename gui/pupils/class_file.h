@@ -4,7 +4,7 @@
 //   vexorad-class 1                 the format and its version
 //   computer <uuid>                 the computer that wrote it
 //   sha256 <64 hex digits>          of everything after this line
-//   {"pupils":[...],"records":[...]}
+//   {"pupils":[...],"records":[...]}   the pupils first: each record names its pupil
 #pragma once
 
 #include <QByteArray>
