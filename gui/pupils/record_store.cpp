@@ -518,7 +518,10 @@ bool TRecordStore::PrepareInserts() {
                            nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(merge->db, pupilSql.constData(), -1, &merge->pupil, nullptr) !=
             SQLITE_OK) {
-        return Fail(TState::Damaged, QString::fromUtf8(sqlite3_errmsg(merge->db)));
+        const QString why = QString::fromUtf8(sqlite3_errmsg(merge->db));
+        // Finalized before the connection closes, which it could not with them open.
+        merge.reset();
+        return Fail(TState::Damaged, why);
     }
     merge_ = std::move(merge);
     return true;
