@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -241,8 +242,8 @@ bool IsJsonObject(QByteArrayView json) {
     } first;
     rapidjson::Reader reader;
     rapidjson::MemoryStream bytes(json.data(), std::size_t(json.size()));
-    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes,
-                                                                                         first);
+    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
+                 rapidjson::kParseNumbersAsStringsFlag>(bytes, first);
     return !reader.HasParseError() && first.object;
 }
 
@@ -334,14 +335,15 @@ public:
         f.flag = b;
         return Value(std::move(f));
     }
-    bool Int(int n) { return Double(n); }
-    bool Uint(unsigned n) { return Double(n); }
-    bool Int64(int64_t n) { return Double(double(n)); }
-    bool Uint64(uint64_t n) { return Double(double(n)); }
-    bool Double(double n) {
+    // Numbers come as their text (kParseNumbersAsStringsFlag) and are read exactly here, as
+    // Qt read them: RapidJSON's own exact reading of a double is undefined for some inputs.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         TField f;
         f.kind = TField::TKind::Number;
-        f.number = n;
+        const auto [end, error] = std::from_chars(text, text + length, f.number);
+        if (error != std::errc() || end != text + length) {
+            Bad(QStringLiteral("a number is out of range"));
+        }
         return Value(std::move(f));
     }
     // Every text of a record goes into one buffer, kept from record to record: hundreds of
@@ -690,8 +692,8 @@ TReadOutcome ReadClassStream(QIODevice& in, const TClassSink& sink,
     try {
         // Iterative: a file nested deep cannot run the stack out.
         // Its texts are checked as UTF-8 where they are read (Text), its keys by their names.
-        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(stream,
-                                                                                          body);
+        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream,
+                                                                                             body);
         if (reader.HasParseError()) {
             Bad(QStringLiteral("the content is no JSON object"));
         }
