@@ -21,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "gui/pupils/export_file.h"
@@ -283,6 +284,27 @@ TRiddleRecord ReadRecord(const std::vector<TField>& a, const QSet<QString>& pupi
     return r;
 }
 
+// A JSON number's value, exactly. Most are whole and short (times, levels, counts), and read
+// as such at once: every one of them is exact in a double.
+double NumberOf(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 15 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        qint64 n = 0;
+        for (const char c : digits) {
+            n = n * 10 + (c - '0');
+        }
+        return negative ? -double(n) : double(n);
+    }
+    double n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        Bad(QStringLiteral("a number is out of range"));
+    }
+    return n;
+}
+
 // What a class file's reader hands on as it reads.
 struct TClassSink {
     // The file's pupils, once, before any record; false stops the reading.
@@ -340,10 +362,7 @@ public:
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
         TField f;
         f.kind = TField::TKind::Number;
-        const auto [end, error] = std::from_chars(text, text + length, f.number);
-        if (error != std::errc() || end != text + length) {
-            Bad(QStringLiteral("a number is out of range"));
-        }
+        f.number = NumberOf(std::string_view(text, length));
         return Value(std::move(f));
     }
     // Every text of a record goes into one buffer, kept from record to record: hundreds of
