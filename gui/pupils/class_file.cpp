@@ -243,8 +243,10 @@ bool IsJsonObject(QByteArrayView json) {
     } first;
     rapidjson::Reader reader;
     rapidjson::MemoryStream bytes(json.data(), std::size_t(json.size()));
-    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
-                 rapidjson::kParseNumbersAsStringsFlag>(bytes, first);
+    // Its numbers are read only to be passed over: RapidJSON's quick reading, whose doubles may
+    // be off in the last digit, is defined for every input.
+    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes,
+                                                                                         first);
     return !reader.HasParseError() && first.object;
 }
 
