@@ -23,7 +23,7 @@ echo "== worksheet"
 "$bin/vexorad-worksheet-bench" 2>/dev/null
 echo
 echo "== class book"
-"$bin/vexorad-pupils-bench" 2>/dev/null
+bash bench/pupils.sh build/bench
 echo
 echo "== hostile verdict pictures"
 "$bin/vexorad-hostile-pictures" 2>/dev/null

@@ -79,6 +79,6 @@ ms() { awk -v v="$1" 'BEGIN {printf "%.1f", v / 1000}'; }
 echo "start-up to first frame, $runs runs each (median, range)"
 printf '  wall time    game %s ms (%s-%s)   baseline %s ms (%s-%s)   ratio %s  (target <= 1.10)\n' \
     "$(ms "$gt")" "$(ms "$gtmin")" "$(ms "$gtmax")" "$(ms "$bt")" "$(ms "$btmin")" "$(ms "$btmax")" "$(ratio "$gt" "$bt")"
-printf '  peak memory  game %s KiB (%s-%s)   baseline %s KiB (%s-%s)   ratio %s  (target <= 1.09)\n' \
+printf '  peak memory  game %s KiB (%s-%s)   baseline %s KiB (%s-%s)   ratio %s  (target <= 1.075)\n' \
     "$gm" "$gmmin" "$gmmax" "$bm" "$bmmin" "$bmmax" "$(ratio "$gm" "$bm")"
-printf '  instructions game %s   baseline %s   ratio %s  (target <= 1.40)\n' "$gi" "$bi" "$(ratio "$gi" "$bi")"
+printf '  instructions game %s   baseline %s   ratio %s  (target <= 1.36)\n' "$gi" "$bi" "$(ratio "$gi" "$bi")"

@@ -5,14 +5,16 @@
 set -euo pipefail
 profile=${1:-test}
 
-# The class book: SQLite through Qt SQL (and its C library for the CSV); the report's charts (Qt Charts builds on Qt OpenGL).
+# The class book: SQLite through Qt SQL (its merge on SQLite itself), class files read as a
+# stream by RapidJSON and hashed by OpenSSL; the report's charts (Qt Charts builds on Qt OpenGL).
 # Reading aloud: Qt TextToSpeech (its headers need Qt's QML integration headers), its
 # speech-dispatcher engine and espeak-ng, numbers spelled out by ICU; the tests record it from a
 # private PulseAudio and read espeak-ng's phonemes.
 play=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-inconsolata fonts-dejavu-core
-      zlib1g-dev libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev libqt6opengl6-dev
-      qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher libicu-dev
+      zlib1g-dev libqt6sql6-sqlite libsqlite3-dev libssl-dev rapidjson-dev qt6-charts-dev
+      libqt6opengl6-dev qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+      speech-dispatcher libicu-dev
       speech-dispatcher-espeak-ng espeak-ng)
 test=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libfuzzer-14-dev
       desktop-file-utils appstream dpkg-dev file lintian man-db gzip poppler-utils

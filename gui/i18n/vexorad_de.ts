@@ -30,6 +30,24 @@
         <source>D&apos;Datei huet ongülteg Donnéeën.</source>
         <translation>Die Datei enthält ungültige Daten.</translation>
     </message>
+    <message>
+        <source>Deen Dossier gëtt et net.</source>
+        <translation>Diesen Ordner gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier sinn zesummen ze grouss. Importéiert se an e puer Deeler.</source>
+        <extracomment>Teachers read this: the class files of the chosen folder are too many or too large together; nothing was imported.</extracomment>
+        <translation>Die Klassendateien in diesem Ordner sind zusammen zu groß. Importieren Sie sie in mehreren Teilen.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier hunn zesummen ze vill Rätselen. Importéiert se an e puer Deeler.</source>
+        <translation>Die Klassendateien in diesem Ordner haben zusammen zu viele Rätsel. Importieren Sie sie in mehreren Teilen.</translation>
+    </message>
+    <message>
+        <source>Den Import gouf ofgebrach. Näischt gouf geännert.</source>
+        <extracomment>The teacher stopped the import; the class book is as it was before.</extracomment>
+        <translation>Der Import wurde abgebrochen. Nichts wurde geändert.</translation>
+    </message>
 </context>
 <context>
     <name>TClassReport</name>
@@ -947,6 +965,15 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>Trennzeechen am CSV:</source>
         <extracomment>Label of the choice of how the CSV parts its fields (for a spreadsheet).</extracomment>
         <translation>Trennzeichen im CSV:</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateie ginn importéiert…</source>
+        <extracomment>While the class files of a folder are merged into the class book.</extracomment>
+        <translation>Die Klassendateien werden importiert …</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,24 @@
         <source>D&apos;Datei huet ongülteg Donnéeën.</source>
         <translation>The file holds invalid data.</translation>
     </message>
+    <message>
+        <source>Deen Dossier gëtt et net.</source>
+        <translation>That folder does not exist.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier sinn zesummen ze grouss. Importéiert se an e puer Deeler.</source>
+        <extracomment>Teachers read this: the class files of the chosen folder are too many or too large together; nothing was imported.</extracomment>
+        <translation>The class files in this folder are too large together. Please import them in several parts.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier hunn zesummen ze vill Rätselen. Importéiert se an e puer Deeler.</source>
+        <translation>The class files in this folder hold too many puzzles together. Please import them in several parts.</translation>
+    </message>
+    <message>
+        <source>Den Import gouf ofgebrach. Näischt gouf geännert.</source>
+        <extracomment>The teacher stopped the import; the class book is as it was before.</extracomment>
+        <translation>The import was cancelled. Nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>TClassReport</name>
@@ -947,6 +965,15 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <source>Trennzeechen am CSV:</source>
         <extracomment>Label of the choice of how the CSV parts its fields (for a spreadsheet).</extracomment>
         <translation>Separator in the CSV:</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateie ginn importéiert…</source>
+        <extracomment>While the class files of a folder are merged into the class book.</extracomment>
+        <translation>Importing the class files…</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

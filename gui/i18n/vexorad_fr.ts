@@ -30,6 +30,24 @@
         <source>D&apos;Datei huet ongülteg Donnéeën.</source>
         <translation>Le fichier contient des données invalides.</translation>
     </message>
+    <message>
+        <source>Deen Dossier gëtt et net.</source>
+        <translation>Ce dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier sinn zesummen ze grouss. Importéiert se an e puer Deeler.</source>
+        <extracomment>Teachers read this: the class files of the chosen folder are too many or too large together; nothing was imported.</extracomment>
+        <translation>Les fichiers de classe de ce dossier sont trop grands ensemble. Importez-les en plusieurs parties.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier hunn zesummen ze vill Rätselen. Importéiert se an e puer Deeler.</source>
+        <translation>Les fichiers de classe de ce dossier contiennent ensemble trop d’énigmes. Importez-les en plusieurs parties.</translation>
+    </message>
+    <message>
+        <source>Den Import gouf ofgebrach. Näischt gouf geännert.</source>
+        <extracomment>The teacher stopped the import; the class book is as it was before.</extracomment>
+        <translation>L’importation a été annulée. Rien n’a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>TClassReport</name>
@@ -947,6 +965,15 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <source>Trennzeechen am CSV:</source>
         <extracomment>Label of the choice of how the CSV parts its fields (for a spreadsheet).</extracomment>
         <translation>Séparateur du CSV&#xa0;:</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateie ginn importéiert…</source>
+        <extracomment>While the class files of a folder are merged into the class book.</extracomment>
+        <translation>Importation des fichiers de classe…</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

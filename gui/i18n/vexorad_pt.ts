@@ -30,6 +30,24 @@
         <source>D&apos;Datei huet ongülteg Donnéeën.</source>
         <translation>O ficheiro tem dados inválidos.</translation>
     </message>
+    <message>
+        <source>Deen Dossier gëtt et net.</source>
+        <translation>Essa pasta não existe.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier sinn zesummen ze grouss. Importéiert se an e puer Deeler.</source>
+        <extracomment>Teachers read this: the class files of the chosen folder are too many or too large together; nothing was imported.</extracomment>
+        <translation>Os ficheiros da turma desta pasta são demasiado grandes no seu conjunto. Importe-os em várias partes.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateien an dësem Dossier hunn zesummen ze vill Rätselen. Importéiert se an e puer Deeler.</source>
+        <translation>Os ficheiros da turma desta pasta têm, no seu conjunto, demasiados enigmas. Importe-os em várias partes.</translation>
+    </message>
+    <message>
+        <source>Den Import gouf ofgebrach. Näischt gouf geännert.</source>
+        <extracomment>The teacher stopped the import; the class book is as it was before.</extracomment>
+        <translation>A importação foi cancelada. Nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>TClassReport</name>
@@ -947,6 +965,15 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>Trennzeechen am CSV:</source>
         <extracomment>Label of the choice of how the CSV parts its fields (for a spreadsheet).</extracomment>
         <translation>Separador no CSV:</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassendateie ginn importéiert…</source>
+        <extracomment>While the class files of a folder are merged into the class book.</extracomment>
+        <translation>A importar os ficheiros da turma…</translation>
+    </message>
+    <message>
+        <source>Ofbriechen</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

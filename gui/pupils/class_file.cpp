@@ -1,6 +1,9 @@
 // Writing, checking and merging class files.
 #include "gui/pupils/class_file.h"
 
+#include <openssl/evp.h>
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -10,15 +13,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-#include <QUuid>
+#include <QStringDecoder>
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
-#include <set>
+#include <string_view>
 #include <vector>
 
 #include "gui/pupils/export_file.h"
+#include "gui/pupils/rapidjson.h"
 #include "gui/pupils/record_store.h"
 #include "riddle/levels.h"
 
@@ -65,27 +72,58 @@ struct TBad {
     throw TBad{what};
 }
 
-bool IsUuid(const QString& text) {
-    return text.size() == 36 && !QUuid::fromString(text).isNull();
+// Thrown when the one reading the file wants no more of it (the database failed, a cap was
+// passed, the import was cancelled).
+struct TStopped {};
+
+// One value of a pupil or a record as read: a record's answers are its one list.
+struct TField {
+    enum class TKind { Null, Flag, Number, Text, List } kind = TKind::Null;
+    bool flag = false;
+    double number = 0;
+    // UTF-8, as read: where it lies in the reader's texts of one record, and, once the record
+    // is whole, a view of it.
+    qsizetype at = 0;
+    qsizetype size = 0;
+    QByteArrayView text;
+    std::vector<TField> list;
+};
+
+bool IsHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The 8-4-4-4-12 form of a UUID, in hex digits of either case.
+bool IsUuid(QByteArrayView text) {
+    if (text.size() != 36) {
+        return false;
+    }
+    for (qsizetype i = 0; i < 36; ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? text[i] != '-' : !IsHex(text[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // An id in the one spelling the game writes, lower case: a copy of a file with its ids in
 // capitals names the same pupils and records, and is merged, deduplicated and checked against
 // the pupils deleted for good as such.
-QString Uuid(const QJsonValue& value, const char* what) {
-    if (!value.isString() || !IsUuid(value.toString())) {
+QString Uuid(const TField& value, const char* what) {
+    if (value.kind != TField::TKind::Text || !IsUuid(value.text)) {
         Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
     }
-    return value.toString().toLower();
+    QString id(36, Qt::Uninitialized);
+    for (qsizetype i = 0; i < 36; ++i) {
+        id[i] = QLatin1Char(char(std::tolower(static_cast<unsigned char>(value.text[i]))));
+    }
+    return id;
 }
 
 // Printable text of at most `length` characters: control characters (line breaks, escapes,
 // NUL) have no place in a name or an answer and would garble the report and its CSV.
-QString Text(const QJsonValue& value, int length, const char* what, bool empty = false) {
-    if (!value.isString()) {
-        Bad(QStringLiteral("%1 is no text").arg(QLatin1String(what)));
-    }
-    const QString text = value.toString();
+QString CheckedText(const QString& text, int length, const char* what, bool empty) {
     if (text.size() > length || (!empty && text.isEmpty())) {
         Bad(QStringLiteral("%1 has a bad length").arg(QLatin1String(what)));
     }
@@ -105,15 +143,36 @@ QString Text(const QJsonValue& value, int length, const char* what, bool empty =
     return text;
 }
 
-double Number(const QJsonValue& value, double min, double max, const char* what) {
-    const double n = value.toDouble(std::nan(""));
-    if (!value.isDouble() || !std::isfinite(n) || n < min || n > max) {
+QString Text(const TField& value, int length, const char* what, bool empty = false) {
+    if (value.kind != TField::TKind::Text) {
+        Bad(QStringLiteral("%1 is no text").arg(QLatin1String(what)));
+    }
+    // Most texts (ids, boards, digits) are printable ASCII, which needs no check by code point.
+    const QByteArrayView bytes = value.text;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) {
+        if (bytes.size() > length || (!empty && bytes.isEmpty())) {
+            Bad(QStringLiteral("%1 has a bad length").arg(QLatin1String(what)));
+        }
+        return QString::fromLatin1(bytes.data(), bytes.size());
+    }
+    // Strictly: an escaped lone surrogate reaches here as bytes that are no UTF-8.
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decode(bytes);
+    if (decode.hasError()) {
+        Bad(QStringLiteral("%1 is no valid text").arg(QLatin1String(what)));
+    }
+    return CheckedText(text, length, what, empty);
+}
+
+double Number(const TField& value, double min, double max, const char* what) {
+    const double n = value.number;
+    if (value.kind != TField::TKind::Number || !std::isfinite(n) || n < min || n > max) {
         Bad(QStringLiteral("%1 is out of range").arg(QLatin1String(what)));
     }
     return n;
 }
 
-qint64 Integer(const QJsonValue& value, double min, double max, const char* what) {
+qint64 Integer(const TField& value, double min, double max, const char* what) {
     const double n = Number(value, min, max, what);
     if (n != std::floor(n)) {
         Bad(QStringLiteral("%1 is no whole number").arg(QLatin1String(what)));
@@ -121,50 +180,84 @@ qint64 Integer(const QJsonValue& value, double min, double max, const char* what
     return qint64(n);
 }
 
-bool Flag(const QJsonValue& value, const char* what) {
-    if (!value.isBool()) {
+bool Flag(const TField& value, const char* what) {
+    if (value.kind != TField::TKind::Flag) {
         Bad(QStringLiteral("%1 is no flag").arg(QLatin1String(what)));
     }
-    return value.toBool();
+    return value.flag;
 }
 
 // Milliseconds since 1970 up to the year 2200.
 constexpr double kLatestTime = 7258118400000.0;
 
-TPupil ReadPupil(const QJsonValue& value) {
-    const QJsonObject o = value.toObject();
-    if (!value.isObject() || o.size() != 7) {
+// A pupil's fields by name, as read.
+using TPupilFields = std::vector<std::pair<QByteArray, TField>>;
+
+const TField& FieldOf(const TPupilFields& fields, const char* name) {
+    for (const auto& [key, value] : fields) {
+        if (key == name) {
+            return value;
+        }
+    }
+    Bad(QStringLiteral("a pupil is malformed"));
+}
+
+TPupil ReadPupil(const TPupilFields& o) {
+    if (o.size() != 7) {
         Bad(QStringLiteral("a pupil is malformed"));
     }
     TPupil p;
-    p.id = Uuid(o[QLatin1String("id")], "a pupil's id");
+    p.id = Uuid(FieldOf(o, "id"), "a pupil's id");
     const std::optional<QString> name =
-        CleanPupilName(Text(o[QLatin1String("name")], kMaxNameLength, "a name"));
+        CleanPupilName(Text(FieldOf(o, "name"), kMaxNameLength, "a name"));
     if (!name) {
         Bad(QStringLiteral("a name is blank"));
     }
     p.name = *name;
-    p.position = int(Integer(o[QLatin1String("position")], 0, 1e6, "a position"));
-    p.renamedAt = Integer(o[QLatin1String("renamed")], 0, kLatestTime, "a rename time");
-    p.removed = Flag(o[QLatin1String("removed")], "removed");
-    p.adaptive = Flag(o[QLatin1String("adaptive")], "adaptive");
-    const QJsonValue locked = o[QLatin1String("locked")];
-    if (!locked.isNull()) {
+    p.position = int(Integer(FieldOf(o, "position"), 0, 1e6, "a position"));
+    p.renamedAt = Integer(FieldOf(o, "renamed"), 0, kLatestTime, "a rename time");
+    p.removed = Flag(FieldOf(o, "removed"), "removed");
+    p.adaptive = Flag(FieldOf(o, "adaptive"), "adaptive");
+    const TField& locked = FieldOf(o, "locked");
+    if (locked.kind != TField::TKind::Null) {
         p.lockedLevel =
             int(Integer(locked, riddle::kFirstLevel, riddle::kLastLevel, "a locked level"));
     }
     return p;
 }
 
-TRiddleRecord ReadRecord(const QJsonValue& value, const QSet<QString>& pupils) {
-    const QJsonArray a = value.toArray();
-    if (!value.isArray() || a.size() != 13) {
+// Whether `json` is one JSON object, read without building it.
+bool IsJsonObject(QByteArrayView json) {
+    struct TFirst : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TFirst> {
+        bool seen = false;
+        bool object = false;
+        bool Default() {
+            seen = true;
+            return true;
+        }
+        bool StartObject() {
+            object = object || !seen;
+            seen = true;
+            return true;
+        }
+    } first;
+    rapidjson::Reader reader;
+    rapidjson::MemoryStream bytes(json.data(), std::size_t(json.size()));
+    // Its numbers are read only to be passed over: RapidJSON's quick reading, whose doubles may
+    // be off in the last digit, is defined for every input.
+    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes,
+                                                                                         first);
+    return !reader.HasParseError() && first.object;
+}
+
+TRiddleRecord ReadRecord(const std::vector<TField>& a, const QSet<QString>& pupils) {
+    if (a.size() != 13) {
         Bad(QStringLiteral("a record is malformed"));
     }
     TRiddleRecord r;
     r.id = Uuid(a[0], "a record's id");
     r.computer = Uuid(a[1], "a record's computer");
-    if (!a[2].isNull()) {
+    if (a[2].kind != TField::TKind::Null) {
         r.pupil = Uuid(a[2], "a record's pupil");
         if (!pupils.contains(r.pupil)) {
             Bad(QStringLiteral("a record names a pupil the file does not hold"));
@@ -174,19 +267,18 @@ TRiddleRecord ReadRecord(const QJsonValue& value, const QSet<QString>& pupils) {
     r.level = int(Integer(a[4], riddle::kFirstLevel, riddle::kLastLevel, "a level"));
     r.shapes = Flag(a[5], "shapes");
     r.colors = Flag(a[6], "colors");
-    if (!a[7].isNull()) {
+    if (a[7].kind != TField::TKind::Null) {
         r.sheet = Text(a[7], kMaxSheetLength, "a sheet code");
     }
     r.board = Text(a[8], kMaxBoardLength, "a board");
-    if (!QJsonDocument::fromJson(r.board.toUtf8()).isObject()) {
+    if (!IsJsonObject(a[8].text)) {
         Bad(QStringLiteral("a board is no riddle"));
     }
-    const QJsonArray answers = a[9].toArray();
-    if (!a[9].isArray() || answers.size() != 4) {
+    if (a[9].kind != TField::TKind::List || a[9].list.size() != 4) {
         Bad(QStringLiteral("the answers are malformed"));
     }
-    for (int i = 0; i < 4; ++i) {
-        r.answers[i] = Text(answers[i], kMaxAnswerLength, "an answer", true);
+    for (std::size_t i = 0; i < 4; ++i) {
+        r.answers[i] = Text(a[9].list[i], kMaxAnswerLength, "an answer", true);
     }
     r.verdicts = int(Integer(a[10], 0, TRiddleRecord::kAllRight, "the verdicts"));
     r.hints = int(Integer(a[11], 0, kMaxHints, "the hints"));
@@ -194,85 +286,465 @@ TRiddleRecord ReadRecord(const QJsonValue& value, const QSet<QString>& pupils) {
     return r;
 }
 
-// Whether an object of `json`, which has parsed as JSON, names one key twice. The parser keeps
-// one of the two values silently, so a file could say two things of one field.
-bool HasDuplicateKey(const QByteArray& json) {
-    // One entry per open object or array: the keys of an object so far; nothing for an array.
-    std::vector<std::optional<std::set<QByteArray>>> open;
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (c == '{') {
-            open.emplace_back(std::set<QByteArray>());
-        } else if (c == '[') {
-            open.emplace_back(std::nullopt);
-        } else if ((c == '}' || c == ']') && !open.empty()) {
-            open.pop_back();
-        } else if (c == '"') {
-            const qsizetype start = i;
-            for (++i; i < json.size() && json[i] != '"'; ++i) {
-                i += json[i] == '\\' ? 1 : 0;
-            }
-            qsizetype next = i + 1;
-            while (next < json.size() && std::isspace(static_cast<unsigned char>(json[next]))) {
-                ++next;
-            }
-            if (open.empty() || !open.back() || next >= json.size() || json[next] != ':') {
-                continue;
-            }
-            QByteArray key = json.mid(start + 1, i - start - 1);
-            if (key.contains('\\')) {
-                // The same key spelled with escapes: compared as the text it stands for.
-                key =
-                    QJsonDocument::fromJson("[\"" + key + "\"]").array().at(0).toString().toUtf8();
-            }
-            if (!open.back()->insert(key).second) {
-                return true;
-            }
+// A JSON number's value, exactly. Most are whole and short (times, levels, counts), and read
+// as such at once: every one of them is exact in a double.
+double NumberOf(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 15 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        qint64 n = 0;
+        for (const char c : digits) {
+            n = n * 10 + (c - '0');
         }
+        return negative ? -double(n) : double(n);
     }
-    return false;
+    double n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        Bad(QStringLiteral("a number is out of range"));
+    }
+    return n;
 }
 
-TClassFile ParseBody(const QByteArray& body, const QString& computer) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        Bad(QStringLiteral("the content is no JSON object"));
-    }
-    if (HasDuplicateKey(body)) {
-        Bad(QStringLiteral("an object names a field twice"));
-    }
-    const QJsonObject root = document.object();
-    if (root.size() != 2 || !root[QLatin1String("pupils")].isArray() ||
-        !root[QLatin1String("records")].isArray()) {
-        Bad(QStringLiteral("the content lacks pupils or records"));
-    }
-    if (root[QLatin1String("pupils")].toArray().size() > kMaxClassFilePupils) {
-        Bad(QStringLiteral("the file holds too many pupils"));
-    }
-    TClassFile file;
-    file.computer = computer;
-    QSet<QString> pupilIds;
-    for (const QJsonValue& value : root[QLatin1String("pupils")].toArray()) {
-        file.pupils.push_back(ReadPupil(value));
-        if (pupilIds.contains(file.pupils.back().id)) {
-            Bad(QStringLiteral("a pupil appears twice"));
+// What a class file's reader hands on as it reads.
+struct TClassSink {
+    // The file's pupils, once, before any record; false stops the reading.
+    std::function<bool(const std::vector<TPupil>&)> pupils;
+    // Each record as soon as it is read and checked; false stops the reading.
+    std::function<bool(TRiddleRecord&&)> record;
+};
+
+// A record id as two numbers: the ids of a file are kept to tell one given twice, and a school
+// year's file holds hundreds of thousands.
+using TIdBits = std::pair<quint64, quint64>;
+
+// Of an id that passed IsUuid.
+TIdBits BitsOf(QByteArrayView id) {
+    std::array<quint64, 2> bits{};
+    int digit = 0;
+    for (const char c : id) {
+        if (c != '-') {
+            const int value = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+            bits[std::size_t(digit / 16)] = bits[std::size_t(digit / 16)] << 4 | quint64(value);
+            ++digit;
         }
-        pupilIds.insert(file.pupils.back().id);
     }
-    QSet<QString> recordIds;
-    const QJsonArray records = root[QLatin1String("records")].toArray();
-    file.records.reserve(records.size());
-    recordIds.reserve(records.size());
-    for (const QJsonValue& value : records) {
-        file.records.push_back(ReadRecord(value, pupilIds));
-        // A file this game writes holds each record once; a flood of one is no export.
-        if (recordIds.contains(file.records.back().id)) {
+    return {bits[0], bits[1]};
+}
+
+// The body of a class file, {"pupils":[...],"records":[...]}, as RapidJSON reads it: each pupil
+// and record is gathered alone, checked and handed on, so that a file of any length is read in
+// the memory of one record. Anything off the one shape is refused as it is met, nesting too.
+class TBodyReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TBodyReader> {
+public:
+    explicit TBodyReader(const TClassSink& sink) : sink_(sink) {}
+
+    // After the last record: a file this game writes holds each record once; a flood of one
+    // is no export.
+    void Finish() {
+        if (at_ != TAt::End) {
+            Bad(QStringLiteral("the content is no JSON object"));
+        }
+        std::sort(ids_.begin(), ids_.end());
+        if (std::adjacent_find(ids_.begin(), ids_.end()) != ids_.end()) {
             Bad(QStringLiteral("a record appears twice"));
         }
-        recordIds.insert(file.records.back().id);
     }
-    return file;
+
+    bool Null() { return Value({}); }
+    bool Bool(bool b) {
+        TField f;
+        f.kind = TField::TKind::Flag;
+        f.flag = b;
+        return Value(std::move(f));
+    }
+    // Numbers come as their text (kParseNumbersAsStringsFlag) and are read exactly here, as
+    // Qt read them: RapidJSON's own exact reading of a double is undefined for some inputs.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        TField f;
+        f.kind = TField::TKind::Number;
+        f.number = NumberOf(std::string_view(text, length));
+        return Value(std::move(f));
+    }
+    // Every text of a record goes into one buffer, kept from record to record: hundreds of
+    // thousands of records make no allocation each.
+    bool String(const char* text, rapidjson::SizeType length, bool) {
+        TField f;
+        f.kind = TField::TKind::Text;
+        f.at = texts_.size();
+        f.size = qsizetype(length);
+        texts_.append(text, qsizetype(length));
+        return Value(std::move(f));
+    }
+    bool StartObject() {
+        if (at_ == TAt::Start) {
+            at_ = TAt::Root;
+        } else if (at_ == TAt::Pupils) {
+            at_ = TAt::Pupil;
+            pupil_.clear();
+            texts_.clear();
+        } else {
+            Malformed();
+        }
+        return true;
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        const QByteArray key(text, qsizetype(length));
+        if (at_ == TAt::Root) {
+            RootKey(key);
+        } else {
+            for (const auto& field : pupil_) {
+                if (field.first == key) {
+                    Bad(QStringLiteral("an object names a field twice"));
+                }
+            }
+            key_ = key;
+        }
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) {
+        if (at_ == TAt::Pupil) {
+            EndPupil();
+        } else {
+            if (!pupilsDone_ || !recordsSeen_) {
+                Bad(QStringLiteral("the content lacks pupils or records"));
+            }
+            at_ = TAt::End;
+        }
+        return true;
+    }
+    bool StartArray() {
+        if (at_ == TAt::Root && key_ == "pupils") {
+            at_ = TAt::Pupils;
+        } else if (at_ == TAt::Root && key_ == "records") {
+            at_ = TAt::Records;
+        } else if (at_ == TAt::Records) {
+            at_ = TAt::Record;
+            record_.clear();
+            texts_.clear();
+        } else if (at_ == TAt::Record && record_.size() == 9) {
+            at_ = TAt::Answers;
+            answers_.clear();
+        } else {
+            Malformed();
+        }
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType) {
+        switch (at_) {
+            case TAt::Pupils:
+                pupilsDone_ = true;
+                at_ = TAt::Root;
+                if (!sink_.pupils(pupils_)) {
+                    throw TStopped{};
+                }
+                break;
+            case TAt::Records:
+                at_ = TAt::Root;
+                break;
+            case TAt::Record:
+                EndRecord();
+                break;
+            default:  // the answers
+                TField list;
+                list.kind = TField::TKind::List;
+                list.list = std::move(answers_);
+                answers_ = {};
+                record_.push_back(std::move(list));
+                at_ = TAt::Record;
+                break;
+        }
+        return true;
+    }
+
+private:
+    // Where the reader stands: in the root object, in its list of pupils, in one pupil, ...
+    enum class TAt { Start, Root, Pupils, Pupil, Records, Record, Answers, End };
+
+    [[noreturn]] void Malformed() const {
+        switch (at_) {
+            case TAt::Start:
+                Bad(QStringLiteral("the content is no JSON object"));
+            case TAt::Pupils:
+            case TAt::Pupil:
+                Bad(QStringLiteral("a pupil is malformed"));
+            case TAt::Answers:
+                Bad(QStringLiteral("the answers are malformed"));
+            case TAt::Records:
+            case TAt::Record:
+                Bad(QStringLiteral("a record is malformed"));
+            default:
+                Bad(QStringLiteral("the content lacks pupils or records"));
+        }
+    }
+
+    bool Value(TField&& value) {
+        if (at_ == TAt::Pupil && pupil_.size() < 7) {
+            pupil_.emplace_back(key_, std::move(value));
+        } else if (at_ == TAt::Record && record_.size() < 13) {
+            record_.push_back(std::move(value));
+        } else if (at_ == TAt::Answers && answers_.size() < 4) {
+            answers_.push_back(std::move(value));
+        } else {
+            Malformed();
+        }
+        return true;
+    }
+
+    void RootKey(const QByteArray& key) {
+        bool& seen = key == "pupils" ? pupilsSeen_ : recordsSeen_;
+        if (key != "pupils" && key != "records") {
+            Bad(QStringLiteral("the content lacks pupils or records"));
+        }
+        if (seen) {
+            Bad(QStringLiteral("an object names a field twice"));
+        }
+        // Each record names its pupil, who must be known by then.
+        if (key == "records" && !pupilsDone_) {
+            Bad(QStringLiteral("the records come before the pupils"));
+        }
+        seen = true;
+        key_ = key;
+    }
+
+    // Points the texts of `fields` into the buffer, which holds still now.
+    void SeeTexts(std::vector<TField>& fields) const {
+        for (TField& field : fields) {
+            field.text = QByteArrayView(texts_).sliced(field.at, field.size);
+            SeeTexts(field.list);
+        }
+    }
+
+    void EndPupil() {
+        for (auto& field : pupil_) {
+            field.second.text = QByteArrayView(texts_).sliced(field.second.at, field.second.size);
+        }
+        pupils_.push_back(ReadPupil(pupil_));
+        if (pupils_.size() > std::size_t(kMaxClassFilePupils)) {
+            Bad(QStringLiteral("the file holds too many pupils"));
+        }
+        if (pupilIds_.contains(pupils_.back().id)) {
+            Bad(QStringLiteral("a pupil appears twice"));
+        }
+        pupilIds_.insert(pupils_.back().id);
+        at_ = TAt::Pupils;
+    }
+
+    void EndRecord() {
+        SeeTexts(record_);
+        TRiddleRecord record = ReadRecord(record_, pupilIds_);
+        ids_.push_back(BitsOf(record_[0].text));
+        at_ = TAt::Records;
+        if (!sink_.record(std::move(record))) {
+            throw TStopped{};
+        }
+    }
+
+    const TClassSink& sink_;
+    TAt at_ = TAt::Start;
+    QByteArray key_;
+    bool pupilsSeen_ = false;
+    bool pupilsDone_ = false;
+    bool recordsSeen_ = false;
+    TPupilFields pupil_;
+    std::vector<TField> record_;
+    std::vector<TField> answers_;
+    std::vector<TPupil> pupils_;
+    QSet<QString> pupilIds_;
+    std::vector<TIdBits> ids_;
+    QByteArray texts_;
+};
+
+// A class file read in pieces, as RapidJSON's input stream: each piece is added to the hash of
+// the body as it is read, so that the file is read once whatever it holds. Reads at most one
+// byte more than a class file may have.
+class TChunkStream {
+public:
+    using Ch = char;
+
+    TChunkStream(QIODevice& in, const std::function<void(qint64)>& progress)
+        : in_(in), progress_(progress) {
+        hash_.reset(EVP_MD_CTX_new());
+        EVP_DigestInit_ex(hash_.get(), EVP_sha256(), nullptr);
+        Refill();
+    }
+
+    Ch Peek() const { return buffer_[std::size_t(at_)]; }
+    Ch Take() {
+        const Ch c = buffer_[std::size_t(at_)];
+        if (++at_ >= size_) {
+            Refill();
+        }
+        return c;
+    }
+    std::size_t Tell() const { return std::size_t(read_ + at_); }
+    // RapidJSON's writing side, which reading never uses.
+    Ch* PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    std::size_t PutEnd(Ch*) { return 0; }
+
+    // The line up to the next line break, without it; nothing when there is none within
+    // `length` bytes.
+    std::optional<QByteArray> Line(int length) {
+        QByteArray line;
+        while (Peek() != '\n') {
+            if (AtEnd() || line.size() == length) {
+                return std::nullopt;
+            }
+            line += Take();
+        }
+        Take();
+        return line;
+    }
+
+    // What is read from here on is the body, whose hash is taken.
+    void StartBody() {
+        hashing_ = true;
+        hashFrom_ = at_;
+    }
+    // Reads the rest, for the hash; returns it in hex.
+    QByteArray BodyHash() {
+        while (!AtEnd()) {
+            Refill();
+        }
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(hash_.get(), digest, &length);
+        return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+    }
+    bool AtEnd() const { return size_ == 0; }
+    bool Failed() const { return failed_; }
+    bool TooLarge() const { return read_ + size_ > kMaxClassFileBytes; }
+
+private:
+    // The next piece, with a NUL after it: RapidJSON's end of input, which Peek gives at the
+    // end without a test of its own for each byte.
+    void Refill() {
+        if (hashing_) {
+            EVP_DigestUpdate(hash_.get(), buffer_.data() + hashFrom_,
+                             std::size_t(size_ - hashFrom_));
+        }
+        read_ += size_;
+        hashFrom_ = 0;
+        at_ = 0;
+        size_ = 0;
+        if (!failed_ && !TooLarge()) {
+            const qint64 n = in_.read(buffer_.data(), qint64(buffer_.size() - 1));
+            failed_ = n < 0;
+            size_ = std::max<qint64>(n, 0);
+        }
+        buffer_[std::size_t(size_)] = '\0';
+        if (progress_ && size_ > 0) {
+            progress_(read_ + size_);
+        }
+    }
+
+    QIODevice& in_;
+    const std::function<void(qint64)>& progress_;
+    // OpenSSL's SHA-256: a third of the instructions of Qt's, and the processor's own SHA
+    // instructions where it has them.
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash_{nullptr, EVP_MD_CTX_free};
+    std::array<char, 64 * 1024> buffer_{};
+    qint64 at_ = 0;
+    qint64 size_ = 0;
+    qint64 read_ = 0;
+    qint64 hashFrom_ = 0;
+    bool hashing_ = false;
+    bool failed_ = false;
+};
+
+// Why a file was refused, or that its reader was stopped.
+struct TReadOutcome {
+    TClassFileError error = TClassFileError::None;
+    QString detail;
+    bool stopped = false;
+};
+
+// The header's three lines; a refusal when they are not those of a class file this build reads.
+TReadOutcome ReadHeader(TChunkStream& in, QByteArray& sha) {
+    std::array<QByteArray, 3> lines;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<QByteArray> line = in.Line(100);
+        if (!line || (i == 0 && !line->startsWith(kMagic))) {
+            return {i == 0 ? TClassFileError::NotAClassFile : TClassFileError::BadChecksum,
+                    i == 0 ? QString() : QStringLiteral("the header is cut short")};
+        }
+        lines[i] = *line;
+    }
+    // The version in its one form: decimal digits alone, no sign, space or leading zero.
+    const QByteArray versionText = lines[0].mid(kMagic.size());
+    const bool digits = !versionText.isEmpty() && versionText.size() <= 9 &&
+                        versionText[0] != '0' &&
+                        std::all_of(versionText.begin(), versionText.end(),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) {
+        return {TClassFileError::NotAClassFile, {}};
+    }
+    if (versionText.toInt() != kClassFileVersion) {
+        return {TClassFileError::UnknownVersion,
+                QStringLiteral("version %1").arg(QLatin1String(versionText))};
+    }
+    if (!lines[1].startsWith("computer ") || !IsUuid(QByteArrayView(lines[1]).sliced(9))) {
+        return {TClassFileError::BadContent, QStringLiteral("the computer id is malformed")};
+    }
+    if (!lines[2].startsWith("sha256 ") || lines[2].size() != 7 + 64) {
+        return {TClassFileError::BadChecksum, QStringLiteral("the checksum is malformed")};
+    }
+    sha = lines[2].mid(7);
+    return {};
+}
+
+// Reads a class file from `in`, handing its pupils and records on to `sink` as they come. The
+// sink may have been handed part of a file that is then refused: its caller undoes that.
+TReadOutcome ReadClassStream(QIODevice& in, const TClassSink& sink,
+                             const std::function<void(qint64)>& progress = {}) {
+    TChunkStream stream(in, progress);
+    QByteArray sha;
+    TReadOutcome outcome = ReadHeader(stream, sha);
+    if (outcome.error != TClassFileError::None) {
+        return stream.TooLarge() ? TReadOutcome{TClassFileError::TooLarge, {}} : outcome;
+    }
+    stream.StartBody();
+    TBodyReader body(sink);
+    rapidjson::Reader reader;
+    std::optional<QString> bad;
+    try {
+        // Iterative: a file nested deep cannot run the stack out.
+        // Its texts are checked as UTF-8 where they are read (Text), its keys by their names.
+        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream,
+                                                                                             body);
+        if (reader.HasParseError()) {
+            Bad(QStringLiteral("the content is no JSON object"));
+        }
+        body.Finish();
+    } catch (const TBad& refused) {
+        bad = refused.detail;
+    } catch (const TStopped&) {
+        return {TClassFileError::None, {}, true};
+    }
+    // Whatever else is wrong, a file cut short or changed is that first.
+    const QByteArray hash = stream.BodyHash();
+    if (stream.Failed()) {
+        return {TClassFileError::Unreadable, in.errorString()};
+    }
+    if (stream.TooLarge()) {
+        return {TClassFileError::TooLarge, {}};
+    }
+    if (hash != sha) {
+        return {TClassFileError::BadChecksum, {}};
+    }
+    if (bad) {
+        return {TClassFileError::BadContent, *bad};
+    }
+    return {};
+}
+
+// The computer named in the header of a file that passed ReadHeader.
+QString ComputerOf(const QByteArray& bytes) {
+    const qsizetype line = bytes.indexOf('\n') + 1;
+    return QString::fromLatin1(bytes.mid(line + 9, 36)).toLower();
 }
 
 }  // namespace
@@ -298,147 +770,257 @@ bool WriteClassFile(TRecordStore& store, const QString& path, QString* error) {
     return WriteExportFile(path, ClassFileBytes(store), error);
 }
 
-TClassFileResult ParseClassFile(const QByteArray& bytes) {
+namespace {
+
+// Opens `path` for reading when it is a regular file of a class file's size; the refusal
+// otherwise.
+TClassFileError OpenClassFile(QFile& file, QString& detail) {
+    // Only a regular file: a FIFO or a device in the folder must not hold the import.
+    if (!QFileInfo(file.fileName()).isFile() ||
+        !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        detail = file.errorString();
+        return TClassFileError::Unreadable;
+    }
+    return file.size() > kMaxClassFileBytes ? TClassFileError::TooLarge : TClassFileError::None;
+}
+
+// Reads a whole class file into memory, for a file that is small or a fuzzer's input.
+TClassFileResult CollectClassFile(QIODevice& in) {
     TClassFileResult result;
-    const auto fail = [&](TClassFileError error, QString detail = {}) {
-        result.error = error;
-        result.detail = std::move(detail);
-        result.file = {};
-        return result;
-    };
+    const TClassSink sink{[&](const std::vector<TPupil>& pupils) {
+                              result.file.pupils = pupils;
+                              return true;
+                          },
+                          [&](TRiddleRecord&& record) {
+                              result.file.records.push_back(std::move(record));
+                              return true;
+                          }};
+    const TReadOutcome outcome = ReadClassStream(in, sink);
+    if (outcome.error != TClassFileError::None) {
+        return {outcome.error, outcome.detail, {}};
+    }
+    return result;
+}
+
+}  // namespace
+
+TClassFileResult ParseClassFile(const QByteArray& bytes) {
     if (bytes.size() > kMaxClassFileBytes) {
-        return fail(TClassFileError::TooLarge);
+        return {TClassFileError::TooLarge, {}, {}};
     }
-    if (!bytes.startsWith(kMagic)) {
-        return fail(TClassFileError::NotAClassFile);
-    }
-    // Three header lines, then the body.
-    qsizetype at = 0;
-    QByteArrayList lines;
-    for (int i = 0; i < 3; ++i) {
-        const qsizetype end = bytes.indexOf('\n', at);
-        if (end < 0 || end - at > 100) {
-            return fail(i == 0 ? TClassFileError::NotAClassFile : TClassFileError::BadChecksum,
-                        QStringLiteral("the header is cut short"));
-        }
-        lines << bytes.mid(at, end - at);
-        at = end + 1;
-    }
-    // The version in its one form: decimal digits alone, no sign, space or leading zero.
-    const QByteArray versionText = lines[0].mid(kMagic.size());
-    const bool digits = !versionText.isEmpty() && versionText.size() <= 9 &&
-                        versionText[0] != '0' &&
-                        std::all_of(versionText.begin(), versionText.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; });
-    bool ok = false;
-    const int version = versionText.toInt(&ok);
-    if (!digits || !ok) {
-        return fail(TClassFileError::NotAClassFile);
-    }
-    if (version != kClassFileVersion) {
-        return fail(TClassFileError::UnknownVersion, QStringLiteral("version %1").arg(version));
-    }
-    const QString computer = QString::fromLatin1(lines[1].mid(9)).toLower();
-    if (!lines[1].startsWith("computer ") || !IsUuid(computer)) {
-        return fail(TClassFileError::BadContent, QStringLiteral("the computer id is malformed"));
-    }
-    if (!lines[2].startsWith("sha256 ") || lines[2].size() != 7 + 64) {
-        return fail(TClassFileError::BadChecksum, QStringLiteral("the checksum is malformed"));
-    }
-    const QByteArray body = bytes.mid(at);
-    if (QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() != lines[2].mid(7)) {
-        return fail(TClassFileError::BadChecksum);
-    }
-    try {
-        result.file = ParseBody(body, computer);
-    } catch (const TBad& bad) {
-        return fail(TClassFileError::BadContent, bad.detail);
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    TClassFileResult result = CollectClassFile(in);
+    if (result.error == TClassFileError::None) {
+        result.file.computer = ComputerOf(bytes);
     }
     return result;
 }
 
 TClassFileResult ReadClassFile(const QString& path) {
-    TClassFileResult result;
     QFile file(path);
-    // Only a regular file: a FIFO or a device in the folder must not hold the import.
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        result.error = TClassFileError::Unreadable;
-        result.detail = file.errorString();
+    TClassFileResult result;
+    result.error = OpenClassFile(file, result.detail);
+    if (result.error != TClassFileError::None) {
         return result;
     }
-    if (file.size() > kMaxClassFileBytes) {
-        result.error = TClassFileError::TooLarge;
-        return result;
+    result = CollectClassFile(file);
+    if (result.error == TClassFileError::None) {
+        file.seek(0);
+        result.file.computer = ComputerOf(file.read(200));
     }
-    // One byte more than allowed tells a file that grew after the size was read.
-    const QByteArray bytes = file.read(kMaxClassFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.error = TClassFileError::Unreadable;
-        result.detail = file.errorString();
-        return result;
-    }
-    return ParseClassFile(bytes);
+    return result;
 }
 
-TImportResult ImportClassFolder(TRecordStore& store, const QString& folder) {
-    TImportResult result;
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        result.failed = true;
-        result.error = QStringLiteral("no folder %1").arg(folder);
-        return result;
-    }
-    std::vector<TClassFile> files;
-    const QStringList names = dir.entryList({QStringLiteral("*") + QLatin1String(kClassFileSuffix)},
-                                            QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names) {
-        TClassFileResult read = ReadClassFile(dir.filePath(name));
-        if (read.error == TClassFileError::None) {
-            files.push_back(std::move(read.file));
-        } else {
-            result.refused.push_back({name, read.error, read.detail});
+namespace {
+
+// One import as it goes: what it has read and merged, and why it stopped if it did.
+class TImport {
+public:
+    TImport(TRecordStore& store, const TImportControl& control, qint64 total)
+        : store_(store), control_(control), total_(total) {}
+
+    // Merges the file at `path` in a unit of its own: a file refused is undone whole. Returns
+    // the refusal; None also when the import was stopped (then Stop() says why).
+    TReadOutcome MergeFile(const QString& path) {
+        QFile file(path);
+        TReadOutcome outcome;
+        outcome.error = OpenClassFile(file, outcome.detail);
+        if (outcome.error != TClassFileError::None) {
+            return outcome;
         }
-    }
-    int added = 0;
-    const bool merged = store.InTransaction([&] {
-        for (const TClassFile& file : files) {
-            // A pupil the teacher deleted for good here stays deleted, records and all, though
-            // another computer's file still holds them.
-            QSet<QString> deleted;
-            for (const TPupil& pupil : file.pupils) {
-                if (store.IsDeletedForGood(pupil.id)) {
-                    deleted.insert(pupil.id);
-                } else if (!store.MergePupil(pupil)) {
-                    return false;
-                }
+        deleted_.clear();
+        const qint64 before = done_;
+        const std::function<void(qint64)> progress = [&](qint64 read) {
+            done_ = before + read;
+            if (control_.progress) {
+                control_.progress(std::min(done_, total_), total_);
             }
-            for (const TRiddleRecord& record : file.records) {
-                if (deleted.contains(record.pupil)) {
-                    continue;
-                }
-                const std::optional<bool> fresh = store.MergeRecord(record);
-                if (!fresh) {
-                    return false;
-                }
-                added += *fresh;
+        };
+        const TClassSink sink{[this](const std::vector<TPupil>& pupils) { return Pupils(pupils); },
+                              [this](TRiddleRecord&& record) { return Record(record); }};
+        store_.InSavepoint([&] {
+            outcome = ReadClassStream(file, sink, progress);
+            return outcome.error == TClassFileError::None && !outcome.stopped;
+        });
+        if (outcome.error == TClassFileError::None && !outcome.stopped) {
+            added_ += fileAdded_;
+        }
+        fileAdded_ = 0;
+        return outcome;
+    }
+
+    TImportResult::TStop Stop() const { return stop_; }
+    int Added() const { return added_; }
+
+private:
+    bool Failed() {
+        stop_ = TImportResult::TStop::Database;
+        return false;
+    }
+
+    // A pupil the teacher deleted for good here stays deleted, records and all, though another
+    // computer's file still holds them.
+    bool Pupils(const std::vector<TPupil>& pupils) {
+        for (const TPupil& pupil : pupils) {
+            if (store_.IsDeletedForGood(pupil.id)) {
+                deleted_.insert(pupil.id);
+            } else if (!store_.MergePupil(pupil)) {
+                return Failed();
             }
         }
         return true;
+    }
+
+    // A record known already is passed over before anything is worked out for it.
+    bool Record(const TRiddleRecord& record) {
+        if (control_.cancel && control_.cancel->load(std::memory_order_relaxed)) {
+            stop_ = TImportResult::TStop::Cancelled;
+            return false;
+        }
+        if (++records_ > kMaxImportRecords) {
+            stop_ = TImportResult::TStop::TooManyRecords;
+            return false;
+        }
+        if (deleted_.contains(record.pupil)) {
+            return true;
+        }
+        const std::optional<bool> known = store_.HasRecord(record.id);
+        if (!known) {
+            return Failed();
+        }
+        if (*known) {
+            return true;
+        }
+        const std::optional<bool> fresh = store_.MergeRecord(record);
+        if (!fresh) {
+            return Failed();
+        }
+        fileAdded_ += *fresh;
+        return true;
+    }
+
+    TRecordStore& store_;
+    const TImportControl& control_;
+    const qint64 total_;
+    qint64 done_ = 0;
+    qint64 records_ = 0;
+    int added_ = 0;
+    int fileAdded_ = 0;
+    QSet<QString> deleted_;
+    TImportResult::TStop stop_ = TImportResult::TStop::None;
+};
+
+// The class files of `dir` by name, and their bytes together; a file too large to be read is
+// refused unread and does not count.
+std::pair<QStringList, qint64> ClassFilesOf(const QDir& dir) {
+    const QStringList names = dir.entryList({QStringLiteral("*") + QLatin1String(kClassFileSuffix)},
+                                            QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    qint64 total = 0;
+    for (const QString& name : names) {
+        const QFileInfo info(dir.filePath(name));
+        if (info.isFile() && info.size() <= kMaxClassFileBytes) {
+            total += info.size();
+        }
+    }
+    return {names, total};
+}
+
+const char* StopEnglish(TImportResult::TStop stop) {
+    switch (stop) {
+        case TImportResult::TStop::None:
+        case TImportResult::TStop::Database:
+            break;
+        case TImportResult::TStop::NoFolder:
+            return "no such folder";
+        case TImportResult::TStop::TooManyBytes:
+            return "the class files are too large together";
+        case TImportResult::TStop::TooManyRecords:
+            return "the class files hold too many records together";
+        case TImportResult::TStop::Cancelled:
+            return "cancelled";
+    }
+    return "";
+}
+
+TImportResult Stopped(TImportResult result, TImportResult::TStop stop, const QString& error) {
+    result.stop = stop;
+    result.failed = true;
+    result.error = error.isEmpty() ? QString::fromLatin1(StopEnglish(stop)) : error;
+    result.files = 0;
+    result.newRecords = 0;
+    return result;
+}
+
+}  // namespace
+
+TImportResult ImportClassFolder(TRecordStore& store, const QString& folder,
+                                const TImportControl& control) {
+    TImportResult result;
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        return Stopped(result, TImportResult::TStop::NoFolder,
+                       QStringLiteral("no folder %1").arg(folder));
+    }
+    const std::pair<QStringList, qint64> listed = ClassFilesOf(dir);
+    const QStringList& names = listed.first;
+    const qint64 total = listed.second;
+    if (total > kMaxImportBytes) {
+        return Stopped(result, TImportResult::TStop::TooManyBytes, {});
+    }
+    TImport import(store, control, total);
+    bool kept = true;
+    const bool merged = store.InTransaction([&] {
+        for (const QString& name : names) {
+            const TReadOutcome outcome = import.MergeFile(dir.filePath(name));
+            if (import.Stop() != TImportResult::TStop::None) {
+                return false;
+            }
+            if (outcome.error == TClassFileError::None) {
+                ++result.files;
+            } else {
+                result.refused.push_back({name, outcome.error, outcome.detail});
+            }
+        }
+        kept = !control.keep || control.keep();
+        return kept;
     });
     if (!merged) {
-        result.failed = true;
-        result.error = store.Error();
-        return result;
+        const TImportResult::TStop stop = import.Stop() != TImportResult::TStop::None
+                                              ? import.Stop()
+                                          : kept ? TImportResult::TStop::Database
+                                                 : TImportResult::TStop::Cancelled;
+        return Stopped(result, stop,
+                       stop == TImportResult::TStop::Database ? store.Error() : QString());
     }
-    result.files = int(files.size());
-    result.newRecords = added;
+    result.newRecords = import.Added();
     return result;
 }
 
 std::optional<QString> CleanPupilName(const QString& name) {
     try {
-        const QString clean = Text(QJsonValue(name.trimmed()), kMaxNameLength, "a name");
-        return clean;
+        return CheckedText(name.trimmed(), kMaxNameLength, "a name", false);
     } catch (const TBad&) {
         return std::nullopt;
     }
@@ -465,6 +1047,33 @@ QString ClassFileErrorText(TClassFileError error) {
                                                "D'Datei ass onvollstänneg oder verännert.");
         case TClassFileError::BadContent:
             return QCoreApplication::translate("TClassFile", "D'Datei huet ongülteg Donnéeën.");
+    }
+    return {};
+}
+
+QString ImportStopText(TImportResult::TStop stop) {
+    switch (stop) {
+        case TImportResult::TStop::None:
+        case TImportResult::TStop::Database:
+            break;
+        case TImportResult::TStop::NoFolder:
+            return QCoreApplication::translate("TClassFile", "Deen Dossier gëtt et net.");
+        case TImportResult::TStop::TooManyBytes:
+            //: Teachers read this: the class files of the chosen folder are too many or too
+            //: large together; nothing was imported.
+            return QCoreApplication::translate(
+                "TClassFile",
+                "D'Klassendateien an dësem Dossier sinn zesummen ze grouss. Importéiert se an "
+                "e puer Deeler.");
+        case TImportResult::TStop::TooManyRecords:
+            return QCoreApplication::translate(
+                "TClassFile",
+                "D'Klassendateien an dësem Dossier hunn zesummen ze vill Rätselen. Importéiert se "
+                "an e puer Deeler.");
+        case TImportResult::TStop::Cancelled:
+            //: The teacher stopped the import; the class book is as it was before.
+            return QCoreApplication::translate("TClassFile",
+                                               "Den Import gouf ofgebrach. Näischt gouf geännert.");
     }
     return {};
 }

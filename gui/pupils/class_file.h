@@ -4,12 +4,14 @@
 //   vexorad-class 1                 the format and its version
 //   computer <uuid>                 the computer that wrote it
 //   sha256 <64 hex digits>          of everything after this line
-//   {"pupils":[...],"records":[...]}
+//   {"pupils":[...],"records":[...]}   the pupils first: each record names its pupil
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,10 @@ inline constexpr const char* kClassFileSuffix = ".vexorad-class";
 // More names than this are refused: one computer's class list is far shorter, and a flood of new
 // names would bury the teacher's.
 inline constexpr int kMaxClassFilePupils = 1000;
+// A folder holding more is refused before anything is merged: a school's year is some 600,000
+// records in a quarter of these bytes, and more would hold the book for minutes.
+inline constexpr qint64 kMaxImportBytes = 512LL * 1024 * 1024;
+inline constexpr qint64 kMaxImportRecords = 1'000'000;
 
 enum class TClassFileError {
     None,
@@ -65,14 +71,41 @@ struct TImportResult {
         QString detail;
     };
     std::vector<TRefused> refused;  // each file refused whole
-    bool failed = false;            // the database refused the merge: nothing was imported
-    QString error;
+    // Why nothing at all was imported, when nothing was.
+    enum class TStop {
+        None,
+        NoFolder,
+        Database,        // the database refused the merge (error says why)
+        TooManyBytes,    // the folder's class files are over kMaxImportBytes together
+        TooManyRecords,  // they hold more than kMaxImportRecords records together
+        Cancelled,
+    };
+    TStop stop = TStop::None;
+    bool failed = false;  // stop is not None: nothing was imported
+    QString error;        // the stop in English, for the command line and the log
+};
+
+// How an import that takes long is watched; each part may be left empty.
+struct TImportControl {
+    // Bytes of class files read so far, of `total`; called from the importing thread.
+    std::function<void(qint64 done, qint64 total)> progress;
+    // Set from any thread: the import stops and merges nothing.
+    const std::atomic<bool>* cancel = nullptr;
+    // Asked once everything is merged, before it is committed: false undoes it all, as a
+    // cancel does. Lets a window's Cancel win up to the last moment.
+    std::function<bool()> keep;
 };
 
 // Merges every class file in `folder` (those named *.vexorad-class) into `store` in one
-// transaction. A file that is refused adds nothing; when the database fails, nothing at all
-// is imported. A pupil deleted for good here is not brought back, nor their records.
-TImportResult ImportClassFolder(TRecordStore& store, const QString& folder);
+// transaction, each file read once as a stream and merged as it is read, in memory that does
+// not grow with the class. A file that is refused adds nothing; when the database fails, a cap
+// is passed or the import is cancelled, nothing at all is imported. A pupil deleted for good
+// here is not brought back, nor their records.
+TImportResult ImportClassFolder(TRecordStore& store, const QString& folder,
+                                const TImportControl& control = {});
+
+// The reason in the language the game speaks now, for the teacher; empty for None.
+QString ImportStopText(TImportResult::TStop stop);
 
 // A pupil's name as kept: trimmed, 1 to 60 characters, none of them a control character.
 // Nothing for a name that is not fit.

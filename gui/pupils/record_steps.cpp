@@ -2,10 +2,8 @@
 #include "gui/pupils/record_steps.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
+#include "gui/pupils/rapidjson.h"
 #include "riddle/board.h"
 #include "riddle/riddle_series.h"
 
@@ -18,22 +16,47 @@ constexpr riddle::TStepKind kKinds[] = {riddle::TStepKind::OneKind, riddle::TSte
 // The largest sum a row of nine-valued shapes can show; a board beyond it is no riddle.
 constexpr int kLargestSum = riddle::kCellsPerRow * 9;
 
+// A whole number within int's range, or `fallback`.
+int IntOf(const rapidjson::Value& value, int fallback) {
+    return value.IsInt() ? value.GetInt() : fallback;
+}
+
 // The cells and sums of `board`, as the player saw them; nothing unless every one is sound.
+// Read by RapidJSON, in a few instructions a byte: every record a class file brings is read here.
 std::optional<riddle::TShownRiddle> ShownOf(const QString& board) {
-    const QJsonDocument document = QJsonDocument::fromJson(board.toUtf8());
-    const QJsonArray cells = document.object().value(QLatin1String("cells")).toArray();
-    const QJsonArray sums = document.object().value(QLatin1String("sums")).toArray();
-    if (cells.size() != riddle::kRowCount || sums.size() != 3) {
+    const QByteArray json = board.toUtf8();
+    // A board is some 300 bytes: its values fit in the stack, with no allocation.
+    char values[8192];
+    char parse[1024];
+    rapidjson::MemoryPoolAllocator<> valueAllocator(values, sizeof values);
+    rapidjson::MemoryPoolAllocator<> parseAllocator(parse, sizeof parse);
+    rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>,
+                               rapidjson::MemoryPoolAllocator<>>
+        document(&valueAllocator, sizeof parse, &parseAllocator);
+    // Recursive: quicker, and a board's nesting is bounded by its length (kMaxBoardLength in a
+    // class file, far less in the game's own).
+    document.Parse(json.constData(), std::size_t(json.size()));
+    if (document.HasParseError() || !document.IsObject()) {
+        return std::nullopt;
+    }
+    if (!document.HasMember("cells") || !document.HasMember("sums")) {
+        return std::nullopt;
+    }
+    const rapidjson::Value& cells = document["cells"];
+    const rapidjson::Value& sums = document["sums"];
+    if (!cells.IsArray() || !sums.IsArray() || cells.Size() != riddle::kRowCount ||
+        sums.Size() != 3) {
         return std::nullopt;
     }
     riddle::TShownRiddle shown;
     for (int r = 0; r < riddle::kRowCount; ++r) {
-        const QJsonArray row = cells[r].toArray();
-        if (row.size() != riddle::kCellsPerRow) {
+        const rapidjson::Value& row = cells[rapidjson::SizeType(r)];
+        if (!row.IsArray() || row.Size() != riddle::kCellsPerRow) {
             return std::nullopt;
         }
         for (int c = 0; c < riddle::kCellsPerRow; ++c) {
-            const int symbol = row[c].isNull() ? -1 : row[c].toInt(-2);
+            const rapidjson::Value& cell = row[rapidjson::SizeType(c)];
+            const int symbol = cell.IsNull() ? -1 : IntOf(cell, -2);
             if (symbol < -1 || symbol > 2) {
                 return std::nullopt;
             }
@@ -41,7 +64,7 @@ std::optional<riddle::TShownRiddle> ShownOf(const QString& board) {
         }
     }
     for (int r = 0; r < 3; ++r) {
-        const int sum = sums[r].toInt(-1);
+        const int sum = IntOf(sums[rapidjson::SizeType(r)], -1);
         if (sum < 0 || sum > kLargestSum) {
             return std::nullopt;
         }

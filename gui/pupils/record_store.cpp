@@ -18,6 +18,10 @@
 #include <atomic>
 #include <map>
 
+#include <sqlite3.h>
+
+#include <QSqlDriver>
+
 #include "gui/pupils/record_steps.h"
 
 namespace {
@@ -264,6 +268,27 @@ void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
     BindFindingSteps(q, int(std::size(kRecordColumns)), FindingSteps(r.board));
 }
 
+// Binds `value` to place `place` (from 1) of a statement of SQLite's own, as Qt's driver would:
+// a null text as NULL, texts as UTF-8, the file's own encoding.
+int BindNative(sqlite3_stmt* statement, int place, const QVariant& value) {
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        if (text.isNull()) {
+            return sqlite3_bind_null(statement, place);
+        }
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(statement, place, utf8.constData(), int(utf8.size()),
+                                 SQLITE_TRANSIENT);
+    }
+    if (!value.isValid() || value.isNull()) {
+        return sqlite3_bind_null(statement, place);
+    }
+    if (value.typeId() == QMetaType::Double) {
+        return sqlite3_bind_double(statement, place, value.toDouble());
+    }
+    return sqlite3_bind_int64(statement, place, value.toLongLong());
+}
+
 }  // namespace
 
 QString BoundedName(const QString& name) {
@@ -276,6 +301,40 @@ QString BoundedName(const QString& name) {
     }
     return name.left(end);
 }
+
+// An import asks for each record whether it is known and inserts it when not, hundreds of
+// thousands of times: through Qt SQL, binding its twenty-two values (a name made for each place,
+// every text turned into UTF-16 and back) cost more than SQLite's own work. So the merge binds
+// on SQLite's statements, on the connection Qt opened.
+struct TRecordStore::TMergeStatements {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* insert = nullptr;  // INSERT OR IGNORE of a record
+    sqlite3_stmt* known = nullptr;   // whether an id is kept
+    sqlite3_stmt* pupil = nullptr;   // a pupil inserted, or renamed by a later rename
+    TMergeStatements() = default;
+    TMergeStatements(const TMergeStatements&) = delete;
+    TMergeStatements& operator=(const TMergeStatements&) = delete;
+    ~TMergeStatements() {
+        sqlite3_finalize(insert);
+        sqlite3_finalize(known);
+        sqlite3_finalize(pupil);
+    }
+    // Runs `statement` once and makes it ready for the next; whether it gave a row, or nothing
+    // on an error (then `error` says why).
+    // `code` gets SQLite's primary result code, as a refusal through Qt SQL notes it, so that
+    // a busy book and a refused record are told apart alike on either path.
+    std::optional<bool> Step(sqlite3_stmt* statement, QString& error, int& code) const {
+        const int result = sqlite3_step(statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) {
+            code = result & 0xff;
+            error = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_reset(statement);
+            return std::nullopt;
+        }
+        sqlite3_reset(statement);
+        return result == SQLITE_ROW;
+    }
+};
 
 TRecordStore::TRecordStore(QString path) : path_(std::move(path)) {
     static std::atomic<int> count{0};
@@ -543,11 +602,35 @@ bool TRecordStore::PrepareInserts() {
     const QString insert = QStringLiteral("INTO records(%1) VALUES(%2)")
                                .arg(RecordInsertColumns(), Places(kRecordInsertCount));
     insert_.emplace(Database());
-    merge_.emplace(Database());
-    if (!insert_->prepare(QStringLiteral("INSERT ") + insert) ||
-        !merge_->prepare(QStringLiteral("INSERT OR IGNORE ") + insert)) {
+    if (!insert_->prepare(QStringLiteral("INSERT ") + insert)) {
         return Fail(TState::Damaged, LastError(*insert_));
     }
+    const QVariant handle = Database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return Fail(TState::Unavailable, QStringLiteral("no SQLite connection"));
+    }
+    auto merge = std::make_unique<TMergeStatements>();
+    merge->db = *static_cast<sqlite3* const*>(handle.constData());
+    const QByteArray mergeSql = (QStringLiteral("INSERT OR IGNORE ") + insert).toUtf8();
+    const QByteArray pupilSql =
+        QStringLiteral(
+            "INSERT INTO pupils(%1) VALUES(%2) ON CONFLICT(id) DO UPDATE SET "
+            "name = excluded.name, renamed_at = excluded.renamed_at "
+            "WHERE excluded.renamed_at > pupils.renamed_at")
+            .arg(ColumnList(kPupilColumns), Places(std::size(kPupilColumns)))
+            .toUtf8();
+    if (sqlite3_prepare_v2(merge->db, mergeSql.constData(), -1, &merge->insert, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_prepare_v2(merge->db, "SELECT 1 FROM records WHERE id = ?", -1, &merge->known,
+                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(merge->db, pupilSql.constData(), -1, &merge->pupil, nullptr) !=
+            SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(merge->db));
+        // Finalized before the connection closes, which it could not with them open.
+        merge.reset();
+        return Fail(TState::Damaged, why);
+    }
+    merge_ = std::move(merge);
     return true;
 }
 
@@ -916,24 +999,52 @@ bool TRecordStore::InTransaction(const std::function<bool()>& work) {
 }
 
 bool TRecordStore::MergePupil(const TPupil& pupil) {
-    QSqlQuery q(Database());
-    q.prepare(QStringLiteral("INSERT INTO pupils(%1) VALUES(%2) ON CONFLICT(id) DO UPDATE SET "
-                             "name = excluded.name, renamed_at = excluded.renamed_at "
-                             "WHERE excluded.renamed_at > pupils.renamed_at")
-                  .arg(ColumnList(kPupilColumns), Places(std::size(kPupilColumns))));
-    BindRow(q, pupil, kPupilColumns);
-    return Exec(q);
+    if (state_ != TState::Open) {
+        return false;
+    }
+    int place = 1;
+    for (const TColumn<TPupil>& column : kPupilColumns) {
+        BindNative(merge_->pupil, place++, column.get(pupil));
+    }
+    return merge_->Step(merge_->pupil, error_, code_).has_value();
 }
 
 std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record) {
     if (state_ != TState::Open) {
         return std::nullopt;
     }
-    BindRecord(*merge_, record);
-    if (!Exec(*merge_)) {
+    sqlite3_stmt* statement = merge_->insert;
+    int place = 1;
+    for (const TColumn<TRiddleRecord>& column : kRecordColumns) {
+        BindNative(statement, place++, column.get(record));
+    }
+    for (const std::optional<riddle::TStepKind>& step : FindingSteps(record.board)) {
+        BindNative(statement, place++,
+                   step ? QVariant(StepKindKey(*step)) : QVariant(QMetaType(QMetaType::QString)));
+    }
+    if (!merge_->Step(statement, error_, code_)) {
         return std::nullopt;
     }
-    const bool added = merge_->numRowsAffected() == 1;
-    merge_->finish();
-    return added;
+    // Rows the trigger changes are not counted here.
+    return sqlite3_changes(merge_->db) == 1;
+}
+
+std::optional<bool> TRecordStore::HasRecord(const QString& id) {
+    if (state_ != TState::Open) {
+        return std::nullopt;
+    }
+    BindNative(merge_->known, 1, id);
+    return merge_->Step(merge_->known, error_, code_);
+}
+
+bool TRecordStore::InSavepoint(const std::function<bool()>& work) {
+    if (!Exec(QStringLiteral("SAVEPOINT unit"))) {
+        return false;
+    }
+    if (work()) {
+        return Exec(QStringLiteral("RELEASE unit"));
+    }
+    Exec(QStringLiteral("ROLLBACK TO unit"));
+    Exec(QStringLiteral("RELEASE unit"));
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -116,6 +117,13 @@ public:
     bool MergePupil(const TPupil& pupil);
     // Inserts one record unless its id is known already; true when it was new. Part of a merge.
     std::optional<bool> MergeRecord(const TRiddleRecord& record);
+    // Whether a record of this id is kept already: a merge asks before working anything out
+    // for it. Nothing when the database cannot say.
+    std::optional<bool> HasRecord(const QString& id);
+    // Runs `work` inside the caller's transaction as a unit of its own: what it wrote is kept
+    // when it returns true and undone when it returns false. False also when the database
+    // failed (Error() says why).
+    bool InSavepoint(const std::function<bool()>& work);
 
     QSqlDatabase Database() const { return QSqlDatabase::database(connection_, false); }
 
@@ -166,5 +174,7 @@ private:
     int code_ = 0;
     QString computer_;
     std::optional<QSqlQuery> insert_;
-    std::optional<QSqlQuery> merge_;
+    // The merge's statements on SQLite itself (see record_store.cpp).
+    struct TMergeStatements;
+    std::unique_ptr<TMergeStatements> merge_;
 };

@@ -11,12 +11,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "gui/i18n/dialog_words.h"
 #include "gui/pupils/class_file.h"
+#include "gui/pupils/import_job.h"
 #include "gui/pupils/progress_chart.h"
 #include "gui/pupils/pupils_desk.h"
 #include "gui/pupils/record_store.h"
@@ -209,27 +211,58 @@ void TReportDialog::ExportClassFile() {
     }
 }
 
-void TReportDialog::ImportFolder() {
-    const QString folder = desk_.Ask().folder(tr("Dossier importéieren"));
-    if (folder.isEmpty()) {
-        return;
-    }
-    const TImportResult result = ImportClassFolder(store_, folder);
+namespace {
+
+// What an import did, for the teacher.
+QStringList ImportLines(const TImportResult& result) {
     QStringList lines;
-    if (result.failed) {
+    if (result.stop != TImportResult::TStop::None &&
+        result.stop != TImportResult::TStop::Database) {
+        lines << ImportStopText(result.stop);
+    } else if (result.failed) {
         //: The import failed as a whole; nothing was taken over.
-        lines << tr("Näischt gouf importéiert: %1").arg(result.error);
+        lines << TReportDialog::tr("Näischt gouf importéiert: %1").arg(result.error);
     } else {
         //: After an import: how many class files and how many new riddles were taken over.
-        lines << tr("%1 Klassendateien importéiert, %2 nei Rätselen.")
+        lines << TReportDialog::tr("%1 Klassendateien importéiert, %2 nei Rätselen.")
                      .arg(result.files)
                      .arg(result.newRecords);
     }
     for (const TImportResult::TRefused& refused : result.refused) {
         //: A class file that was refused whole, and why.
-        lines
-            << tr("Net importéiert: %1 – %2").arg(refused.name, ClassFileErrorText(refused.error));
+        lines << TReportDialog::tr("Net importéiert: %1 – %2")
+                     .arg(refused.name, ClassFileErrorText(refused.error));
     }
-    desk_.Tell(lines.join(QStringLiteral("\n")), result.failed || !result.refused.empty());
-    Refresh();
+    return lines;
+}
+
+}  // namespace
+
+// The import runs beside the window, with a bar and a way to stop it that leaves the book as it
+// was: a school's year of class files takes a while.
+void TReportDialog::ImportFolder() {
+    const QString folder = desk_.Ask().folder(tr("Dossier importéieren"));
+    if (folder.isEmpty()) {
+        return;
+    }
+    //: While the class files of a folder are merged into the class book.
+    auto* progress = new QProgressDialog(tr("D'Klassendateie ginn importéiert…"), tr("Ofbriechen"),
+                                         0, 1000, this);
+    progress->setObjectName(QStringLiteral("pdImport"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(0);
+    auto* job = new TImportJob(store_.Path(), folder, progress);
+    connect(job, &TImportJob::Progress, progress, &QProgressDialog::setValue);
+    connect(progress, &QProgressDialog::canceled, job, &TImportJob::Cancel);
+    connect(job, &TImportJob::Finished, this, [this, progress](const TImportResult& result) {
+        progress->hide();
+        progress->deleteLater();
+        const bool warn = (result.failed && result.stop != TImportResult::TStop::Cancelled) ||
+                          !result.refused.empty();
+        desk_.Tell(ImportLines(result).join(QStringLiteral("\n")), warn);
+        Refresh();
+    });
+    job->Start();
 }

@@ -14,6 +14,7 @@
 
 #include "gui/i18n/languages.h"
 #include "gui/window/game_modules.h"
+#include "gui/window/menu_bar_style.h"
 #include "gui/window/raetsel.h"
 
 namespace {
@@ -173,6 +174,7 @@ int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown,
         SwitchLanguage(StartLanguage(line.parser.value(line.language)));
     }
     application.setDesktopFileName(QStringLiteral(VEXORAD_APP_ID));
+    QApplication::setStyle(new TMenuBarStyle);
     TfRaetsel fRaetsel(random);
     // The features that join the window (the class book), loaded after the first frame.
     LoadModulesAfterFirstFrame(fRaetsel, fRaetsel.Host());

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPluginLoader>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -2483,6 +2485,119 @@ private slots:
         QVERIFY2(header.startsWith("Klass: Cycle 2.1\n"), qPrintable(header));
         QCOMPARE(f.desk->Store().Meta(kClassNameKey), std::optional<QString>("Cycle 2.1"));
         QVERIFY(Bytes(out.Dir() + "/class.csv").startsWith(starts));
+    }
+
+    // The import runs beside the window with its bar; Cancel, pressed while it runs, leaves the
+    // book as it was, and without it the records are there once the bar is gone.
+    void anImportInTheWindowCanBeCancelled_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("run to its end") << false;
+    }
+    void anImportInTheWindowCanBeCancelled() {
+        QFETCH(bool, cancel);
+        TClassBookFolder folder, other, share;
+        MakeBook(folder.Path());
+        SetPin("1234");
+        {
+            TRecordStore store(other.Path());
+            store.Open();
+            const QString lena = *store.AddPupil("Lena");
+            for (int i = 0; i < 5; ++i) {
+                store.Record(vexorad::testing::Record(store, lena, i));
+            }
+            QVERIFY(WriteClassFile(store, share.Dir() + "/a.vexorad-class", nullptr));
+        }
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        f.desk->Ask().folder = [&](const QString&) { return share.Dir(); };
+        f.dialog = [&](QDialog& dialog) {
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btImport"), Qt::LeftButton);
+            auto* progress = dialog.findChild<QProgressDialog*>("pdImport");
+            QVERIFY(progress);
+            if (cancel) {
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(f.shown.size(), std::size_t(1), 60000);
+            auto* table = dialog.findChild<QTableWidget*>("twClass");
+            QCOMPARE(table->rowCount(), cancel ? 0 : 1);
+            dialog.reject();
+        };
+        f.shown.clear();
+        f.pins = {"1234"};
+        f.Item("mGameClassBook")->trigger();
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QCOMPARE(f.shown[0].text, cancel ? ImportStopText(TImportResult::TStop::Cancelled)
+                                         : QStringLiteral("1 Klassendateien importéiert, 5 nei "
+                                                          "Rätselen."));
+        QCOMPARE(Count(f.desk->Store(), "records"), cancel ? 0 : 5);
+        QCOMPARE(Count(f.desk->Store(), "pupils"), cancel ? 0 : 1);
+    }
+
+    // A folder over the caps is refused before anything is merged, with its reason.
+    void aFolderOverTheCapsIsRefusedWhole() {
+        TClassBookFolder teacher, share;
+        TRecordStore store(teacher.Path());
+        store.Open();
+        // Sparse files: their bytes are counted, no disk is used and none is read.
+        for (int i = 0; i * kMaxClassFileBytes <= kMaxImportBytes; ++i) {
+            QFile big(share.Dir() + QStringLiteral("/big%1.vexorad-class").arg(i));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(kMaxClassFileBytes));
+        }
+        const TImportResult result = ImportClassFolder(store, share.Dir());
+        QVERIFY(result.failed);
+        QCOMPARE(result.stop, TImportResult::TStop::TooManyBytes);
+        QVERIFY(result.refused.empty());
+        QVERIFY(!ImportStopText(result.stop).isEmpty());
+    }
+
+    // Read as a stream, a class file is still taken whole or not at all: a file whose fault
+    // comes after records that were already merged leaves none of them, and the files beside it
+    // are merged as they are.
+    void aFaultLateInAFileUndoesAllOfIt_data() {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("recordsFirst");
+        QTest::newRow("a bad last record") << QByteArray(",[1]]}") << false;
+        QTest::newRow("garbage after the content") << QByteArray("]} x") << false;
+        QTest::newRow("the records before the pupils") << QByteArray("]}") << true;
+    }
+    void aFaultLateInAFileUndoesAllOfIt() {
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, recordsFirst);
+        TClassBookFolder a, b, teacher, share;
+        for (const QString& path : {a.Path(), b.Path()}) {
+            TRecordStore store(path);
+            store.Open();
+            const QString lena = *store.AddPupil("Lena");
+            for (int i = 0; i < 50; ++i) {
+                store.Record(vexorad::testing::Record(store, i % 2 ? lena : QString(), i));
+            }
+            QVERIFY(WriteClassFile(
+                store, share.Dir() + (path == a.Path() ? "/a" : "/b") + ".vexorad-class", nullptr));
+        }
+        const QByteArray good = Bytes(share.Dir() + "/b.vexorad-class");
+        QByteArray body = good.mid(good.indexOf("\n{") + 1);
+        body.chop(2);  // the "]}" that closes the records and the content
+        if (recordsFirst) {
+            const qsizetype records = body.indexOf(",\"records\":");
+            const QByteArray pupils = body.mid(1, records - 1);
+            body = "{" + body.mid(records + 1) + "]," + pupils;
+            tail = "}";
+        }
+        Write(share.Dir() + "/b.vexorad-class", Sealed(body + tail));
+        TRecordStore store(teacher.Path());
+        store.Open();
+        const TImportResult result = ImportClassFolder(store, share.Dir());
+        QVERIFY(!result.failed);
+        QCOMPARE(result.files, 1);
+        QCOMPARE(result.refused.size(), std::size_t(1));
+        QCOMPARE(result.refused[0].name, QStringLiteral("b.vexorad-class"));
+        QCOMPARE(result.refused[0].error, TClassFileError::BadContent);
+        QCOMPARE(result.newRecords, 50);
+        QCOMPARE(Count(store, "records"), 50);
+        QCOMPARE(Count(store, "pupils"), 1);
     }
 };
 

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The class book at the scale of a school: 30 pupils' riddles in 25 class files, one per computer,
+# imported into a new book, imported again, and reported on (BuildReport), as CSV and as PDF.
+# Each step runs in a process of its own and prints its wall time, the load average as it ended
+# and its peak resident memory; then, up to COUNT_UP_TO records (60,000 by default: callgrind
+# runs some fifty times slower), the same steps again under callgrind for their instructions,
+# the step alone (opening the book and starting Qt are not counted). perf would count the whole
+# process, and on a virtual machine often counts nothing: callgrind is the one counter here.
+# Usage: bench/pupils.sh BUILD_DIR [RECORDS...]; 60000 and 600000 records by default.
+set -euo pipefail
+build=$1
+shift
+sizes=("$@")
+[ "${#sizes[@]}" -gt 0 ] || sizes=(60000 600000)
+count_up_to=${COUNT_UP_TO:-60000}
+bin=$build/bench/vexorad-pupils-bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+instructions() {
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null --collect-atstart=no \
+        --toggle-collect='*MeasuredStep*' "$@" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : *\([0-9]*\).*/\1/p'
+}
+giga() { awk -v v="$1" 'BEGIN {printf "%.2f G", v / 1e9}'; }
+
+# Every step on the book $1, importing the class files in $2.
+steps() {
+    "$1" import "$2/book.sqlite" "$3"
+    echo -n "again: "
+    "$1" import "$2/book.sqlite" "$3"
+    "$1" report "$2/book.sqlite"
+    "$1" csv "$2/book.sqlite" "$2/class.csv"
+    "$1" pdf "$2/book.sqlite" "$2/class.pdf"
+}
+
+echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(nproc) cores"
+for records in "${sizes[@]}"; do
+    files=$work/files-$records
+    "$bin" make "$files" "$records" 2>/dev/null
+    echo "== $records records in 25 class files ($(du -sm "$files" | cut -f1) MB)"
+    mkdir -p "$work/wall-$records"
+    steps "$bin" "$work/wall-$records" "$files" 2>/dev/null
+    "$bin" record "$work/wall-$records/book.sqlite" 2>/dev/null
+    if [ "$records" -le "$count_up_to" ]; then
+        book=$work/count-$records
+        mkdir -p "$book"
+        echo "instructions (callgrind, the step alone):"
+        echo "  import   $(giga "$(instructions "$bin" import "$book/book.sqlite" "$files")")"
+        echo "  again    $(giga "$(instructions "$bin" import "$book/book.sqlite" "$files")")"
+        echo "  report   $(giga "$(instructions "$bin" report "$book/book.sqlite")")"
+        echo "  csv      $(giga "$(instructions "$bin" csv "$book/book.sqlite" "$book/class.csv")")"
+        echo "  pdf      $(giga "$(instructions "$bin" pdf "$book/book.sqlite" "$book/class.pdf")")"
+    fi
+    rm -rf "$files" "$work/wall-$records" "$work/count-$records"
+done
