@@ -93,8 +93,9 @@ private slots:
         random.reset();
     }
 
-    // Each press of F2 gives the next half of a step: where and why, then the result, until the
-    // question row's result; then "Tipp" is disabled and F2 does nothing.
+    // Each press of F2 gives the next part of a step: where and why, then the result, or one
+    // tried digit after another with the bound before them, until the question row's result;
+    // then "Tipp" is disabled and F2 does nothing.
     void hintsStepByStepUpToDisabled_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("kind");
@@ -119,18 +120,43 @@ private slots:
         const TShownRiddle shown = Shown();
         const TExplanation e = Explain(BoardOf(shown));
         const TWorkingText text(e, shown.symbols);
-        const int presses = 2 * int(e.steps.size());
+        // What each press shows beside its step's lead, and what it must not show.
+        struct TPress {
+            int step;
+            QString shown, hidden;
+        };
+        std::vector<TPress> expected;
+        for (int step = 0; step < int(e.steps.size()); ++step) {
+            const TStep& s = e.steps[std::size_t(step)];
+            if (s.kind != TStepKind::Try) {
+                expected.push_back({step, QString(), text.Result(step)});
+                expected.push_back({step, text.Result(step), QString()});
+                continue;
+            }
+            expected.push_back({step, QString(), text.Case(step, 0)});
+            for (std::size_t c = 0; c < s.cases.size(); ++c) {
+                expected.push_back({step, text.Case(step, c),
+                                    c + 1 < s.cases.size()
+                                        ? text.Case(step, c + 1)
+                                        : (c ? text.Case(step, c - 1) : QString())});
+            }
+            expected.back().shown += QLatin1Char('\n') + text.TryConclusion(step);
+        }
+        const int presses = int(expected.size());
         QCOMPARE(Teaching().HintsAvailable(), presses);
         bool kindSeen = false;
         for (int press = 1; press <= presses; ++press) {
+            const TPress& wanted = expected[std::size_t(press - 1)];
+            const int step = wanted.step;
             QVERIFY(HintItem()->isEnabled());
             F2();
-            const int step = (press - 1) / 2;
             kindSeen = kindSeen || int(e.steps[step].kind) == kind;
             QVERIFY(Panel()->isVisible());
             QVERIFY2(Header().contains(QStringLiteral(": %1").arg(press)), qPrintable(Header()));
             QVERIFY2(Body().contains(text.Lead(step)), qPrintable(Body()));
-            QCOMPARE(Body().contains(text.Result(step)), press % 2 == 0);
+            QVERIFY2(Body().contains(wanted.shown), qPrintable(Body()));
+            QVERIFY2(wanted.hidden.isEmpty() || !Body().contains(wanted.hidden),
+                     qPrintable(Body()));
             if (step > 0) {
                 QVERIFY(!Body().contains(text.Lead(step - 1)));
             }
@@ -232,6 +258,8 @@ private slots:
                          qPrintable(child->objectName()));
             }
         }
+        // A long hint may have scaled the window down to fit the screen: from the stored size.
+        f->window->SetZoom(1.0);
         const int text =
             QFontInfo(f->Find<QLabel>(QStringLiteral("laTeachingText"))->font()).pixelSize();
         f->window->SetZoom(1.25);
@@ -313,8 +341,9 @@ private slots:
         QVERIFY(!Outline().accessibleName().isEmpty());
     }
 
-    // After a wrong answer "Firwat?" shows every step, and marks the step of the wrong symbol; it
-    // still does so once the solution has replaced the answers.
+    // After a wrong answer "Firwat?" (F3) shows every step, and marks the step of the wrong
+    // symbol, starting with the digit the child wrote and the right one; it still does so once
+    // the solution has replaced the answers.
     void whyAfterAWrongAnswer_data() {
         QTest::addColumn<int>("wrong");
         for (int i = 0; i < 4; ++i) {
@@ -330,8 +359,11 @@ private slots:
         const TExplanation e = Explain(BoardOf(shown));
         const TWorkingText text(e, shown.symbols);
         f->TypeRightAnswers();
-        f->Answer(wrong)->setText(QString::number(f->Answer(wrong)->text().toInt() % 9 + 1));
+        const int right = f->Answer(wrong)->text().toInt();
+        const QString typed = QString::number(right % 9 + 1);
+        f->Answer(wrong)->setText(typed);
         f->Press();
+        QCOMPARE(WhyItem()->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(f->MainButton()->text(), QStringLiteral("Weider"));
         QVERIFY(WhyItem()->isEnabled());
         QVERIFY(!HintItem()->isEnabled());
@@ -340,7 +372,11 @@ private slots:
             if (solved) {
                 QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
             }
-            WhyItem()->trigger();
+            if (solved) {
+                WhyItem()->trigger();
+            } else {
+                QTest::keyClick(f->window.get(), Qt::Key_F3);
+            }
             QVERIFY(Panel()->isVisible());
             QVERIFY(Header().startsWith(QStringLiteral("Firwat?")));
             const QStringList paragraphs = Body().split(QStringLiteral("\n\n"));
@@ -350,10 +386,15 @@ private slots:
                 QVERIFY(p.contains(text.Lead(step)));
                 QVERIFY(p.contains(text.Result(step)));
                 QCOMPARE(p.startsWith(QStringLiteral("✗ ")), step == marked);
-                QCOMPARE(p.contains(QStringLiteral("falsch")), step == marked);
+                QCOMPARE(p.contains(QStringLiteral(" geschriwwen.")), step == marked);
             }
+            const QString mistake = text.Mistake(wrong < 3 ? wrong : kQuestionRow, typed);
+            QVERIFY2(paragraphs[marked].startsWith(QStringLiteral("✗ ") + mistake),
+                     qPrintable(paragraphs[marked]));
             const QString whose = wrong < 3 ? text.Name(wrong) : QStringLiteral("d'Resultat");
-            QVERIFY(paragraphs[marked].endsWith(QStringLiteral("fir %1 falsch.").arg(whose)));
+            QCOMPARE(mistake, QStringLiteral("Fir %1 hues du %2 geschriwwen. Richteg ass %3, well:")
+                                  .arg(whose, typed)
+                                  .arg(right));
             QCOMPARE(Outline().Rows(), RowsOf(e.steps[marked]));
         }
         // The score counts the riddle wrong, as without the panel.
