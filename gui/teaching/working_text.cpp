@@ -342,17 +342,21 @@ QString TWorkingText::TryLead(const riddle::TStep& step) const {
     const int count = counts[step.tried];
     const int others = counts[0] + counts[1] + counts[2] - count;
     const QString least =
-        others > 1 ? Equals(Joined(QStringList(others, Num(1)), TSign::Plus), Num(others)) : Num(1);
-    //: How far to try: in row %1 every other unknown shape is worth 1 at least, together %2;
+        others > 1 ? QStringLiteral(" (") +
+                         Equals(Joined(QStringList(others, Num(1)), TSign::Plus), Num(others)) +
+                         QLatin1Char(')')
+                   : QString();
+    //: How far to try: in row %1 every other unknown shape is worth 1 at least (%2 adds them
+    //: up, " (1 + 1 = 2)", or is empty for one shape);
     //: so the shapes of the tried symbol (%3) are worth at most %4, and the symbol (%6) at
     //: most %5. Read by children of 6 to 12.
-    lead += QLatin1Char(' ') +
-            TWorking::tr(
-                "An der %1 ass all anert Zeechen op d'mannst 1 (%2), also %3 héchstens "
-                "%4 an %6 héchstens %5.")
-                .arg(Row(step.boundRow), least, Terms(step.tried, count),
-                     Equals(Op(sum, TSign::Minus, others), Num(sum - others)), Num(step.bound),
-                     names_[step.tried]);
+    lead +=
+        QLatin1Char(' ') + TWorking::tr(
+                               "An der %1 ass all anert Zeechen op d'mannst 1%2, also %3 héchstens "
+                               "%4 an %6 héchstens %5.")
+                               .arg(Row(step.boundRow), least, Terms(step.tried, count),
+                                    Equals(Op(sum, TSign::Minus, others), Num(sum - others)),
+                                    Num(step.bound), names_[step.tried]);
     return lead;
 }
 
@@ -548,7 +552,8 @@ QString TWorkingText::Result(int index) const {
 }
 
 QString TWorkingText::Case(int index, std::size_t which) const {
-    writing_ = index;
+    // Each case is a place of its own: a sign is said in plus in the first case only.
+    writing_ = static_cast<int>(explanation_.steps.size() * (which + 1)) + index;
     const riddle::TStep& step = explanation_.steps[static_cast<std::size_t>(index)];
     const riddle::TCase& c = step.cases[which];
     TCounts digits = step.known;
