@@ -869,7 +869,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Mat %1: %2.</source>
         <extracomment>A row with the known digits put in: %1 the digits (&quot;Krees = 2&quot;), %2 the sums worked out, one at a time, ending with what is left of the row. Read by children of 6 to 12.</extracomment>
-        <translation>Avec %1 : %2.</translation>
+        <translation>Avec %1&#x202f;: %2.</translation>
     </message>
     <message>
         <source>%1, well %2</source>
@@ -884,7 +884,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Vergläich d&apos;%1 mat der %2: d&apos;%1 huet dat selwecht wéi d&apos;%2, an dozou nach %3.</source>
         <extracomment>A hint comparing two rows: the larger (%1) has all the unknown shapes of the other (%2) and more (%3). Read by children of 6 to 12.</extracomment>
-        <translation>Compare la %1 avec la %2 : la %1 a la même chose que la %2, et en plus %3.</translation>
+        <translation>Compare la %1 avec la %2&#x202f;: la %1 a la même chose que la %2, et en plus %3.</translation>
     </message>
     <message>
         <source>Vergläich d&apos;%1 mat der %2. Wat d&apos;%1 méi huet, dat fënns du an der %3 erëm.</source>
@@ -894,7 +894,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Réchen all dräi Reien zesummen: do ass all Zeechen %1 Mol.</source>
         <extracomment>A hint: all three rows added up show every unknown symbol the same number of times (%1). Read by children of 6 to 12.</extracomment>
-        <translation>Additionne les trois lignes : chaque symbole y est %1 fois.</translation>
+        <translation>Additionne les trois lignes&#x202f;: chaque symbole y est %1 fois.</translation>
     </message>
     <message>
         <source>Huel d&apos;%1 %2 Mol a vergläich se mat der %3.</source>
@@ -919,31 +919,31 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Kuck d&apos;%1: do ass just ee Zeechen, %2.</source>
         <extracomment>A hint: where to start and why. %1 is a row (&quot;Rei 2&quot;), %2 a symbol&apos;s name. Read by children of 6 to 12.</extracomment>
-        <translation>Regarde la %1 : il n’y a qu’un seul symbole, %2.</translation>
+        <translation>Regarde la %1&#x202f;: il n’y a qu’un seul symbole, %2.</translation>
     </message>
     <message>
         <source>Dat, wat méi do ass: %1.</source>
         <extracomment>Two rows compared: what the larger has more (%1) is worth the difference of their sums (%2, as &quot;17 − 12 = 5&quot;). Read by children of 6 to 12.</extracomment>
-        <translation>Ce qu’il y a en plus : %1.</translation>
+        <translation>Ce qu’il y a en plus&#x202f;: %1.</translation>
     </message>
     <message>
         <source>%1 méi: %2.</source>
         <extracomment>The group two rows differ by (%1, as &quot;Krees + Dräieck = 16 − 9 = 7&quot;), found in a row (%2) beside what is left (%3); %4 takes the group off the row&apos;s sum. Read by children of 6 to 12.</extracomment>
-        <translation>La %1 a en plus : %2.</translation>
+        <translation>La %1 a en plus&#x202f;: %2.</translation>
     </message>
     <message>
         <source>An der %1 stécht dat och, an dann nach %2: %3.</source>
-        <translation>La %1 contient cela aussi, et en plus %2 : %3.</translation>
+        <translation>La %1 contient cela aussi, et en plus %2&#x202f;: %3.</translation>
     </message>
     <message>
         <source>All Reien zesummen: %1. Dat ass %2 Mol %3, an %4.</source>
         <extracomment>All rows added up (%1), that is the same number of times (%2) one of each unknown symbol (%3); one of each is then worth %4. Read by children of 6 to 12.</extracomment>
-        <translation>Toutes les lignes ensemble : %1. C’est %2 fois %3, et %4.</translation>
+        <translation>Toutes les lignes ensemble&#x202f;: %1. C’est %2 fois %3, et %4.</translation>
     </message>
     <message>
         <source>%1 %2 Mol: %3.</source>
         <extracomment>A row taken several times: %1 the row, %2 its shapes then, %3 its sum added up that often. Read by children of 6 to 12.</extracomment>
-        <translation>La %1 %2 fois : %3.</translation>
+        <translation>La %1 %2 fois&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Fir %1 gëtt et keng Ziffer vun 1 bis 9.</source>
@@ -968,22 +968,22 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Dat passt!</source>
         <extracomment>The one case of trying that fits every row. Read by children of 6 to 12.</extracomment>
-        <translation>Ça marche !</translation>
+        <translation>Ça marche&#x202f;!</translation>
     </message>
     <message>
         <source>Probéier %1: %2</source>
         <extracomment>One case of trying: %1 the digit tried for a symbol (&quot;Stär = 3&quot;), %2 what follows. Read by children of 6 to 12.</extracomment>
-        <translation>Essaie %1 : %2</translation>
+        <translation>Essaie %1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Kontroll: %1 huet déi selwecht Zeeche wéi d&apos;%2, also och %3.</source>
         <extracomment>A check at the end of the working: the question row shows the same shapes as a row (%1), so its result is that row&apos;s sum (%2). Read by children of 6 to 12.</extracomment>
-        <translation>Vérification : %1 a les mêmes symboles que la %2, donc aussi %3.</translation>
+        <translation>Vérification&#x202f;: %1 a les mêmes symboles que la %2, donc aussi %3.</translation>
     </message>
     <message>
         <source>Kontroll: %1 huet all d&apos;Zeeche vun der %2 zweemol, also %3.</source>
         <extracomment>A check at the end of the working: the question row shows twice the shapes of a row (%2), so its result is twice that row&apos;s sum (%3). Read by children of 6 to 12.</extracomment>
-        <translation>Vérification : %1 a deux fois tous les symboles de la %2, donc %3.</translation>
+        <translation>Vérification&#x202f;: %1 a deux fois tous les symboles de la %2, donc %3.</translation>
     </message>
     <message>
         <source>d&apos;Resultat</source>
@@ -993,12 +993,12 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>Fir %1 hues du keng Zuel geschriwwen. Richteg ass %2:</source>
         <extracomment>&quot;Firwat?&quot; for an answer left empty (or not a number): %1 the symbol (or the result), %2 the right answer. Read by children of 6 to 12.</extracomment>
-        <translation>Pour %1, tu n’as pas écrit de nombre. La bonne réponse est %2 :</translation>
+        <translation>Pour %1, tu n’as pas écrit de nombre. La bonne réponse est %2&#x202f;:</translation>
     </message>
     <message>
         <source>Fir %1 hues du %2 geschriwwen. Richteg ass %3, well:</source>
         <extracomment>&quot;Firwat?&quot; for a wrong answer: %1 the symbol (or the result), %2 what the child wrote, %3 the right answer; the step that finds it follows. Read by children of 6 to 12.</extracomment>
-        <translation>Pour %1, tu as écrit %2. La bonne réponse est %3, car :</translation>
+        <translation>Pour %1, tu as écrit %2. La bonne réponse est %3, car&#x202f;:</translation>
     </message>
 </context>
 <context>

@@ -147,16 +147,19 @@ QString TWorkingText::Row(int row) const {
 }
 
 QString TWorkingText::Terms(int symbol, int count) const {
-    if (count > 2 && explanation_.board.level >= 3) {
-        firstTimes_ = firstTimes_ < 0 ? writing_ : firstTimes_;
-        return Num(count) + QLatin1Char(' ') + Sign(TSign::Times) + QLatin1Char(' ') +
-               names_[symbol];
+    const QString added = Joined(QStringList(count, names_[symbol]), TSign::Plus);
+    if (count <= 2 || explanation_.board.level < 3) {
+        return added;
     }
-    QStringList terms;
-    for (int n = 0; n < count; ++n) {
-        terms << names_[symbol];
+    firstTimes_ = firstTimes_ < 0 ? writing_ : firstTimes_;
+    const QString times =
+        Num(count) + QLatin1Char(' ') + Sign(TSign::Times) + QLatin1Char(' ') + names_[symbol];
+    // "×" said in plus, once, where the chain first uses it: 3 × Krees (Krees + Krees + Krees).
+    if (writing_ != firstTimes_ || timesSaid_) {
+        return times;
     }
-    return Joined(terms, TSign::Plus);
+    timesSaid_ = true;
+    return times + QStringLiteral(" (") + added + QLatin1Char(')');
 }
 
 QString TWorkingText::Shapes(const TCounts& counts) const {
@@ -182,8 +185,9 @@ int TWorkingText::KnownValue(const TCounts& counts, const TCounts& known,
         if (count > 2 && explanation_.board.level >= 3) {
             firstTimes_ = firstTimes_ < 0 ? writing_ : firstTimes_;
             QString product = Op(count, TSign::Times, known[s]);
-            if (writing_ == firstTimes_) {
+            if (writing_ == firstTimes_ && !timesSaid_) {
                 // "×" said in plus, the first time: 3 × 7 = 7 + 7 + 7.
+                timesSaid_ = true;
                 product = Equals(product, Joined(QStringList(count, Num(known[s])), TSign::Plus));
             }
             worked << Equals(product, Num(count * known[s]));
@@ -362,6 +366,7 @@ QString TWorkingText::TryLead(const riddle::TStep& step) const {
 
 QString TWorkingText::Lead(int index) const {
     writing_ = index;
+    timesSaid_ = false;
     const riddle::TStep& step = explanation_.steps[static_cast<std::size_t>(index)];
     const riddle::TReading& r = step.reading;
     switch (step.kind) {
@@ -515,6 +520,7 @@ QString TWorkingText::QuestionResult(const riddle::TStep& step) const {
 
 QString TWorkingText::Result(int index) const {
     writing_ = index;
+    timesSaid_ = false;
     const riddle::TStep& step = explanation_.steps[static_cast<std::size_t>(index)];
     switch (step.kind) {
         case TStepKind::OneKind:
@@ -554,6 +560,7 @@ QString TWorkingText::Result(int index) const {
 QString TWorkingText::Case(int index, std::size_t which) const {
     // Each case is a place of its own: a sign is said in plus in the first case only.
     writing_ = static_cast<int>(explanation_.steps.size() * (which + 1)) + index;
+    timesSaid_ = false;
     const riddle::TStep& step = explanation_.steps[static_cast<std::size_t>(index)];
     const riddle::TCase& c = step.cases[which];
     TCounts digits = step.known;

@@ -98,6 +98,7 @@ private:
     // Found by writing the chain once, in order.
     mutable int firstTimes_ = -1;
     mutable int firstDivide_ = -1;
-    // The step being written, for the first use of a sign.
+    // The step being written, for the first use of a sign, and whether "×" was said in plus in it.
     mutable int writing_ = -1;
+    mutable bool timesSaid_ = false;
 };

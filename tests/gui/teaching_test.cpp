@@ -8,11 +8,15 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
 #include "gui/form/form_geometry.h"
+#include "gui/i18n/n_rule.h"
+#include "gui/i18n/spoken_math.h"
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/teaching/teaching.h"
 #include "gui/teaching/working_text.h"
@@ -402,6 +406,115 @@ private slots:
         f->Press();
         QVERIFY(PanelHidden());
         QVERIFY(!WhyItem()->isEnabled());
+    }
+
+    // What "Tipp" shows is read aloud from the same step, its signs in words and each number as
+    // SpokenNumber says it.
+    void hintsAreSpokenInWords_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("level 1, adding up") << 1;
+        QTest::newRow("level 3, sharing out") << 3;
+    }
+    void hintsAreSpokenInWords() {
+        QFETCH(int, level);
+        Open(level, SeedWith(level, TStepKind::OneKind));
+        f->Press();
+        QSignalSpy spoken(&Teaching(), &TTeaching::Spoken);
+        F2();
+        F2();
+        QCOMPARE(spoken.size(), 2);
+        const QString said = spoken.last().at(0).toString();
+        const TExplanation e = Explain(BoardOf(Shown()));
+        const riddle::TReading& r = e.steps[0].reading;
+        const int digit = e.steps[0].digits[r.symbol];
+        const QString lb = QStringLiteral("lb");
+        const auto word = [&lb](TSign sign) {
+            return QLatin1Char(' ') + SpokenSign(sign, lb) + QLatin1Char(' ');
+        };
+        // The shapes added up, digit by digit, and at level 3 their sum shared out as well.
+        QString added = SpokenNumber(digit, lb);
+        for (int n = 1; n < r.count; ++n) {
+            added += word(TSign::Plus) + SpokenNumber(digit, lb);
+        }
+        added += word(TSign::Equals) + SpokenNumber(r.rest, lb);
+        QVERIFY2(said.contains(added), qPrintable(said));
+        QCOMPARE(said.contains(SpokenNumber(r.rest, lb) + word(TSign::DividedBy) +
+                               SpokenNumber(r.count, lb) + word(TSign::Equals) +
+                               SpokenNumber(digit, lb)),
+                 level >= 3);
+        for (const QChar sign : {u'+', u'=', u'−', u'×'}) {
+            QVERIFY2(!said.contains(sign), qPrintable(said));
+            QVERIFY(Body().contains(sign) || sign == u'×' || sign == u'−');
+        }
+    }
+
+    // Generated working at every level: never a negative number, only plus and minus at levels
+    // 1 and 2, "×" and ":" said in plus where a chain first uses them, and the Luxembourgish
+    // n-rule kept by every movable n.
+    void workingReadsAsTaught_data() {
+        QTest::addColumn<int>("level");
+        for (const TLevel& level : kLevels) {
+            QTest::addRow("level %d", level.number) << level.number;
+        }
+    }
+    void workingReadsAsTaught() {
+        QFETCH(int, level);
+        TRiddleSeries series(level, true, true, 77);
+        const QRegularExpression negative(QStringLiteral("(^|[=(:,] |[^ 0-9] )[-−] ?[0-9]"));
+        const QRegularExpression movable(QStringLiteral("\\b([Aa]n|[Ee]n|[Dd]en|[Uu]n) (\\S+)"));
+        for (int n = 0; n < 300; ++n) {
+            const TShownRiddle riddle = series.Next();
+            const TExplanation e = Explain(BoardOf(riddle));
+            const TWorkingText text(e, riddle.symbols);
+            QString chain;
+            for (int step = 0; step < int(e.steps.size()); ++step) {
+                chain +=
+                    text.Lead(step) + QLatin1Char('\n') + text.Result(step) + QLatin1Char('\n');
+            }
+            QVERIFY2(!negative.match(chain).hasMatch(), qPrintable(chain));
+            QVERIFY2(!chain.contains(u'-'), qPrintable(chain));
+            const bool signs = chain.contains(u'×') || chain.contains(QStringLiteral(" : "));
+            QVERIFY2(level >= 3 || !signs, qPrintable(chain));
+            // Where a sign first comes, its line says it in plus too.
+            for (const QString& sign : {QStringLiteral(" × "), QStringLiteral(" : ")}) {
+                const qsizetype first = chain.indexOf(sign);
+                if (first >= 0) {
+                    const QString line = chain.mid(first, chain.indexOf(u'\n', first) - first);
+                    QVERIFY2(line.contains(QStringLiteral(" + ")), qPrintable(line));
+                }
+            }
+            for (auto m = movable.globalMatch(chain); m.hasNext();) {
+                const auto word = m.next();
+                QVERIFY2(KeepsFinalN(word.captured(2)), qPrintable(word.captured(0)));
+            }
+        }
+    }
+
+    // "Firwat?" marks the tried case of the digit the child wrote for the symbol that is tried.
+    void whyMarksTheTriedCaseOfTheTypedDigit() {
+        Open(4, SeedWith(4, TStepKind::Try));
+        f->Press();
+        const TShownRiddle shown = Shown();
+        const TExplanation e = Explain(BoardOf(shown));
+        const TWorkingText text(e, shown.symbols);
+        int step = 0;
+        while (e.steps[std::size_t(step)].kind != TStepKind::Try) {
+            ++step;
+        }
+        const TStep& tried = e.steps[std::size_t(step)];
+        std::size_t wrong = 0;
+        while (tried.cases[wrong].failure == TFailure::None) {
+            ++wrong;
+        }
+        f->TypeRightAnswers();
+        f->Answer(tried.tried)->setText(QString::number(tried.cases[wrong].digit));
+        f->Press();
+        QTest::keyClick(f->window.get(), Qt::Key_F3);
+        QVERIFY2(Body().contains(QStringLiteral("→ ") + text.Case(step, wrong)),
+                 qPrintable(Body()));
+        QCOMPARE(Body().count(QStringLiteral("→ ")), 1);
+        QVERIFY(
+            Body().contains(text.Mistake(tried.tried, QString::number(tried.cases[wrong].digit))));
     }
 
     // The same riddles played with every hint and without any end in the same state, score and
