@@ -22,6 +22,23 @@ TBoard BoardOf(const TShownRiddle& riddle) {
     }
     board.sums = riddle.sums;
     board.level = riddle.level;
+    for (int r = 0; r < 4; ++r) {
+        // Column by column, each column's first shape before its second.
+        std::array<int, 3>& order = board.order[r];
+        std::size_t placed = 0;
+        for (int column = 0; column < kCellsPerRow / 2; ++column) {
+            for (const int cell : {column, column + kCellsPerRow / 2}) {
+                const int symbol = riddle.cells[r][cell];
+                if (symbol >= 0 && symbol < 3 &&
+                    std::find(order.begin(), order.begin() + placed, symbol) ==
+                        order.begin() + placed) {
+                    std::swap(*std::find(order.begin() + placed, order.end(), symbol),
+                              order[placed]);
+                    ++placed;
+                }
+            }
+        }
+    }
     return board;
 }
 

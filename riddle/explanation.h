@@ -18,6 +18,10 @@ struct TBoard {
     std::array<int, 3> question{};
     // The riddle's level: how the working is written out depends on the child's age.
     int level = 0;
+    // Each row's symbols (the question row's last) in the order the board shows them from the
+    // left, those it does not show after them, so that the working names them as the child
+    // reads them.
+    std::array<std::array<int, 3>, 4> order{{{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}}};
 };
 
 TBoard BoardOf(const TShownRiddle& riddle);

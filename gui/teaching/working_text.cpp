@@ -162,9 +162,9 @@ QString TWorkingText::Terms(int symbol, int count) const {
     return times + QStringLiteral(" (") + added + QLatin1Char(')');
 }
 
-QString TWorkingText::Shapes(const TCounts& counts) const {
+QString TWorkingText::Shapes(const TCounts& counts, int row) const {
     QStringList terms;
-    for (int s = 0; s < 3; ++s) {
+    for (const int s : explanation_.board.order[static_cast<std::size_t>(row)]) {
         if (counts[s] > 0) {
             terms << Terms(s, counts[s]);
         }
@@ -172,11 +172,11 @@ QString TWorkingText::Shapes(const TCounts& counts) const {
     return Joined(terms, TSign::Plus);
 }
 
-int TWorkingText::KnownValue(const TCounts& counts, const TCounts& known,
+int TWorkingText::KnownValue(const TCounts& counts, const TCounts& known, int row,
                              QStringList& worked) const {
     QStringList items;
     int value = 0;
-    for (int s = 0; s < 3; ++s) {
+    for (const int s : explanation_.board.order[static_cast<std::size_t>(row)]) {
         const int count = counts[s];
         if (count <= 0 || known[s] == 0) {
             continue;
@@ -218,20 +218,20 @@ std::pair<TCounts, int> TWorkingText::Reduced(int row, const TCounts& known) con
 QString TWorkingText::PutIn(int row, const TCounts& known) const {
     const riddle::TBoard& board = explanation_.board;
     QString text = Row(row) + QStringLiteral(": ") +
-                   Equals(Shapes(board.rows[row]), Num(board.sums[row])) + QLatin1Char('.');
+                   Equals(Shapes(board.rows[row], row), Num(board.sums[row])) + QLatin1Char('.');
     QStringList worked;
-    const int value = KnownValue(board.rows[row], known, worked);
+    const int value = KnownValue(board.rows[row], known, row, worked);
     if (value == 0) {
         return text;
     }
     const auto [left, sum] = Reduced(row, known);
     QStringList digits;
-    for (int s = 0; s < 3; ++s) {
+    for (const int s : board.order[static_cast<std::size_t>(row)]) {
         if (board.rows[row][s] != 0 && known[s] != 0) {
             digits << Equals(names_[s], Num(known[s]));
         }
     }
-    worked << Equals(Shapes(left), Equals(Op(board.sums[row], TSign::Minus, value), Num(sum)));
+    worked << Equals(Shapes(left, row), Equals(Op(board.sums[row], TSign::Minus, value), Num(sum)));
     //: A row with the known digits put in: %1 the digits ("Krees = 2"), %2 the sums worked
     //: out, one at a time, ending with what is left of the row. Read by children of 6 to 12.
     return text + QLatin1Char(' ') +
@@ -297,7 +297,7 @@ QString TWorkingText::CompareLead(const riddle::TStep& step) const {
             lead = TWorking::tr(
                        "Vergläich d'%1 mat der %2: d'%1 huet dat selwecht wéi d'%2, "
                        "an dozou nach %3.")
-                       .arg(Row(r.from.row), Row(r.less.row), Shapes(more));
+                       .arg(Row(r.from.row), Row(r.less.row), Shapes(more, r.from.row));
             break;
         }
         case TWay::Bundle:
@@ -377,7 +377,7 @@ QString TWorkingText::Lead(int index) const {
                                 .arg(Row(r.from.row), names_[r.symbol]));
         case TStepKind::PutIn: {
             QStringList known;
-            for (int s = 0; s < 3; ++s) {
+            for (const int s : explanation_.board.order[static_cast<std::size_t>(r.from.row)]) {
                 if (s != r.symbol && explanation_.board.rows[r.from.row][s] != 0) {
                     known << names_[s];
                 }
@@ -435,13 +435,13 @@ QString TWorkingText::BundleResult(const riddle::TStep& step) const {
         }
     }
     const QString groupValue =
-        Equals(Shapes(group), Equals(Op(big, TSign::Minus, small), Num(big - small)));
+        Equals(Shapes(group, r.group[0]), Equals(Op(big, TSign::Minus, small), Num(big - small)));
     //: The group two rows differ by (%1, as "Krees + Dräieck = 16 − 9 = 7"), found in a row
     //: (%2) beside what is left (%3); %4 takes the group off the row's sum. Read by children
     //: of 6 to 12.
     lines << TWorking::tr("%1 méi: %2.").arg(Row(r.group[0]), groupValue)
           << TWorking::tr("An der %1 stécht dat och, an dann nach %2: %3.")
-                 .arg(Row(r.from.row), Shapes(Less(rowCounts, group)),
+                 .arg(Row(r.from.row), Shapes(Less(rowCounts, group), r.from.row),
                       Equals(Op(row, TSign::Minus, big - small), Num(r.rest)))
           << Conclusion(r, step.digits[r.symbol]);
     return lines.join(QLatin1Char('\n'));
@@ -470,11 +470,11 @@ QString TWorkingText::AllRowsResult(const riddle::TStep& step) const {
     //: All rows added up (%1), that is the same number of times (%2) one of each unknown
     //: symbol (%3); one of each is then worth %4. Read by children of 6 to 12.
     lines << TWorking::tr("All Reien zesummen: %1. Dat ass %2 Mol %3, an %4.")
-                 .arg(Equals(Joined(sums, TSign::Plus), Num(total)), Num(r.share), Shapes(one),
-                      Shared(total, r.share, each));
+                 .arg(Equals(Joined(sums, TSign::Plus), Num(total)), Num(r.share),
+                      Shapes(one, r.from.row), Shared(total, r.share, each));
     const auto [rowCounts, row] = Reduced(r.from.row, step.known);
     lines << TWorking::tr("An der %1 stécht dat och, an dann nach %2: %3.")
-                 .arg(Row(r.from.row), Shapes(Less(rowCounts, one)),
+                 .arg(Row(r.from.row), Shapes(Less(rowCounts, one), r.from.row),
                       Equals(Op(row, TSign::Minus, each), Num(row - each)))
           << Conclusion(r, step.digits[r.symbol]);
     return lines.join(QLatin1Char('\n'));
@@ -494,7 +494,7 @@ QString TWorkingText::MultipleResult(const riddle::TStep& step) const {
     //: often. Read by children of 6 to 12.
     lines << TWorking::tr("%1 %2 Mol: %3.")
                  .arg(Row(twice.row), Num(twice.times),
-                      Equals(Shapes(Scaled(counts, twice.times)),
+                      Equals(Shapes(Scaled(counts, twice.times), twice.row),
                              Equals(Joined(QStringList(twice.times, Num(sum)), TSign::Plus),
                                     Num(multiple))));
     const bool fromTwice = r.from.times > 1;
@@ -510,12 +510,12 @@ QString TWorkingText::MultipleResult(const riddle::TStep& step) const {
 QString TWorkingText::QuestionResult(const riddle::TStep& step) const {
     const riddle::TBoard& board = explanation_.board;
     QStringList worked;
-    const int value = KnownValue(board.question, step.digits, worked);
+    const int value = KnownValue(board.question, step.digits, riddle::kQuestionRow, worked);
     if (worked.isEmpty()) {
-        return Equals(Shapes(board.question), Num(value)) + QLatin1Char('.');
+        return Equals(Shapes(board.question, riddle::kQuestionRow), Num(value)) + QLatin1Char('.');
     }
-    return Shapes(board.question) + QStringLiteral(": ") + worked.join(QStringLiteral(", ")) +
-           QLatin1Char('.');
+    return Shapes(board.question, riddle::kQuestionRow) + QStringLiteral(": ") +
+           worked.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 QString TWorkingText::Result(int index) const {

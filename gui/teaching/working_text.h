@@ -66,10 +66,11 @@ private:
     QString Row(int row) const;
     // `count` shapes of `symbol` added up: "Krees + Krees", or "3 × Krees" from level 3 on.
     QString Terms(int symbol, int count) const;
-    QString Shapes(const std::array<int, 3>& counts) const;
+    // Shapes of each symbol added up, in the order row `row` shows the symbols.
+    QString Shapes(const std::array<int, 3>& counts, int row) const;
     // What the known shapes among `counts` are worth, one operation at a time, into `worked`;
     // returns their value.
-    int KnownValue(const std::array<int, 3>& counts, const std::array<int, 3>& known,
+    int KnownValue(const std::array<int, 3>& counts, const std::array<int, 3>& known, int row,
                    QStringList& worked) const;
     // A row with the known digits put in: "Rei 1: A + B = 14. A = 2: B = 14 − 2 = 12."
     QString PutIn(int row, const std::array<int, 3>& known) const;

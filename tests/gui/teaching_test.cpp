@@ -490,6 +490,34 @@ private slots:
         }
     }
 
+    // Each row's symbols are named in the order the board shows them, from the left.
+    void symbolsNamedInBoardOrder() {
+        TShownRiddle riddle;
+        riddle.level = 2;
+        riddle.symbols[kKind] = {stCircle, stStar, stTriangle};
+        riddle.symbols[kColor] = {clRed, clRed, clRed};
+        riddle.symbols[kDigit] = {5, 4, 6};
+        riddle.cells = {{{1, 0, 0, -1, -1, -1},
+                         {1, 1, 1, -1, -1, -1},
+                         {2, 0, 1, -1, -1, -1},
+                         {0, 2, -1, -1, 1, -1}}};
+        riddle.sums = {14, 12, 15};
+        riddle.result = 15;
+        const TExplanation e = Explain(BoardOf(riddle));
+        const TWorkingText text(e, riddle.symbols);
+        const auto& n = [&text](int s) { return text.Name(s); };
+        QVERIFY2(
+            text.Result(1).startsWith(QStringLiteral("Rei 1: %1 + %2 + %2 = 14.").arg(n(1), n(0))),
+            qPrintable(text.Result(1)));
+        QVERIFY2(text.Result(2).startsWith(
+                     QStringLiteral("Rei 3: %1 + %2 + %3 = 15. Mat %2 = 5 a %3 = 4")
+                         .arg(n(2), n(0), n(1))),
+                 qPrintable(text.Result(2)));
+        // The question row: column 1 shows symbol 2 and, as its second shape, symbol 1.
+        QVERIFY2(text.Result(3).startsWith(QStringLiteral("%1 + %2 + %3:").arg(n(0), n(2), n(1))),
+                 qPrintable(text.Result(3)));
+    }
+
     // "Firwat?" marks the tried case of the digit the child wrote for the symbol that is tried.
     void whyMarksTheTriedCaseOfTheTypedDigit() {
         Open(4, SeedWith(4, TStepKind::Try));
