@@ -95,7 +95,17 @@ TWorkingText::TWorkingText(const riddle::TExplanation& explanation, const riddle
 }
 
 QString TWorkingText::Finished(const QString& text) {
-    return CurrentLanguage() == QLatin1String(kSourceLanguage) ? ApplyNRule(text) : text;
+    QString done = CurrentLanguage() == QLatin1String(kSourceLanguage) ? ApplyNRule(text) : text;
+    // A sentence may open with a generated part, as a row's name ("row 2: …"): its first letter
+    // is a capital, whatever the part's own case.
+    for (qsizetype i = 0; i < done.size(); ++i) {
+        const bool opens = i == 0 || done[i - 1] == u'\n' ||
+                           (i >= 2 && done[i - 1] == u' ' && done[i - 2] == u'.');
+        if (opens && done[i].isLower()) {
+            done[i] = done[i].toUpper();
+        }
+    }
+    return done;
 }
 
 QString TWorkingText::Num(int n) const {
