@@ -138,14 +138,16 @@ struct TExplanation {
 };
 
 // Explains the riddle on `board`. Each step is the simplest that finds a digit: one row of one
-// kind, then one row once known digits are put in, then two rows compared (TWay Difference,
+// kind, then one row once known digits are put in, then rows taken together (TWay Difference,
 // Bundle, AllRows, Multiple, in this order); digits are tried only when none of these finds one,
-// which happens only where the rows cannot settle the digits (two rows say the same). Ties go
-// to the first in this order: a single row by its number; a difference by the larger row, then
-// the smaller; a bundle by the row it is found in, then the larger and the smaller row of the
-// group; all rows by the row the group is found in; a multiple by the factor (2 before 3), then
-// the row taken several times, then the other, the multiple taken from the row before the row
-// from the multiple. The same board always gives the same chain. It ends with the Question step.
+// which on generated boards happens only where the rows cannot settle the digits (two rows say
+// the same). Ties go to the first in this order, rows counted from the top: a single row by its
+// number; a difference by the larger row, then the smaller; a bundle by the row the group is
+// found in, then the group's larger row, then its smaller; all rows by the row the group is
+// found in; a multiple by its factor (2 before 3), then the row taken several times, then the
+// other row, the row taken several times being the larger side before the smaller. Trying takes
+// the symbol with the fewest cases, then the fewest readings in them, then the first symbol.
+// The same board always gives the same chain. It ends with the Question step.
 TExplanation Explain(const TBoard& board);
 
 // The index of the step that finds `symbol`'s digit (0..2), or of the Question step for
