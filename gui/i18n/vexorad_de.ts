@@ -927,12 +927,8 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <translation>Das, was mehr da ist: %1.</translation>
     </message>
     <message>
-        <source>%1 méi: %2.</source>
-        <extracomment>The group two rows differ by (%1, as &quot;Krees + Dräieck = 16 − 9 = 7&quot;), found in a row (%2) beside what is left (%3); %4 takes the group off the row&apos;s sum. Read by children of 6 to 12.</extracomment>
-        <translation>%1 hat mehr: %2.</translation>
-    </message>
-    <message>
         <source>An der %1 stécht dat och, an dann nach %2: %3.</source>
+        <extracomment>The group just found is inside a row (%1) with more shapes (%2) beside it; %3 takes the group&apos;s value off the row&apos;s sum (&quot;9 − 7 = 2&quot;). Read by children of 6 to 12.</extracomment>
         <translation>In %1 steckt das auch, und dazu noch %2: %3.</translation>
     </message>
     <message>
@@ -999,6 +995,11 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>Fir %1 hues du %2 geschriwwen. Richteg ass %3, well:</source>
         <extracomment>&quot;Firwat?&quot; for a wrong answer: %1 the symbol (or the result), %2 what the child wrote, %3 the right answer; the step that finds it follows. Read by children of 6 to 12.</extracomment>
         <translation>Für %1 hast du %2 geschrieben. Richtig ist %3, denn:</translation>
+    </message>
+    <message>
+        <source>D&apos;%1 huet méi wéi d&apos;%2: %3.</source>
+        <extracomment>Two rows compared: the first (%1) has more than the second (%2), the group %3 (&quot;Krees + Dräieck = 16 − 9 = 7&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>%1 hat mehr als %2: %3.</translation>
     </message>
 </context>
 <context>

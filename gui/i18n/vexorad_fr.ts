@@ -927,12 +927,8 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <translation>Ce qu’il y a en plus&#x202f;: %1.</translation>
     </message>
     <message>
-        <source>%1 méi: %2.</source>
-        <extracomment>The group two rows differ by (%1, as &quot;Krees + Dräieck = 16 − 9 = 7&quot;), found in a row (%2) beside what is left (%3); %4 takes the group off the row&apos;s sum. Read by children of 6 to 12.</extracomment>
-        <translation>La %1 a en plus&#x202f;: %2.</translation>
-    </message>
-    <message>
         <source>An der %1 stécht dat och, an dann nach %2: %3.</source>
+        <extracomment>The group just found is inside a row (%1) with more shapes (%2) beside it; %3 takes the group&apos;s value off the row&apos;s sum (&quot;9 − 7 = 2&quot;). Read by children of 6 to 12.</extracomment>
         <translation>La %1 contient cela aussi, et en plus %2&#x202f;: %3.</translation>
     </message>
     <message>
@@ -999,6 +995,11 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <source>Fir %1 hues du %2 geschriwwen. Richteg ass %3, well:</source>
         <extracomment>&quot;Firwat?&quot; for a wrong answer: %1 the symbol (or the result), %2 what the child wrote, %3 the right answer; the step that finds it follows. Read by children of 6 to 12.</extracomment>
         <translation>Pour %1, tu as écrit %2. La bonne réponse est %3, car&#x202f;:</translation>
+    </message>
+    <message>
+        <source>D&apos;%1 huet méi wéi d&apos;%2: %3.</source>
+        <extracomment>Two rows compared: the first (%1) has more than the second (%2), the group %3 (&quot;Krees + Dräieck = 16 − 9 = 7&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>La %1 a plus que la %2&#x202f;: %3.</translation>
     </message>
 </context>
 <context>

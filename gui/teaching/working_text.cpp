@@ -431,6 +431,13 @@ QString TWorkingText::DifferenceResult(const riddle::TStep& step) const {
     return lines.join(QLatin1Char('\n'));
 }
 
+QString TWorkingText::Inside(int row, const TCounts& left, int sum, int group) const {
+    //: The group just found is inside a row (%1) with more shapes (%2) beside it; %3 takes the
+    //: group's value off the row's sum ("9 − 7 = 2"). Read by children of 6 to 12.
+    return TWorking::tr("An der %1 stécht dat och, an dann nach %2: %3.")
+        .arg(Row(row), Shapes(left, row), Equals(Op(sum, TSign::Minus, group), Num(sum - group)));
+}
+
 QString TWorkingText::BundleResult(const riddle::TStep& step) const {
     const riddle::TReading& r = step.reading;
     const auto [bigCounts, big] = Reduced(r.group[0], step.known);
@@ -446,13 +453,11 @@ QString TWorkingText::BundleResult(const riddle::TStep& step) const {
     }
     const QString groupValue =
         Equals(Shapes(group, r.group[0]), Equals(Op(big, TSign::Minus, small), Num(big - small)));
-    //: The group two rows differ by (%1, as "Krees + Dräieck = 16 − 9 = 7"), found in a row
-    //: (%2) beside what is left (%3); %4 takes the group off the row's sum. Read by children
-    //: of 6 to 12.
-    lines << TWorking::tr("%1 méi: %2.").arg(Row(r.group[0]), groupValue)
-          << TWorking::tr("An der %1 stécht dat och, an dann nach %2: %3.")
-                 .arg(Row(r.from.row), Shapes(Less(rowCounts, group), r.from.row),
-                      Equals(Op(row, TSign::Minus, big - small), Num(r.rest)))
+    //: Two rows compared: the first (%1) has more than the second (%2), the group %3 ("Krees +
+    //: Dräieck = 16 − 9 = 7"). Read by children of 6 to 12.
+    lines << TWorking::tr("D'%1 huet méi wéi d'%2: %3.")
+                 .arg(Row(r.group[0]), Row(r.group[1]), groupValue)
+          << Inside(r.from.row, Less(rowCounts, group), row, big - small)
           << Conclusion(r, step.digits[r.symbol]);
     return lines.join(QLatin1Char('\n'));
 }
@@ -483,9 +488,7 @@ QString TWorkingText::AllRowsResult(const riddle::TStep& step) const {
                  .arg(Equals(Joined(sums, TSign::Plus), Num(total)), Num(r.share),
                       Shapes(one, r.from.row), Shared(total, r.share, each));
     const auto [rowCounts, row] = Reduced(r.from.row, step.known);
-    lines << TWorking::tr("An der %1 stécht dat och, an dann nach %2: %3.")
-                 .arg(Row(r.from.row), Shapes(Less(rowCounts, one), r.from.row),
-                      Equals(Op(row, TSign::Minus, each), Num(row - each)))
+    lines << Inside(r.from.row, Less(rowCounts, one), row, each)
           << Conclusion(r, step.digits[r.symbol]);
     return lines.join(QLatin1Char('\n'));
 }

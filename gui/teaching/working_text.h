@@ -81,6 +81,9 @@ private:
     QString Conclusion(const riddle::TReading& reading, int digit) const;
     QString RowResult(const riddle::TStep& step) const;
     QString DifferenceResult(const riddle::TStep& step) const;
+    // A group of shapes worth `group` found inside row `row` (worth `sum` once the known digits
+    // are put in), with the shapes `left` beside it.
+    QString Inside(int row, const std::array<int, 3>& left, int sum, int group) const;
     QString BundleResult(const riddle::TStep& step) const;
     QString AllRowsResult(const riddle::TStep& step) const;
     QString MultipleResult(const riddle::TStep& step) const;
