@@ -912,9 +912,9 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <translation>Ici, les lignes ne donnent pas les chiffres tout de suite. Essaie pour %1 un chiffre après l’autre.</translation>
     </message>
     <message>
-        <source>An der %1 ass all anert Zeechen op d&apos;mannst 1%2, also %3 héchstens %4 an %6 héchstens %5.</source>
-        <extracomment>How far to try: in row %1 every other unknown shape is worth 1 at least (%2 adds them up, &quot; (1 + 1 = 2)&quot;, or is empty for one shape); so the shapes of the tried symbol (%3) are worth at most %4, and the symbol (%6) at most %5. Read by children of 6 to 12.</extracomment>
-        <translation>Dans la %1, chaque autre symbole vaut au moins 1%2, donc %3 vaut au plus %4 et %6 au plus %5.</translation>
+        <source>An der %1 ass all anert Zeechen op d&apos;mannst %2, also %3 héchstens %4 an %6 héchstens %5.</source>
+        <extracomment>How far to try: in row %1 every other unknown shape is worth %2 at least (1, with their sum for more than one shape, &quot;1 (1 + 1 = 2)&quot;); so the shapes of the tried symbol (%3) are worth at most %4, and the symbol (%6) at most %5. Read by children of 6 to 12.</extracomment>
+        <translation>Dans la %1, chaque autre symbole vaut au moins %2, donc %3 vaut au plus %4 et %6 au plus %5.</translation>
     </message>
     <message>
         <source>Kuck d&apos;%1: do ass just ee Zeechen, %2.</source>
@@ -942,9 +942,9 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <translation>La %1 %2 fois&#x202f;: %3.</translation>
     </message>
     <message>
-        <source>Fir %1 gëtt et keng Ziffer vun 1 bis 9.</source>
-        <extracomment>A case that fails: the shapes left (%1) are worth no digit from 1 to 9. Read by children of 6 to 12.</extracomment>
-        <translation>Pour %1, il n’y a aucun chiffre de 1 à 9.</translation>
+        <source>Fir %1 gëtt et keng Ziffer vun %2 bis %3.</source>
+        <extracomment>A case that fails: the shapes left (%1) are worth no digit from %2 to %3 (1 to 9). Read by children of 6 to 12.</extracomment>
+        <translation>Pour %1, il n’y a aucun chiffre de %2 à %3.</translation>
     </message>
     <message>
         <source>Dann wier %1 och %3, mee %2 huet schonn %3.</source>

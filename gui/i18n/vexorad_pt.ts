@@ -912,9 +912,9 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>Aqui as linhas não dão logo os algarismos. Experimenta para %1 um algarismo de cada vez.</translation>
     </message>
     <message>
-        <source>An der %1 ass all anert Zeechen op d&apos;mannst 1%2, also %3 héchstens %4 an %6 héchstens %5.</source>
-        <extracomment>How far to try: in row %1 every other unknown shape is worth 1 at least (%2 adds them up, &quot; (1 + 1 = 2)&quot;, or is empty for one shape); so the shapes of the tried symbol (%3) are worth at most %4, and the symbol (%6) at most %5. Read by children of 6 to 12.</extracomment>
-        <translation>Na %1, cada outro símbolo vale pelo menos 1%2, portanto %3 vale no máximo %4 e %6 no máximo %5.</translation>
+        <source>An der %1 ass all anert Zeechen op d&apos;mannst %2, also %3 héchstens %4 an %6 héchstens %5.</source>
+        <extracomment>How far to try: in row %1 every other unknown shape is worth %2 at least (1, with their sum for more than one shape, &quot;1 (1 + 1 = 2)&quot;); so the shapes of the tried symbol (%3) are worth at most %4, and the symbol (%6) at most %5. Read by children of 6 to 12.</extracomment>
+        <translation>Na %1, cada outro símbolo vale pelo menos %2, portanto %3 vale no máximo %4 e %6 no máximo %5.</translation>
     </message>
     <message>
         <source>Kuck d&apos;%1: do ass just ee Zeechen, %2.</source>
@@ -942,9 +942,9 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>A %1 %2 vezes: %3.</translation>
     </message>
     <message>
-        <source>Fir %1 gëtt et keng Ziffer vun 1 bis 9.</source>
-        <extracomment>A case that fails: the shapes left (%1) are worth no digit from 1 to 9. Read by children of 6 to 12.</extracomment>
-        <translation>Para %1 não há nenhum algarismo de 1 a 9.</translation>
+        <source>Fir %1 gëtt et keng Ziffer vun %2 bis %3.</source>
+        <extracomment>A case that fails: the shapes left (%1) are worth no digit from %2 to %3 (1 to 9). Read by children of 6 to 12.</extracomment>
+        <translation>Para %1 não há nenhum algarismo de %2 a %3.</translation>
     </message>
     <message>
         <source>Dann wier %1 och %3, mee %2 huet schonn %3.</source>

@@ -197,10 +197,8 @@ void TTeaching::NewRiddle(const riddle::TShownRiddle& shown) {
 }
 
 void TTeaching::MakeTexts() {
-    text_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols,
-                                           TWorkingStyle{false});
-    spoken_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols,
-                                             TWorkingStyle{true});
+    text_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols, TWorkingStyle{false});
+    spoken_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols, TWorkingStyle{true});
 }
 
 void TTeaching::Reset() {
@@ -324,7 +322,7 @@ QString TTeaching::WhyStep(const TWorkingText& text, int step) const {
         body = text.Result(step);
     }
     QString paragraph =
-        QStringLiteral("%1. ").arg(step + 1) + text.Lead(step) + QLatin1Char('\n') + body;
+        text.Num(step + 1) + QStringLiteral(". ") + text.Lead(step) + QLatin1Char('\n') + body;
     if (!mistakes.isEmpty()) {
         // Marked in words and with a cross, never by colour alone.
         paragraph =

@@ -356,17 +356,18 @@ QString TWorkingText::TryLead(const riddle::TStep& step) const {
     const int count = counts[step.tried];
     const int others = counts[0] + counts[1] + counts[2] - count;
     const QString least =
-        others > 1 ? QStringLiteral(" (") +
-                         Equals(Joined(QStringList(others, Num(1)), TSign::Plus), Num(others)) +
-                         QLatin1Char(')')
-                   : QString();
-    //: How far to try: in row %1 every other unknown shape is worth 1 at least (%2 adds them
-    //: up, " (1 + 1 = 2)", or is empty for one shape);
+        Num(1) + (others > 1
+                      ? QStringLiteral(" (") +
+                            Equals(Joined(QStringList(others, Num(1)), TSign::Plus), Num(others)) +
+                            QLatin1Char(')')
+                      : QString());
+    //: How far to try: in row %1 every other unknown shape is worth %2 at least (1, with their
+    //: sum for more than one shape, "1 (1 + 1 = 2)");
     //: so the shapes of the tried symbol (%3) are worth at most %4, and the symbol (%6) at
     //: most %5. Read by children of 6 to 12.
     lead +=
         QLatin1Char(' ') + TWorking::tr(
-                               "An der %1 ass all anert Zeechen op d'mannst 1%2, also %3 héchstens "
+                               "An der %1 ass all anert Zeechen op d'mannst %2, also %3 héchstens "
                                "%4 an %6 héchstens %5.")
                                .arg(Row(step.boundRow), least, Terms(step.tried, count),
                                     Equals(Op(sum, TSign::Minus, others), Num(sum - others)),
@@ -584,11 +585,12 @@ QString TWorkingText::Case(int index, std::size_t which) const {
         QString clause = PutIn(reading.from.row, digits);
         const bool last = i + 1 == c.readings.size();
         if (last && c.failure == TFailure::NotADigit) {
-            //: A case that fails: the shapes left (%1) are worth no digit from 1 to 9. Read by
-            //: children of 6 to 12.
+            //: A case that fails: the shapes left (%1) are worth no digit from %2 to %3 (1 to
+            //: 9). Read by children of 6 to 12.
             clause += QLatin1Char(' ') +
-                      TWorking::tr("Fir %1 gëtt et keng Ziffer vun 1 bis 9.")
-                          .arg(Equals(Terms(reading.symbol, reading.count), Num(reading.rest)));
+                      TWorking::tr("Fir %1 gëtt et keng Ziffer vun %2 bis %3.")
+                          .arg(Equals(Terms(reading.symbol, reading.count), Num(reading.rest)),
+                               Num(1), Num(9));
             clauses << clause;
             break;
         }

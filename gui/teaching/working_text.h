@@ -55,8 +55,10 @@ public:
     // nothing) for `symbol` (kQuestionRow: the result), and what is right.
     QString Mistake(int symbol, const QString& typed) const;
 
-private:
+    // `n` as the style writes it: digits, or words when spoken.
     QString Num(int n) const;
+
+private:
     QString Sign(TSign sign) const;
     // "a = b", "a + b", with signs as the style writes them.
     QString Equals(const QString& left, const QString& right) const;
