@@ -8,11 +8,15 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
 #include "gui/form/form_geometry.h"
+#include "gui/i18n/n_rule.h"
+#include "gui/i18n/spoken_math.h"
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
 #include "gui/teaching/teaching.h"
 #include "gui/teaching/working_text.h"
@@ -93,8 +97,9 @@ private slots:
         random.reset();
     }
 
-    // Each press of F2 gives the next half of a step: where and why, then the result, until the
-    // question row's result; then "Tipp" is disabled and F2 does nothing.
+    // Each press of F2 gives the next part of a step: where and why, then the result, or one
+    // tried digit after another with the bound before them, until the question row's result;
+    // then "Tipp" is disabled and F2 does nothing.
     void hintsStepByStepUpToDisabled_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("kind");
@@ -119,18 +124,43 @@ private slots:
         const TShownRiddle shown = Shown();
         const TExplanation e = Explain(BoardOf(shown));
         const TWorkingText text(e, shown.symbols);
-        const int presses = 2 * int(e.steps.size());
+        // What each press shows beside its step's lead, and what it must not show.
+        struct TPress {
+            int step;
+            QString shown, hidden;
+        };
+        std::vector<TPress> expected;
+        for (int step = 0; step < int(e.steps.size()); ++step) {
+            const TStep& s = e.steps[std::size_t(step)];
+            if (s.kind != TStepKind::Try) {
+                expected.push_back({step, QString(), text.Result(step)});
+                expected.push_back({step, text.Result(step), QString()});
+                continue;
+            }
+            expected.push_back({step, QString(), text.Case(step, 0)});
+            for (std::size_t c = 0; c < s.cases.size(); ++c) {
+                expected.push_back({step, text.Case(step, c),
+                                    c + 1 < s.cases.size()
+                                        ? text.Case(step, c + 1)
+                                        : (c ? text.Case(step, c - 1) : QString())});
+            }
+            expected.back().shown += QLatin1Char('\n') + text.TryConclusion(step);
+        }
+        const int presses = int(expected.size());
         QCOMPARE(Teaching().HintsAvailable(), presses);
         bool kindSeen = false;
         for (int press = 1; press <= presses; ++press) {
+            const TPress& wanted = expected[std::size_t(press - 1)];
+            const int step = wanted.step;
             QVERIFY(HintItem()->isEnabled());
             F2();
-            const int step = (press - 1) / 2;
             kindSeen = kindSeen || int(e.steps[step].kind) == kind;
             QVERIFY(Panel()->isVisible());
             QVERIFY2(Header().contains(QStringLiteral(": %1").arg(press)), qPrintable(Header()));
             QVERIFY2(Body().contains(text.Lead(step)), qPrintable(Body()));
-            QCOMPARE(Body().contains(text.Result(step)), press % 2 == 0);
+            QVERIFY2(Body().contains(wanted.shown), qPrintable(Body()));
+            QVERIFY2(wanted.hidden.isEmpty() || !Body().contains(wanted.hidden),
+                     qPrintable(Body()));
             if (step > 0) {
                 QVERIFY(!Body().contains(text.Lead(step - 1)));
             }
@@ -232,6 +262,8 @@ private slots:
                          qPrintable(child->objectName()));
             }
         }
+        // A long hint may have scaled the window down to fit the screen: from the stored size.
+        f->window->SetZoom(1.0);
         const int text =
             QFontInfo(f->Find<QLabel>(QStringLiteral("laTeachingText"))->font()).pixelSize();
         f->window->SetZoom(1.25);
@@ -313,8 +345,9 @@ private slots:
         QVERIFY(!Outline().accessibleName().isEmpty());
     }
 
-    // After a wrong answer "Firwat?" shows every step, and marks the step of the wrong symbol; it
-    // still does so once the solution has replaced the answers.
+    // After a wrong answer "Firwat?" (F3) shows every step, and marks the step of the wrong
+    // symbol, starting with the digit the child wrote and the right one; it still does so once
+    // the solution has replaced the answers.
     void whyAfterAWrongAnswer_data() {
         QTest::addColumn<int>("wrong");
         for (int i = 0; i < 4; ++i) {
@@ -330,8 +363,11 @@ private slots:
         const TExplanation e = Explain(BoardOf(shown));
         const TWorkingText text(e, shown.symbols);
         f->TypeRightAnswers();
-        f->Answer(wrong)->setText(QString::number(f->Answer(wrong)->text().toInt() % 9 + 1));
+        const int right = f->Answer(wrong)->text().toInt();
+        const QString typed = QString::number(right % 9 + 1);
+        f->Answer(wrong)->setText(typed);
         f->Press();
+        QCOMPARE(WhyItem()->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(f->MainButton()->text(), QStringLiteral("Weider"));
         QVERIFY(WhyItem()->isEnabled());
         QVERIFY(!HintItem()->isEnabled());
@@ -340,7 +376,11 @@ private slots:
             if (solved) {
                 QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
             }
-            WhyItem()->trigger();
+            if (solved) {
+                WhyItem()->trigger();
+            } else {
+                QTest::keyClick(f->window.get(), Qt::Key_F3);
+            }
             QVERIFY(Panel()->isVisible());
             QVERIFY(Header().startsWith(QStringLiteral("Firwat?")));
             const QStringList paragraphs = Body().split(QStringLiteral("\n\n"));
@@ -350,10 +390,15 @@ private slots:
                 QVERIFY(p.contains(text.Lead(step)));
                 QVERIFY(p.contains(text.Result(step)));
                 QCOMPARE(p.startsWith(QStringLiteral("✗ ")), step == marked);
-                QCOMPARE(p.contains(QStringLiteral("falsch")), step == marked);
+                QCOMPARE(p.contains(QStringLiteral(" geschriwwen.")), step == marked);
             }
+            const QString mistake = text.Mistake(wrong < 3 ? wrong : kQuestionRow, typed);
+            QVERIFY2(paragraphs[marked].startsWith(QStringLiteral("✗ ") + mistake),
+                     qPrintable(paragraphs[marked]));
             const QString whose = wrong < 3 ? text.Name(wrong) : QStringLiteral("d'Resultat");
-            QVERIFY(paragraphs[marked].endsWith(QStringLiteral("fir %1 falsch.").arg(whose)));
+            QCOMPARE(mistake, QStringLiteral("Fir %1 hues du %2 geschriwwen. Richteg ass %3, well:")
+                                  .arg(whose, typed)
+                                  .arg(right));
             QCOMPARE(Outline().Rows(), RowsOf(e.steps[marked]));
         }
         // The score counts the riddle wrong, as without the panel.
@@ -361,6 +406,143 @@ private slots:
         f->Press();
         QVERIFY(PanelHidden());
         QVERIFY(!WhyItem()->isEnabled());
+    }
+
+    // What "Tipp" shows is read aloud from the same step, its signs in words and each number as
+    // SpokenNumber says it.
+    void hintsAreSpokenInWords_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("level 1, adding up") << 1;
+        QTest::newRow("level 3, sharing out") << 3;
+    }
+    void hintsAreSpokenInWords() {
+        QFETCH(int, level);
+        Open(level, SeedWith(level, TStepKind::OneKind));
+        f->Press();
+        QSignalSpy spoken(&Teaching(), &TTeaching::Spoken);
+        F2();
+        F2();
+        QCOMPARE(spoken.size(), 2);
+        const QString said = spoken.last().at(0).toString();
+        const TExplanation e = Explain(BoardOf(Shown()));
+        const riddle::TReading& r = e.steps[0].reading;
+        const int digit = e.steps[0].digits[r.symbol];
+        const QString lb = QStringLiteral("lb");
+        const auto word = [&lb](TSign sign) {
+            return QLatin1Char(' ') + SpokenSign(sign, lb) + QLatin1Char(' ');
+        };
+        // The shapes added up, digit by digit, and at level 3 their sum shared out as well.
+        QString added = SpokenNumber(digit, lb);
+        for (int n = 1; n < r.count; ++n) {
+            added += word(TSign::Plus) + SpokenNumber(digit, lb);
+        }
+        added += word(TSign::Equals) + SpokenNumber(r.rest, lb);
+        QVERIFY2(said.contains(added), qPrintable(said));
+        QCOMPARE(said.contains(SpokenNumber(r.rest, lb) + word(TSign::DividedBy) +
+                               SpokenNumber(r.count, lb) + word(TSign::Equals) +
+                               SpokenNumber(digit, lb)),
+                 level >= 3);
+        for (const QChar sign : {u'+', u'=', u'−', u'×'}) {
+            QVERIFY2(!said.contains(sign), qPrintable(said));
+            QVERIFY(Body().contains(sign) || sign == u'×' || sign == u'−');
+        }
+    }
+
+    // Generated working at every level: never a negative number, only plus and minus at levels
+    // 1 and 2, "×" and ":" said in plus where a chain first uses them, and the Luxembourgish
+    // n-rule kept by every movable n.
+    void workingReadsAsTaught_data() {
+        QTest::addColumn<int>("level");
+        for (const TLevel& level : kLevels) {
+            QTest::addRow("level %d", level.number) << level.number;
+        }
+    }
+    void workingReadsAsTaught() {
+        QFETCH(int, level);
+        TRiddleSeries series(level, true, true, 77);
+        const QRegularExpression negative(QStringLiteral("(^|[=(:,] |[^ 0-9] )[-−] ?[0-9]"));
+        const QRegularExpression movable(QStringLiteral("\\b([Aa]n|[Ee]n|[Dd]en|[Uu]n) (\\S+)"));
+        for (int n = 0; n < 300; ++n) {
+            const TShownRiddle riddle = series.Next();
+            const TExplanation e = Explain(BoardOf(riddle));
+            const TWorkingText text(e, riddle.symbols);
+            QString chain;
+            for (int step = 0; step < int(e.steps.size()); ++step) {
+                chain +=
+                    text.Lead(step) + QLatin1Char('\n') + text.Result(step) + QLatin1Char('\n');
+            }
+            QVERIFY2(!negative.match(chain).hasMatch(), qPrintable(chain));
+            QVERIFY2(!chain.contains(u'-'), qPrintable(chain));
+            const bool signs = chain.contains(u'×') || chain.contains(QStringLiteral(" : "));
+            QVERIFY2(level >= 3 || !signs, qPrintable(chain));
+            // Where a sign first comes, its line says it in plus too.
+            for (const QString& sign : {QStringLiteral(" × "), QStringLiteral(" : ")}) {
+                const qsizetype first = chain.indexOf(sign);
+                if (first >= 0) {
+                    const QString line = chain.mid(first, chain.indexOf(u'\n', first) - first);
+                    QVERIFY2(line.contains(QStringLiteral(" + ")), qPrintable(line));
+                }
+            }
+            for (auto m = movable.globalMatch(chain); m.hasNext();) {
+                const auto word = m.next();
+                QVERIFY2(KeepsFinalN(word.captured(2)), qPrintable(word.captured(0)));
+            }
+        }
+    }
+
+    // Each row's symbols are named in the order the board shows them, from the left.
+    void symbolsNamedInBoardOrder() {
+        TShownRiddle riddle;
+        riddle.level = 2;
+        riddle.symbols[kKind] = {stCircle, stStar, stTriangle};
+        riddle.symbols[kColor] = {clRed, clRed, clRed};
+        riddle.symbols[kDigit] = {5, 4, 6};
+        riddle.cells = {{{1, 0, 0, -1, -1, -1},
+                         {1, 1, 1, -1, -1, -1},
+                         {2, 0, 1, -1, -1, -1},
+                         {0, 2, -1, -1, 1, -1}}};
+        riddle.sums = {14, 12, 15};
+        riddle.result = 15;
+        const TExplanation e = Explain(BoardOf(riddle));
+        const TWorkingText text(e, riddle.symbols);
+        const auto& n = [&text](int s) { return text.Name(s); };
+        QVERIFY2(
+            text.Result(1).startsWith(QStringLiteral("Rei 1: %1 + %2 + %2 = 14.").arg(n(1), n(0))),
+            qPrintable(text.Result(1)));
+        QVERIFY2(text.Result(2).startsWith(
+                     QStringLiteral("Rei 3: %1 + %2 + %3 = 15. Mat %2 = 5 a %3 = 4")
+                         .arg(n(2), n(0), n(1))),
+                 qPrintable(text.Result(2)));
+        // The question row: column 1 shows symbol 2 and, as its second shape, symbol 1.
+        QVERIFY2(text.Result(3).startsWith(QStringLiteral("%1 + %2 + %3:").arg(n(0), n(2), n(1))),
+                 qPrintable(text.Result(3)));
+    }
+
+    // "Firwat?" marks the tried case of the digit the child wrote for the symbol that is tried.
+    void whyMarksTheTriedCaseOfTheTypedDigit() {
+        Open(4, SeedWith(4, TStepKind::Try));
+        f->Press();
+        const TShownRiddle shown = Shown();
+        const TExplanation e = Explain(BoardOf(shown));
+        const TWorkingText text(e, shown.symbols);
+        int step = 0;
+        while (e.steps[std::size_t(step)].kind != TStepKind::Try) {
+            ++step;
+        }
+        const TStep& tried = e.steps[std::size_t(step)];
+        std::size_t wrong = 0;
+        while (tried.cases[wrong].failure == TFailure::None) {
+            ++wrong;
+        }
+        f->TypeRightAnswers();
+        f->Answer(tried.tried)->setText(QString::number(tried.cases[wrong].digit));
+        f->Press();
+        QTest::keyClick(f->window.get(), Qt::Key_F3);
+        QVERIFY2(Body().contains(QStringLiteral("→ ") + text.Case(step, wrong)),
+                 qPrintable(Body()));
+        QCOMPARE(Body().count(QStringLiteral("→ ")), 1);
+        QVERIFY(
+            Body().contains(text.Mistake(tried.tried, QString::number(tried.cases[wrong].digit))));
     }
 
     // The same riddles played with every hint and without any end in the same state, score and
