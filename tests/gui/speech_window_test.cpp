@@ -180,7 +180,10 @@ private slots:
         f->Item("mHelpHint")->trigger();
         auto* shown = f->Find<QLabel>(QStringLiteral("laTeachingText"));
         QVERIFY(!shown->text().isEmpty());
-        QCOMPARE(Said(), shown->text());  // the lead, without a sign
+        // The lead, its row's number in words.
+        QCOMPARE(
+            Said(),
+            QString(shown->text()).replace(QStringLiteral("Rei 1"), QStringLiteral("Rei eent")));
         // The result, read with its signs in words.
         f->Item("mHelpHint")->trigger();
         QVERIFY(shown->text().contains(QLatin1Char('=')));
