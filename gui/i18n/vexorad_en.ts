@@ -1464,11 +1464,6 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <translation> and </translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <extracomment>A symbol named by its shape (%1) and its colour (%2), as in &quot;Dräieck (rout)&quot;. Children of 6 to 12 read it inside sums: &quot;Dräieck (rout) + Krees (blo) = 9&quot;, so the colour is best left uninflected.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>d&apos;Rei mam ?</source>
         <extracomment>The fourth row of the board, whose sum is &quot;?&quot;. Read by children of 6 to 12.</extracomment>
         <translation>the row with the ?</translation>
@@ -1631,17 +1626,303 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Fir %1 hues du keng Zuel geschriwwen. Richteg ass %2:</source>
         <extracomment>&quot;Firwat?&quot; for an answer left empty (or not a number): %1 the symbol (or the result), %2 the right answer. Read by children of 6 to 12.</extracomment>
-        <translation>You wrote no number for %1. The right one is %2:</translation>
+        <translation>You wrote no number for %1. The right answer is %2:</translation>
     </message>
     <message>
         <source>Fir %1 hues du %2 geschriwwen. Richteg ass %3, well:</source>
         <extracomment>&quot;Firwat?&quot; for a wrong answer: %1 the symbol (or the result), %2 what the child wrote, %3 the right answer; the step that finds it follows. Read by children of 6 to 12.</extracomment>
-        <translation>For %1 you wrote %2. The right one is %3, because:</translation>
+        <translation>For %1 you wrote %2. The right answer is %3, because:</translation>
     </message>
     <message>
         <source>D&apos;%1 huet méi wéi d&apos;%2: %3.</source>
         <extracomment>Two rows compared: the first (%1) has more than the second (%2), the group %3 (&quot;Krees + Dräieck = 16 − 9 = 7&quot;). Read by children of 6 to 12.</extracomment>
         <translation>%1 has more than %2: %3.</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <comment>noun</comment>
+        <extracomment>A shape&apos;s noun inside a sentence, after its article, for children of 6 to 12: &quot;de Krees&quot;, &quot;le cercle&quot;. Written as inside a sentence (lower case where the language writes so). Where the colour does not go where the language puts it by default, write %1 where it goes (&quot;triangle %1 vers le bas&quot;).</extracomment>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Quadrat</comment>
+        <extracomment>The grammatical gender of a shape&apos;s noun, named in the disambiguation: m, f or n. It chooses the article and the colour&apos;s ending.</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Krees</source>
+        <comment>noun</comment>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Krees</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Dräieck</source>
+        <comment>noun</comment>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Dräieck</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Stär</source>
+        <comment>noun</comment>
+        <translation>star</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Stär</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Rhombus</source>
+        <comment>noun</comment>
+        <translation>diamond</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Rhombus</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Dräieck no ënnen</source>
+        <comment>noun</comment>
+        <translation>triangle pointing down</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Dräieck no ënnen</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>den %1</source>
+        <comment>masculine subject</comment>
+        <extracomment>The definite article before a symbol&apos;s name (%1, a noun with its colour, or a colour alone), for the gender and the role named in the disambiguation; &quot;subject&quot; is the nominative, &quot;object&quot; the accusative. Luxembourgish writes &quot;den&quot; and lets the n-rule drop the n.</extracomment>
+        <translation>the %1</translation>
+    </message>
+    <message>
+        <source>den %1</source>
+        <comment>masculine object</comment>
+        <translation>the %1</translation>
+    </message>
+    <message>
+        <source>déi %1</source>
+        <comment>feminine subject</comment>
+        <translation>the %1</translation>
+    </message>
+    <message>
+        <source>déi %1</source>
+        <comment>feminine object</comment>
+        <translation>the %1</translation>
+    </message>
+    <message>
+        <source>dat %1</source>
+        <comment>neuter subject</comment>
+        <translation>the %1</translation>
+    </message>
+    <message>
+        <source>dat %1</source>
+        <comment>neuter object</comment>
+        <translation>the %1</translation>
+    </message>
+    <message>
+        <source>rouden</source>
+        <comment>red, masculine subject</comment>
+        <extracomment>A colour as an adjective after the definite article, for the gender and role in the disambiguation (&quot;de bloen Dräieck&quot;, &quot;der blaue Kreis&quot;, &quot;den blauen Kreis&quot;, &quot;la bleue&quot;). Luxembourgish writes the movable n; the game drops it where the next word wants.</extracomment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>rouden</source>
+        <comment>red, masculine object</comment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, feminine subject</comment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, feminine object</comment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, neuter subject</comment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, neuter object</comment>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>bloen</source>
+        <comment>blue, masculine subject</comment>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>bloen</source>
+        <comment>blue, masculine object</comment>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>blue, feminine subject</comment>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>blue, feminine object</comment>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>blot</source>
+        <comment>blue, neuter subject</comment>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>blot</source>
+        <comment>blue, neuter object</comment>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>gréngen</source>
+        <comment>green, masculine subject</comment>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>gréngen</source>
+        <comment>green, masculine object</comment>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>green, feminine subject</comment>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>green, feminine object</comment>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>gréngt</source>
+        <comment>green, neuter subject</comment>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>gréngt</source>
+        <comment>green, neuter object</comment>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>gielen</source>
+        <comment>yellow, masculine subject</comment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>gielen</source>
+        <comment>yellow, masculine object</comment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>yellow, feminine subject</comment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>yellow, feminine object</comment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>gielt</source>
+        <comment>yellow, neuter subject</comment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>gielt</source>
+        <comment>yellow, neuter object</comment>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, masculine subject</comment>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, masculine object</comment>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, feminine subject</comment>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, feminine object</comment>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, neuter subject</comment>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, neuter object</comment>
+        <translation>pink</translation>
+    </message>
+    <message>
+        <source>türkisen</source>
+        <comment>turquoise, masculine subject</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkisen</source>
+        <comment>turquoise, masculine object</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>turquoise, feminine subject</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>turquoise, feminine object</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkist</source>
+        <comment>turquoise, neuter subject</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkist</source>
+        <comment>turquoise, neuter object</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour and noun</comment>
+        <extracomment>Where a symbol is named by colour and shape, the order of the two: %1 the colour, %2 the noun (&quot;bloen Krees&quot;, &quot;cercle bleu&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>colour alone</comment>
+        <extracomment>A symbol named by its colour alone (%1), the shape being the same for all three: &quot;de bloen&quot;, &quot;the blue one&quot;. Read by children of 6 to 12.</extracomment>
+        <translation>%1 one</translation>
     </message>
 </context>
 <context>

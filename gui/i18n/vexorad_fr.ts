@@ -1464,11 +1464,6 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <translation> et </translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <extracomment>A symbol named by its shape (%1) and its colour (%2), as in &quot;Dräieck (rout)&quot;. Children of 6 to 12 read it inside sums: &quot;Dräieck (rout) + Krees (blo) = 9&quot;, so the colour is best left uninflected.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>d&apos;Rei mam ?</source>
         <extracomment>The fourth row of the board, whose sum is &quot;?&quot;. Read by children of 6 to 12.</extracomment>
         <translation>la ligne avec le ?</translation>
@@ -1642,6 +1637,292 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <source>D&apos;%1 huet méi wéi d&apos;%2: %3.</source>
         <extracomment>Two rows compared: the first (%1) has more than the second (%2), the group %3 (&quot;Krees + Dräieck = 16 − 9 = 7&quot;). Read by children of 6 to 12.</extracomment>
         <translation>La %1 a plus que la %2&#x202f;: %3.</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <comment>noun</comment>
+        <extracomment>A shape&apos;s noun inside a sentence, after its article, for children of 6 to 12: &quot;de Krees&quot;, &quot;le cercle&quot;. Written as inside a sentence (lower case where the language writes so). Where the colour does not go where the language puts it by default, write %1 where it goes (&quot;triangle %1 vers le bas&quot;).</extracomment>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Quadrat</comment>
+        <extracomment>The grammatical gender of a shape&apos;s noun, named in the disambiguation: m, f or n. It chooses the article and the colour&apos;s ending.</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Krees</source>
+        <comment>noun</comment>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Krees</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Dräieck</source>
+        <comment>noun</comment>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Dräieck</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Stär</source>
+        <comment>noun</comment>
+        <translation>étoile</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Stär</comment>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Rhombus</source>
+        <comment>noun</comment>
+        <translation>losange</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Rhombus</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Dräieck no ënnen</source>
+        <comment>noun</comment>
+        <translation>triangle %1 vers le bas</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Dräieck no ënnen</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>den %1</source>
+        <comment>masculine subject</comment>
+        <extracomment>The definite article before a symbol&apos;s name (%1, a noun with its colour, or a colour alone), for the gender and the role named in the disambiguation; &quot;subject&quot; is the nominative, &quot;object&quot; the accusative. Luxembourgish writes &quot;den&quot; and lets the n-rule drop the n.</extracomment>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>den %1</source>
+        <comment>masculine object</comment>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>déi %1</source>
+        <comment>feminine subject</comment>
+        <translation>la %1</translation>
+    </message>
+    <message>
+        <source>déi %1</source>
+        <comment>feminine object</comment>
+        <translation>la %1</translation>
+    </message>
+    <message>
+        <source>dat %1</source>
+        <comment>neuter subject</comment>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>dat %1</source>
+        <comment>neuter object</comment>
+        <translation>le %1</translation>
+    </message>
+    <message>
+        <source>rouden</source>
+        <comment>red, masculine subject</comment>
+        <extracomment>A colour as an adjective after the definite article, for the gender and role in the disambiguation (&quot;de bloen Dräieck&quot;, &quot;der blaue Kreis&quot;, &quot;den blauen Kreis&quot;, &quot;la bleue&quot;). Luxembourgish writes the movable n; the game drops it where the next word wants.</extracomment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>rouden</source>
+        <comment>red, masculine object</comment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, feminine subject</comment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, feminine object</comment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, neuter subject</comment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, neuter object</comment>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>bloen</source>
+        <comment>blue, masculine subject</comment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>bloen</source>
+        <comment>blue, masculine object</comment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>blue, feminine subject</comment>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>blue, feminine object</comment>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>blot</source>
+        <comment>blue, neuter subject</comment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>blot</source>
+        <comment>blue, neuter object</comment>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>gréngen</source>
+        <comment>green, masculine subject</comment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>gréngen</source>
+        <comment>green, masculine object</comment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>green, feminine subject</comment>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>green, feminine object</comment>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <source>gréngt</source>
+        <comment>green, neuter subject</comment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>gréngt</source>
+        <comment>green, neuter object</comment>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>gielen</source>
+        <comment>yellow, masculine subject</comment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>gielen</source>
+        <comment>yellow, masculine object</comment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>yellow, feminine subject</comment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>yellow, feminine object</comment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>gielt</source>
+        <comment>yellow, neuter subject</comment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>gielt</source>
+        <comment>yellow, neuter object</comment>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, masculine subject</comment>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, masculine object</comment>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, feminine subject</comment>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, feminine object</comment>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, neuter subject</comment>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, neuter object</comment>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>türkisen</source>
+        <comment>turquoise, masculine subject</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkisen</source>
+        <comment>turquoise, masculine object</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>turquoise, feminine subject</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>turquoise, feminine object</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkist</source>
+        <comment>turquoise, neuter subject</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>türkist</source>
+        <comment>turquoise, neuter object</comment>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour and noun</comment>
+        <extracomment>Where a symbol is named by colour and shape, the order of the two: %1 the colour, %2 the noun (&quot;bloen Krees&quot;, &quot;cercle bleu&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>colour alone</comment>
+        <extracomment>A symbol named by its colour alone (%1), the shape being the same for all three: &quot;de bloen&quot;, &quot;the blue one&quot;. Read by children of 6 to 12.</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "gui/teaching/working_text.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "gui/i18n/languages.h"
@@ -66,27 +67,215 @@ TCounts Less(TCounts a, const TCounts& b) {
 }  // namespace
 
 std::array<QString, 3> SymbolNames(const riddle::TSymbols& symbols) {
-    const bool shapes = AllDiffer(symbols[riddle::kKind]);
-    const bool colors = AllDiffer(symbols[riddle::kColor]);
+    // Inside a sum one word tells the symbols apart: the shape where the shapes differ, else
+    // the colour.
+    const bool shapes = AllDiffer(symbols[riddle::kKind]) || !AllDiffer(symbols[riddle::kColor]);
     std::array<QString, 3> names;
     for (int s = 0; s < 3; ++s) {
-        const QString kind = KindName(symbols[riddle::kKind][s]);
-        const QString color = ColorName(symbols[riddle::kColor][s]);
-        if (shapes && colors) {
-            //: A symbol named by its shape (%1) and its colour (%2), as in "Dräieck (rout)".
-            //: Children of 6 to 12 read it inside sums: "Dräieck (rout) + Krees (blo) = 9", so
-            //: the colour is best left uninflected.
-            names[s] = TWorking::tr("%1 (%2)").arg(kind, color);
-        } else {
-            names[s] = shapes || !colors ? kind : color;
-        }
+        names[s] =
+            shapes ? KindName(symbols[riddle::kKind][s]) : ColorName(symbols[riddle::kColor][s]);
     }
     return names;
 }
 
+namespace {
+
+// The part a symbol's name plays in a sentence, for the languages whose articles and adjectives
+// change with it: the one who does (nominative), or what is done to (accusative).
+enum class TRole { Subject, Object };
+
+// The symbols named inside a sentence, each as a noun phrase with its article and the colour's
+// ending: "de bloe Krees", "der blaue Kreis", "le cercle bleu"; by only the shape or only the
+// colour where only that tells them apart ("de Krees", "the blue one").
+
+struct TWords {
+    const char* source;
+    const char* comment;
+};
+
+// The words a symbol's noun phrase is made of, in the catalogue of each language: for each
+// shape a noun and its gender, for each gender and role an article, and for each colour its
+// form after that article.
+struct TShapeWords {
+    int kind;
+    TWords noun;
+    TWords gender;
+};
+
+//: A shape's noun inside a sentence, after its article, for children of 6 to 12: "de Krees",
+//: "le cercle". Written as inside a sentence (lower case where the language writes so). Where
+//: the colour does not go where the language puts it by default, write %1 where it goes
+//: ("triangle %1 vers le bas").
+constexpr std::array<TShapeWords, 6> ShapeWords = {{
+    {riddle::stSquare, QT_TRANSLATE_NOOP3("TWorking", "Quadrat", "noun"),
+     //: The grammatical gender of a shape's noun, named in the disambiguation: m, f or n. It
+     //: chooses the article and the colour's ending.
+     QT_TRANSLATE_NOOP3("TWorking", "m", "gender of Quadrat")},
+    {riddle::stCircle, QT_TRANSLATE_NOOP3("TWorking", "Krees", "noun"),
+     QT_TRANSLATE_NOOP3("TWorking", "m", "gender of Krees")},
+    {riddle::stTriangle, QT_TRANSLATE_NOOP3("TWorking", "Dräieck", "noun"),
+     QT_TRANSLATE_NOOP3("TWorking", "m", "gender of Dräieck")},
+    {riddle::stStar, QT_TRANSLATE_NOOP3("TWorking", "Stär", "noun"),
+     QT_TRANSLATE_NOOP3("TWorking", "m", "gender of Stär")},
+    {riddle::stDiamond, QT_TRANSLATE_NOOP3("TWorking", "Rhombus", "noun"),
+     QT_TRANSLATE_NOOP3("TWorking", "m", "gender of Rhombus")},
+    {riddle::stTriangleDown, QT_TRANSLATE_NOOP3("TWorking", "Dräieck no ënnen", "noun"),
+     QT_TRANSLATE_NOOP3("TWorking", "m", "gender of Dräieck no ënnen")},
+}};
+
+constexpr int kGenders = 3;  // m, f, n
+constexpr int kRoles = 2;    // TRole
+
+// An article for each gender (rows) and role (columns); %1 is the rest of the phrase.
+//: The definite article before a symbol's name (%1, a noun with its colour, or a colour
+//: alone), for the gender and the role named in the disambiguation; "subject" is the
+//: nominative, "object" the accusative. Luxembourgish writes "den" and lets the n-rule drop the n.
+constexpr std::array<std::array<TWords, kRoles>, kGenders> Articles = {{
+    {{QT_TRANSLATE_NOOP3("TWorking", "den %1", "masculine subject"),
+      QT_TRANSLATE_NOOP3("TWorking", "den %1", "masculine object")}},
+    {{QT_TRANSLATE_NOOP3("TWorking", "déi %1", "feminine subject"),
+      QT_TRANSLATE_NOOP3("TWorking", "déi %1", "feminine object")}},
+    {{QT_TRANSLATE_NOOP3("TWorking", "dat %1", "neuter subject"),
+      QT_TRANSLATE_NOOP3("TWorking", "dat %1", "neuter object")}},
+}};
+
+struct TColorWords {
+    int color;
+    std::array<std::array<TWords, kRoles>, kGenders> forms;
+};
+
+//: A colour as an adjective after the definite article, for the gender and role in the
+//: disambiguation ("de bloen Dräieck", "der blaue Kreis", "den blauen Kreis", "la bleue").
+//: Luxembourgish writes the movable n; the game drops it where the next word wants.
+constexpr std::array<TColorWords, 6> ColorWords = {{
+    {riddle::clRed,
+     {{{{QT_TRANSLATE_NOOP3("TWorking", "rouden", "red, masculine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "rouden", "red, masculine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "rout", "red, feminine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "rout", "red, feminine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "rout", "red, neuter subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "rout", "red, neuter object")}}}}},
+    {riddle::clBlue,
+     {{{{QT_TRANSLATE_NOOP3("TWorking", "bloen", "blue, masculine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "bloen", "blue, masculine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "blo", "blue, feminine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "blo", "blue, feminine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "blot", "blue, neuter subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "blot", "blue, neuter object")}}}}},
+    {riddle::clLime,
+     {{{{QT_TRANSLATE_NOOP3("TWorking", "gréngen", "green, masculine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "gréngen", "green, masculine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "gréng", "green, feminine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "gréng", "green, feminine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "gréngt", "green, neuter subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "gréngt", "green, neuter object")}}}}},
+    {riddle::clYellow,
+     {{{{QT_TRANSLATE_NOOP3("TWorking", "gielen", "yellow, masculine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "gielen", "yellow, masculine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "giel", "yellow, feminine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "giel", "yellow, feminine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "gielt", "yellow, neuter subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "gielt", "yellow, neuter object")}}}}},
+    {riddle::clFuchsia,
+     {{{{QT_TRANSLATE_NOOP3("TWorking", "rosa", "pink, masculine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "rosa", "pink, masculine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "rosa", "pink, feminine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "rosa", "pink, feminine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "rosa", "pink, neuter subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "rosa", "pink, neuter object")}}}}},
+    {riddle::clAqua,
+     {{{{QT_TRANSLATE_NOOP3("TWorking", "türkisen", "turquoise, masculine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "türkisen", "turquoise, masculine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "türkis", "turquoise, feminine subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "türkis", "turquoise, feminine object")}},
+       {{QT_TRANSLATE_NOOP3("TWorking", "türkist", "turquoise, neuter subject"),
+         QT_TRANSLATE_NOOP3("TWorking", "türkist", "turquoise, neuter object")}}}}},
+}};
+
+// Marks a movable final n of Luxembourgish until the word after it is known.
+constexpr QChar kMovableN = QChar(0x2063);
+
+QString Tr(const TWords& words) {
+    return TWorking::tr(words.source, words.comment);
+}
+
+const TShapeWords* ShapeWordsOf(int kind) {
+    const auto found = std::find_if(ShapeWords.begin(), ShapeWords.end(),
+                                    [kind](const TShapeWords& w) { return w.kind == kind; });
+    return found == ShapeWords.end() ? nullptr : &*found;
+}
+
+int GenderOf(const TShapeWords& shape) {
+    const QString gender = Tr(shape.gender);
+    return gender == QLatin1String("f") ? 1 : gender == QLatin1String("n") ? 2 : 0;
+}
+
+QString ColorForm(int color, int gender, TRole role) {
+    for (const TColorWords& words : ColorWords) {
+        if (words.color == color) {
+            QString form = Tr(words.forms[gender][static_cast<int>(role)]);
+            const bool movable = CurrentLanguage() == QLatin1String(kSourceLanguage) &&
+                                 form.endsWith(QLatin1Char('n'));
+            return movable ? form + kMovableN : form;
+        }
+    }
+    return ColorName(color);
+}
+
+// French elides its article before a vowel: "l'étoile", "l'autre".
+QString Elided(const QString& phrase) {
+    static const QRegularExpression article(QStringLiteral("^l[ea] (?=[aeiouéèêh])"));
+    return CurrentLanguage() == QLatin1String("fr")
+               ? QString(phrase).replace(article, QStringLiteral("l’"))
+               : phrase;
+}
+
+// The symbols named inside a sentence, each as a noun phrase with its article and the colour's
+// ending: "de bloen Krees", "der blaue Kreis", "le cercle bleu"; by only the shape or only the
+// colour where only that tells them apart ("de Krees", "the blue one"). Luxembourgish phrases
+// keep their movable n marked, for Finished to settle.
+std::array<QString, 3> SymbolPhrases(const riddle::TSymbols& symbols, TRole role) {
+    const bool shapes = AllDiffer(symbols[riddle::kKind]);
+    const bool colors = AllDiffer(symbols[riddle::kColor]);
+    const std::array<QString, 3> shortNames = SymbolNames(symbols);
+    std::array<QString, 3> phrases;
+    for (int s = 0; s < 3; ++s) {
+        const TShapeWords* shape = ShapeWordsOf(symbols[riddle::kKind][s]);
+        if (shape == nullptr) {
+            phrases[s] = shortNames[s];
+            continue;
+        }
+        const int gender = GenderOf(*shape);
+        const QString noun = Tr(shape->noun);
+        const QString color = ColorForm(symbols[riddle::kColor][s], gender, role);
+        QString rest;
+        if (shapes && colors) {
+            //: Where a symbol is named by colour and shape, the order of the two: %1 the colour,
+            //: %2 the noun ("bloen Krees", "cercle bleu"). Read by children of 6 to 12.
+            rest = noun.contains(QLatin1String("%1"))
+                       ? noun.arg(color)
+                       : TWorking::tr("%1 %2", "colour and noun").arg(color, noun);
+        } else if (shapes || !colors) {
+            rest = noun.contains(QLatin1String("%1")) ? noun.arg(QString()).simplified() : noun;
+        } else {
+            //: A symbol named by its colour alone (%1), the shape being the same for all
+            //: three: "de bloen", "the blue one". Read by children of 6 to 12.
+            rest = TWorking::tr("%1", "colour alone").arg(color);
+        }
+        phrases[s] = Elided(Tr(Articles[gender][static_cast<int>(role)]).arg(rest));
+    }
+    return phrases;
+}
+
+}  // namespace
+
 TWorkingText::TWorkingText(const riddle::TExplanation& explanation, const riddle::TSymbols& symbols,
                            TWorkingStyle style)
-    : explanation_(explanation), names_(SymbolNames(symbols)), style_(style) {
+    : explanation_(explanation),
+      names_(SymbolNames(symbols)),
+      subjects_(SymbolPhrases(symbols, TRole::Subject)),
+      objects_(SymbolPhrases(symbols, TRole::Object)),
+      style_(style) {
     // Written once in order, so that each sign is said in plus where the chain first uses it.
     for (int step = 0; step < static_cast<int>(explanation_.steps.size()); ++step) {
         Lead(step);
@@ -95,7 +284,8 @@ TWorkingText::TWorkingText(const riddle::TExplanation& explanation, const riddle
 }
 
 QString TWorkingText::Finished(const QString& text) {
-    QString done = CurrentLanguage() == QLatin1String(kSourceLanguage) ? ApplyNRule(text) : text;
+    QString done =
+        CurrentLanguage() == QLatin1String(kSourceLanguage) ? ApplyNRule(WithMovableN(text)) : text;
     // A sentence may open with a generated part, as a row's name ("row 2: …"): its first letter
     // is a capital, whatever the part's own case.
     for (qsizetype i = 0; i < done.size(); ++i) {
@@ -103,6 +293,24 @@ QString TWorkingText::Finished(const QString& text) {
                            (i >= 2 && done[i - 1] == u' ' && done[i - 2] == u'.');
         if (opens && done[i].isLower()) {
             done[i] = done[i].toUpper();
+        }
+    }
+    return done;
+}
+
+QString TWorkingText::WithMovableN(const QString& text) {
+    QString done;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != kMovableN) {
+            done += text[i];
+            continue;
+        }
+        QStringView next = QStringView(text).mid(i + 1);
+        if (next.startsWith(u' ')) {
+            next = next.mid(1);
+        }
+        if (!KeepsFinalN(next)) {
+            done.chop(1);
         }
     }
     return done;
@@ -348,7 +556,7 @@ QString TWorkingText::TryLead(const riddle::TStep& step) const {
     QString lead = TWorking::tr(
                        "Hei ginn d'Reien d'Ziffere net direkt. Probéier fir %1 eng "
                        "Ziffer no der anerer.")
-                       .arg(names_[step.tried]);
+                       .arg(objects_[step.tried]);
     if (step.boundRow < 0) {
         return lead;
     }
@@ -371,7 +579,7 @@ QString TWorkingText::TryLead(const riddle::TStep& step) const {
                                "%4 an %6 héchstens %5.")
                                .arg(Row(step.boundRow), least, Terms(step.tried, count),
                                     Equals(Op(sum, TSign::Minus, others), Num(sum - others)),
-                                    Num(step.bound), names_[step.tried]);
+                                    Num(step.bound), subjects_[step.tried]);
     return lead;
 }
 
@@ -385,18 +593,18 @@ QString TWorkingText::Lead(int index) const {
             //: A hint: where to start and why. %1 is a row ("Rei 2"), %2 a symbol's name.
             //: Read by children of 6 to 12.
             return Finished(TWorking::tr("Kuck d'%1: do ass just ee Zeechen, %2.")
-                                .arg(Row(r.from.row), names_[r.symbol]));
+                                .arg(Row(r.from.row), subjects_[r.symbol]));
         case TStepKind::PutIn: {
             QStringList known;
             for (const int s : explanation_.board.order[static_cast<std::size_t>(r.from.row)]) {
                 if (s != r.symbol && explanation_.board.rows[r.from.row][s] != 0) {
-                    known << names_[s];
+                    known << objects_[s];
                 }
             }
             //: A hint. %1 is a row, %2 the symbols in it whose digits are known, %3 the one
             //: symbol left. Read by children of 6 to 12.
             return Finished(TWorking::tr("Kuck d'%1: %2 kenns du schonn. Da bleift just nach %3.")
-                                .arg(Row(r.from.row), Listed(known), names_[r.symbol]));
+                                .arg(Row(r.from.row), Listed(known), subjects_[r.symbol]));
         }
         case TStepKind::Compare:
             return Finished(CompareLead(step));
@@ -599,7 +807,7 @@ QString TWorkingText::Case(int index, std::size_t which) const {
             //: A case that fails: a symbol (%1) would get a digit (%3) another symbol (%2)
             //: already has. Read by children of 6 to 12.
             clause += QLatin1Char(' ') + TWorking::tr("Dann wier %1 och %3, mee %2 huet schonn %3.")
-                                             .arg(names_[reading.symbol], names_[c.other])
+                                             .arg(subjects_[reading.symbol], subjects_[c.other])
                                              .arg(Num(digit));
             clauses << clause;
             break;
@@ -658,7 +866,7 @@ QString TWorkingText::Mistake(int symbol, const QString& typed) const {
     const int right = result ? explanation_.result : explanation_.digits[symbol];
     //: Names the answer of the question row, as in "for the result you wrote 9". Read by
     //: children of 6 to 12.
-    const QString what = result ? TWorking::tr("d'Resultat") : names_[symbol];
+    const QString what = result ? TWorking::tr("d'Resultat") : objects_[symbol];
     bool number = false;
     const int value = typed.trimmed().toInt(&number);
     if (!number) {

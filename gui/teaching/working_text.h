@@ -11,8 +11,8 @@
 
 enum class TSign;
 
-// The symbols named as the board tells them apart: by shape when the shapes differ, by colour
-// when only the colours do, by both when both do.
+// The symbols in one word each, as inside a sum: by shape when the shapes differ, by colour when
+// only the colours do.
 std::array<QString, 3> SymbolNames(const riddle::TSymbols& symbols);
 
 // A riddle's working in short form, a line per step, as under a worksheet's key.
@@ -96,9 +96,13 @@ private:
     std::pair<std::array<int, 3>, int> Reduced(int row, const std::array<int, 3>& known) const;
     // Applies what the language's grammar wants of generated text (the Luxembourgish n-rule).
     static QString Finished(const QString& text);
+    // Keeps or drops each movable n that a colour's ending left marked, by the word after it.
+    static QString WithMovableN(const QString& text);
 
     const riddle::TExplanation& explanation_;
     std::array<QString, 3> names_;
+    std::array<QString, 3> subjects_;
+    std::array<QString, 3> objects_;
     TWorkingStyle style_;
     // The step that first multiplies, and the one that first divides: there the sign is said.
     // Found by writing the chain once, in order.

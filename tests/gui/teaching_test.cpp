@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "gui/form/form_geometry.h"
+#include "gui/i18n/languages.h"
 #include "gui/i18n/n_rule.h"
 #include "gui/i18n/spoken_math.h"
 #include "gui/sheet_riddle/sheet_riddle_dialog.h"
@@ -44,6 +45,25 @@ std::uint32_t SeedWith(int level, TStepKind kind) {
             }
         }
     }
+}
+
+// Three symbols' shapes, or their colours.
+using TLooks = std::array<int, 3>;
+
+// A level 2 board of three rows: row 2 shows one symbol alone.
+TShownRiddle SmallRiddle() {
+    TShownRiddle riddle;
+    riddle.level = 2;
+    riddle.symbols[kKind] = {stCircle, stStar, stTriangle};
+    riddle.symbols[kColor] = {clRed, clRed, clRed};
+    riddle.symbols[kDigit] = {5, 4, 6};
+    riddle.cells = {{{1, 0, 0, -1, -1, -1},
+                     {1, 1, 1, -1, -1, -1},
+                     {2, 0, 1, -1, -1, -1},
+                     {0, 2, -1, -1, 1, -1}}};
+    riddle.sums = {14, 12, 15};
+    riddle.result = 15;
+    return riddle;
 }
 
 }  // namespace
@@ -395,10 +415,14 @@ private slots:
             const QString mistake = text.Mistake(wrong < 3 ? wrong : kQuestionRow, typed);
             QVERIFY2(paragraphs[marked].startsWith(QStringLiteral("✗ ") + mistake),
                      qPrintable(paragraphs[marked]));
-            const QString whose = wrong < 3 ? text.Name(wrong) : QStringLiteral("d'Resultat");
-            QCOMPARE(mistake, QStringLiteral("Fir %1 hues du %2 geschriwwen. Richteg ass %3, well:")
-                                  .arg(whose, typed)
-                                  .arg(right));
+            // A symbol is named by its noun phrase, which holds its one-word name.
+            const QRegularExpression said(
+                QStringLiteral("^Fir (.+) hues du %1 geschriwwen. Richteg ass %2, well:$")
+                    .arg(typed)
+                    .arg(right));
+            const QString whose = said.match(mistake).captured(1);
+            QVERIFY2(wrong < 3 ? whose.contains(text.Name(wrong)) : whose == "d'Resultat",
+                     qPrintable(mistake));
             QCOMPARE(Outline().Rows(), RowsOf(e.steps[marked]));
         }
         // The score counts the riddle wrong, as without the panel.
@@ -437,10 +461,12 @@ private slots:
             added += word(TSign::Plus) + SpokenNumber(digit, lb);
         }
         added += word(TSign::Equals) + SpokenNumber(r.rest, lb);
-        QVERIFY2(said.contains(added), qPrintable(said));
+        // A number word that opens a sentence has its capital.
+        QVERIFY2(said.contains(added, Qt::CaseInsensitive), qPrintable(said));
         QCOMPARE(said.contains(SpokenNumber(r.rest, lb) + word(TSign::DividedBy) +
-                               SpokenNumber(r.count, lb) + word(TSign::Equals) +
-                               SpokenNumber(digit, lb)),
+                                   SpokenNumber(r.count, lb) + word(TSign::Equals) +
+                                   SpokenNumber(digit, lb),
+                               Qt::CaseInsensitive),
                  level >= 3);
         for (const QChar sign : {u'+', u'=', u'−', u'×'}) {
             QVERIFY2(!said.contains(sign), qPrintable(said));
@@ -490,19 +516,254 @@ private slots:
         }
     }
 
+    // A symbol is named in a sentence as the language says it, with its article and the colour's
+    // ending for the part it plays, and by one word where only that tells the symbols apart: the
+    // object of "Firwat?" and the subject of the first hint, for the board below.
+    void symbolsNamedAsTheLanguageSaysThem_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<TLooks>("kinds");
+        QTest::addColumn<TLooks>("colors");
+        QTest::addColumn<QStringList>("why");
+        QTest::addColumn<QString>("lead");
+        const TLooks shapes{stCircle, stStar, stTriangleDown};
+        const TLooks circles{stCircle, stCircle, stCircle};
+        const TLooks stars{stStar, stStar, stStar};
+        const TLooks colors{clBlue, clRed, clAqua};
+        const TLooks red{clRed, clRed, clRed};
+        QTest::addRow("lb both")
+            << QStringLiteral("lb") << shapes << colors
+            << QStringList{QStringLiteral(
+                               "Fir de bloe Krees hues du 9 geschriwwen. Richteg ass 5, well:"),
+                           QStringLiteral(
+                               "Fir de roude Stär hues du 9 geschriwwen. Richteg ass 4, well:"),
+                           QStringLiteral("Fir den türkisen Dräieck no ënnen hues du 9 "
+                                          "geschriwwen. Richteg ass 6, well:")}
+            << QStringLiteral("Kuck d'Rei 2: do ass just ee Zeechen, de roude Stär.");
+        QTest::addRow("lb shapes")
+            << QStringLiteral("lb") << shapes << red
+            << QStringList{QStringLiteral(
+                               "Fir de Krees hues du 9 geschriwwen. Richteg ass 5, well:"),
+                           QStringLiteral(
+                               "Fir de Stär hues du 9 geschriwwen. Richteg ass 4, well:"),
+                           QStringLiteral("Fir den Dräieck no ënnen hues du 9 geschriwwen. Richteg "
+                                          "ass 6, well:")}
+            << QStringLiteral("Kuck d'Rei 2: do ass just ee Zeechen, de Stär.");
+        QTest::addRow("lb colours")
+            << QStringLiteral("lb") << circles << colors
+            << QStringList{QStringLiteral(
+                               "Fir de bloen hues du 9 geschriwwen. Richteg ass 5, well:"),
+                           QStringLiteral(
+                               "Fir de rouden hues du 9 geschriwwen. Richteg ass 4, well:"),
+                           QStringLiteral(
+                               "Fir den türkisen hues du 9 geschriwwen. Richteg ass 6, well:")}
+            << QStringLiteral("Kuck d'Rei 2: do ass just ee Zeechen, de rouden.");
+        QTest::addRow("lb colours of stars")
+            << QStringLiteral("lb") << stars << colors
+            << QStringList{QStringLiteral(
+                               "Fir de bloen hues du 9 geschriwwen. Richteg ass 5, well:"),
+                           QStringLiteral(
+                               "Fir de rouden hues du 9 geschriwwen. Richteg ass 4, well:"),
+                           QStringLiteral(
+                               "Fir den türkisen hues du 9 geschriwwen. Richteg ass 6, well:")}
+            << QStringLiteral("Kuck d'Rei 2: do ass just ee Zeechen, de rouden.");
+        QTest::addRow("de both")
+            << QStringLiteral("de") << shapes << colors
+            << QStringList{QStringLiteral(
+                               "Für den blauen Kreis hast du 9 geschrieben. Richtig ist 5, denn:"),
+                           QStringLiteral(
+                               "Für den roten Stern hast du 9 geschrieben. Richtig ist 4, denn:"),
+                           QStringLiteral("Für das türkise Dreieck nach unten hast du 9 "
+                                          "geschrieben. Richtig ist 6, denn:")}
+            << QStringLiteral("Schau dir Reihe 2 an: Dort ist nur ein Zeichen, der rote Stern.");
+        QTest::addRow("de shapes")
+            << QStringLiteral("de") << shapes << red
+            << QStringList{QStringLiteral(
+                               "Für den Kreis hast du 9 geschrieben. Richtig ist 5, denn:"),
+                           QStringLiteral(
+                               "Für den Stern hast du 9 geschrieben. Richtig ist 4, denn:"),
+                           QStringLiteral("Für das Dreieck nach unten hast du 9 geschrieben. "
+                                          "Richtig ist 6, denn:")}
+            << QStringLiteral("Schau dir Reihe 2 an: Dort ist nur ein Zeichen, der Stern.");
+        QTest::addRow("de colours")
+            << QStringLiteral("de") << circles << colors
+            << QStringList{QStringLiteral(
+                               "Für den blauen hast du 9 geschrieben. Richtig ist 5, denn:"),
+                           QStringLiteral(
+                               "Für den roten hast du 9 geschrieben. Richtig ist 4, denn:"),
+                           QStringLiteral(
+                               "Für den türkisen hast du 9 geschrieben. Richtig ist 6, denn:")}
+            << QStringLiteral("Schau dir Reihe 2 an: Dort ist nur ein Zeichen, der rote.");
+        QTest::addRow("de colours of stars")
+            << QStringLiteral("de") << stars << colors
+            << QStringList{QStringLiteral(
+                               "Für den blauen hast du 9 geschrieben. Richtig ist 5, denn:"),
+                           QStringLiteral(
+                               "Für den roten hast du 9 geschrieben. Richtig ist 4, denn:"),
+                           QStringLiteral(
+                               "Für den türkisen hast du 9 geschrieben. Richtig ist 6, denn:")}
+            << QStringLiteral("Schau dir Reihe 2 an: Dort ist nur ein Zeichen, der rote.");
+        QTest::addRow("fr both")
+            << QStringLiteral("fr") << shapes << colors
+            << QStringList{QStringLiteral(
+                               "Pour le cercle bleu, tu as écrit 9. La bonne réponse est 5, car :"),
+                           QStringLiteral(
+                               "Pour l’étoile rouge, tu as écrit 9. La bonne réponse est 4, car :"),
+                           QStringLiteral("Pour le triangle turquoise vers le bas, tu as écrit 9. "
+                                          "La bonne réponse est 6, car :")}
+            << QStringLiteral("Regarde la ligne 2 : il n’y a qu’un seul symbole, l’étoile rouge.");
+        QTest::addRow("fr shapes")
+            << QStringLiteral("fr") << shapes << red
+            << QStringList{QStringLiteral(
+                               "Pour le cercle, tu as écrit 9. La bonne réponse est 5, car :"),
+                           QStringLiteral(
+                               "Pour l’étoile, tu as écrit 9. La bonne réponse est 4, car :"),
+                           QStringLiteral("Pour le triangle vers le bas, tu as écrit 9. La bonne "
+                                          "réponse est 6, car :")}
+            << QStringLiteral("Regarde la ligne 2 : il n’y a qu’un seul symbole, l’étoile.");
+        QTest::addRow("fr colours")
+            << QStringLiteral("fr") << circles << colors
+            << QStringList{QStringLiteral(
+                               "Pour le bleu, tu as écrit 9. La bonne réponse est 5, car :"),
+                           QStringLiteral(
+                               "Pour le rouge, tu as écrit 9. La bonne réponse est 4, car :"),
+                           QStringLiteral(
+                               "Pour le turquoise, tu as écrit 9. La bonne réponse est 6, car :")}
+            << QStringLiteral("Regarde la ligne 2 : il n’y a qu’un seul symbole, le rouge.");
+        QTest::addRow("fr colours of stars")
+            << QStringLiteral("fr") << stars << colors
+            << QStringList{QStringLiteral(
+                               "Pour la bleue, tu as écrit 9. La bonne réponse est 5, car :"),
+                           QStringLiteral(
+                               "Pour la rouge, tu as écrit 9. La bonne réponse est 4, car :"),
+                           QStringLiteral(
+                               "Pour la turquoise, tu as écrit 9. La bonne réponse est 6, car :")}
+            << QStringLiteral("Regarde la ligne 2 : il n’y a qu’un seul symbole, la rouge.");
+        QTest::addRow("en both")
+            << QStringLiteral("en") << shapes << colors
+            << QStringList{QStringLiteral(
+                               "For the blue circle you wrote 9. The right answer is 5, because:"),
+                           QStringLiteral(
+                               "For the red star you wrote 9. The right answer is 4, because:"),
+                           QStringLiteral("For the turquoise triangle pointing down you wrote 9. "
+                                          "The right answer is 6, because:")}
+            << QStringLiteral("Look at row 2: it shows only one symbol, the red star.");
+        QTest::addRow("en shapes")
+            << QStringLiteral("en") << shapes << red
+            << QStringList{QStringLiteral(
+                               "For the circle you wrote 9. The right answer is 5, because:"),
+                           QStringLiteral(
+                               "For the star you wrote 9. The right answer is 4, because:"),
+                           QStringLiteral("For the triangle pointing down you wrote 9. The right "
+                                          "answer is 6, because:")}
+            << QStringLiteral("Look at row 2: it shows only one symbol, the star.");
+        QTest::addRow("en colours")
+            << QStringLiteral("en") << circles << colors
+            << QStringList{QStringLiteral(
+                               "For the blue one you wrote 9. The right answer is 5, because:"),
+                           QStringLiteral(
+                               "For the red one you wrote 9. The right answer is 4, because:"),
+                           QStringLiteral("For the turquoise one you wrote 9. The right answer is "
+                                          "6, because:")}
+            << QStringLiteral("Look at row 2: it shows only one symbol, the red one.");
+        QTest::addRow("en colours of stars")
+            << QStringLiteral("en") << stars << colors
+            << QStringList{QStringLiteral(
+                               "For the blue one you wrote 9. The right answer is 5, because:"),
+                           QStringLiteral(
+                               "For the red one you wrote 9. The right answer is 4, because:"),
+                           QStringLiteral("For the turquoise one you wrote 9. The right answer is "
+                                          "6, because:")}
+            << QStringLiteral("Look at row 2: it shows only one symbol, the red one.");
+        QTest::addRow("pt both")
+            << QStringLiteral("pt") << shapes << colors
+            << QStringList{QStringLiteral("Para o círculo azul escreveste 9. O certo é 5, porque:"),
+                           QStringLiteral(
+                               "Para a estrela vermelha escreveste 9. O certo é 4, porque:"),
+                           QStringLiteral("Para o triângulo turquesa para baixo escreveste 9. O "
+                                          "certo é 6, porque:")}
+            << QStringLiteral("Olha para a linha 2: só há um símbolo, a estrela vermelha.");
+        QTest::addRow("pt shapes")
+            << QStringLiteral("pt") << shapes << red
+            << QStringList{QStringLiteral("Para o círculo escreveste 9. O certo é 5, porque:"),
+                           QStringLiteral("Para a estrela escreveste 9. O certo é 4, porque:"),
+                           QStringLiteral(
+                               "Para o triângulo para baixo escreveste 9. O certo é 6, porque:")}
+            << QStringLiteral("Olha para a linha 2: só há um símbolo, a estrela.");
+        QTest::addRow("pt colours")
+            << QStringLiteral("pt") << circles << colors
+            << QStringList{QStringLiteral("Para o azul escreveste 9. O certo é 5, porque:"),
+                           QStringLiteral("Para o vermelho escreveste 9. O certo é 4, porque:"),
+                           QStringLiteral("Para o turquesa escreveste 9. O certo é 6, porque:")}
+            << QStringLiteral("Olha para a linha 2: só há um símbolo, o vermelho.");
+        QTest::addRow("pt colours of stars")
+            << QStringLiteral("pt") << stars << colors
+            << QStringList{QStringLiteral("Para a azul escreveste 9. O certo é 5, porque:"),
+                           QStringLiteral("Para a vermelha escreveste 9. O certo é 4, porque:"),
+                           QStringLiteral("Para a turquesa escreveste 9. O certo é 6, porque:")}
+            << QStringLiteral("Olha para a linha 2: só há um símbolo, a vermelha.");
+    }
+    void symbolsNamedAsTheLanguageSaysThem() {
+        QFETCH(QString, language);
+        QFETCH(TLooks, kinds);
+        QFETCH(TLooks, colors);
+        QFETCH(QStringList, why);
+        QFETCH(QString, lead);
+        TShownRiddle riddle = SmallRiddle();
+        riddle.symbols[kKind] = kinds;
+        riddle.symbols[kColor] = colors;
+        SwitchLanguage(language);
+        const TExplanation e = Explain(BoardOf(riddle));
+        const TWorkingText text(e, riddle.symbols);
+        QStringList said;
+        for (int s = 0; s < 3; ++s) {
+            said << text.Mistake(s, QStringLiteral("9"));
+        }
+        const QString first = text.Lead(0);
+        SwitchLanguage(QString::fromLatin1(kSourceLanguage));
+        QCOMPARE(said, why);
+        QCOMPARE(first, lead);
+    }
+
+    // Spoken, the working holds no digit and no sign, in any language, at any level and look.
+    void spokenWorkingHasNoDigitOrSign_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& code : LanguageCodes()) {
+            QTest::addRow("%s", qPrintable(code)) << code;
+        }
+    }
+    void spokenWorkingHasNoDigitOrSign() {
+        QFETCH(QString, language);
+        SwitchLanguage(language);
+        // A colon set apart by spaces would be a division, but French sets every colon so.
+        const QRegularExpression shown(language == QLatin1String("fr")
+                                           ? QStringLiteral("[0-9+−×=]")
+                                           : QStringLiteral("[0-9+−×=]| : "));
+        for (const TLevel& level : kLevels) {
+            for (const auto& [shapes, colors] :
+                 {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+                TRiddleSeries series(level.number, shapes, colors, 31);
+                for (int n = 0; n < 60; ++n) {
+                    const TShownRiddle riddle = series.Next();
+                    const TExplanation e = Explain(BoardOf(riddle));
+                    const TWorkingText text(e, riddle.symbols, {true});
+                    QStringList said{text.Mistake(0, QStringLiteral("9")),
+                                     text.Mistake(riddle::kQuestionRow, QString()), text.Check()};
+                    for (int step = 0; step < int(e.steps.size()); ++step) {
+                        said << text.Lead(step) << text.Result(step);
+                    }
+                    for (const QString& sentence : said) {
+                        QVERIFY2(!shown.match(sentence).hasMatch(),
+                                 qPrintable(language + QStringLiteral(": ") + sentence));
+                    }
+                }
+            }
+        }
+        SwitchLanguage(QString::fromLatin1(kSourceLanguage));
+    }
+
     // Each row's symbols are named in the order the board shows them, from the left.
     void symbolsNamedInBoardOrder() {
-        TShownRiddle riddle;
-        riddle.level = 2;
-        riddle.symbols[kKind] = {stCircle, stStar, stTriangle};
-        riddle.symbols[kColor] = {clRed, clRed, clRed};
-        riddle.symbols[kDigit] = {5, 4, 6};
-        riddle.cells = {{{1, 0, 0, -1, -1, -1},
-                         {1, 1, 1, -1, -1, -1},
-                         {2, 0, 1, -1, -1, -1},
-                         {0, 2, -1, -1, 1, -1}}};
-        riddle.sums = {14, 12, 15};
-        riddle.result = 15;
+        const TShownRiddle riddle = SmallRiddle();
         const TExplanation e = Explain(BoardOf(riddle));
         const TWorkingText text(e, riddle.symbols);
         const auto& n = [&text](int s) { return text.Name(s); };
