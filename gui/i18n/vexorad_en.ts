@@ -1521,12 +1521,12 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Vergläich d&apos;%1 mat der %2: d&apos;%1 huet dat selwecht wéi d&apos;%2, an dozou nach %3.</source>
         <extracomment>A hint comparing two rows: the larger (%1) has all the unknown shapes of the other (%2) and more (%3). Read by children of 6 to 12.</extracomment>
-        <translation>Compare %1 with %2: %1 has the same as %2, and %3 more.</translation>
+        <translation>Compare %1 with %2: %1 has everything %2 has, and %3 as well.</translation>
     </message>
     <message>
         <source>Vergläich d&apos;%1 mat der %2. Wat d&apos;%1 méi huet, dat fënns du an der %3 erëm.</source>
         <extracomment>A hint: the difference of two rows (%1 less %2) is a group found again in row %3. Read by children of 6 to 12.</extracomment>
-        <translation>Compare %1 with %2. What %1 has more, you will find again in %3.</translation>
+        <translation>Compare %1 with %2. What %1 has in addition, you will find in %3 too.</translation>
     </message>
     <message>
         <source>Réchen all dräi Reien zesummen: do ass all Zeechen %1 Mol.</source>
@@ -1561,7 +1561,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Dat, wat méi do ass: %1.</source>
         <extracomment>Two rows compared: what the larger has more (%1) is worth the difference of their sums (%2, as &quot;17 − 12 = 5&quot;). Read by children of 6 to 12.</extracomment>
-        <translation>What is there more: %1.</translation>
+        <translation>The extra part: %1.</translation>
     </message>
     <message>
         <source>An der %1 stécht dat och, an dann nach %2: %3.</source>
@@ -1923,6 +1923,12 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <comment>colour alone</comment>
         <extracomment>A symbol named by its colour alone (%1), the shape being the same for all three: &quot;de bloen&quot;, &quot;the blue one&quot;. Read by children of 6 to 12.</extracomment>
         <translation>%1 one</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>about</comment>
+        <extracomment>What a part of the working is about (%1, a row&apos;s name) and what it says of it (%2, its sum written out), with the colon as the language sets it. Read by children of 6 to 12.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

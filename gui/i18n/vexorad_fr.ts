@@ -1924,6 +1924,12 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <extracomment>A symbol named by its colour alone (%1), the shape being the same for all three: &quot;de bloen&quot;, &quot;the blue one&quot;. Read by children of 6 to 12.</extracomment>
         <translation>%1</translation>
     </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>about</comment>
+        <extracomment>What a part of the working is about (%1, a row&apos;s name) and what it says of it (%2, its sum written out), with the colon as the language sets it. Read by children of 6 to 12.</extracomment>
+        <translation>%1&#x202f;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheet</name>

@@ -435,8 +435,10 @@ std::pair<TCounts, int> TWorkingText::Reduced(int row, const TCounts& known) con
 
 QString TWorkingText::PutIn(int row, const TCounts& known) const {
     const riddle::TBoard& board = explanation_.board;
-    QString text = Row(row) + QStringLiteral(": ") +
-                   Equals(Shapes(board.rows[row], row), Num(board.sums[row])) + QLatin1Char('.');
+    //: What a part of the working is about (%1, a row's name) and what it says of it (%2, its
+    //: sum written out), with the colon as the language sets it. Read by children of 6 to 12.
+    QString text = TWorking::tr("%1: %2.", "about")
+                       .arg(Row(row), Equals(Shapes(board.rows[row], row), Num(board.sums[row])));
     QStringList worked;
     const int value = KnownValue(board.rows[row], known, row, worked);
     if (value == 0) {
@@ -736,8 +738,8 @@ QString TWorkingText::QuestionResult(const riddle::TStep& step) const {
     if (worked.isEmpty()) {
         return Equals(Shapes(board.question, riddle::kQuestionRow), Num(value)) + QLatin1Char('.');
     }
-    return Shapes(board.question, riddle::kQuestionRow) + QStringLiteral(": ") +
-           worked.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return TWorking::tr("%1: %2.", "about")
+        .arg(Shapes(board.question, riddle::kQuestionRow), worked.join(QStringLiteral(", ")));
 }
 
 QString TWorkingText::Result(int index) const {
