@@ -1611,12 +1611,12 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>Kontroll: %1 huet déi selwecht Zeeche wéi d&apos;%2, also och %3.</source>
         <extracomment>A check at the end of the working: the question row shows the same shapes as a row (%1), so its result is that row&apos;s sum (%2). Read by children of 6 to 12.</extracomment>
-        <translation>Zur Kontrolle: %1 hat dieselben Zeichen wie %2, also auch %3.</translation>
+        <translation>Zur Kontrolle schau dir %1 an: Sie hat dieselben Zeichen wie %2, also auch %3.</translation>
     </message>
     <message>
         <source>Kontroll: %1 huet all d&apos;Zeeche vun der %2 zweemol, also %3.</source>
         <extracomment>A check at the end of the working: the question row shows twice the shapes of a row (%2), so its result is twice that row&apos;s sum (%3). Read by children of 6 to 12.</extracomment>
-        <translation>Zur Kontrolle: %1 hat alle Zeichen von %2 zweimal, also %3.</translation>
+        <translation>Zur Kontrolle schau dir %1 an: Sie hat alle Zeichen von %2 zweimal, also %3.</translation>
     </message>
     <message>
         <source>d&apos;Resultat</source>
