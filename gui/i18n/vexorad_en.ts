@@ -1581,7 +1581,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Fir %1 gëtt et keng Ziffer vun %2 bis %3.</source>
         <extracomment>A case that fails: the shapes left (%1) are worth no digit from %2 to %3 (1 to 9). Read by children of 6 to 12.</extracomment>
-        <translation>No digit from %2 to %3 gives %1.</translation>
+        <translation>%1 does not work with any digit from %2 to %3.</translation>
     </message>
     <message>
         <source>Dann wier %1 och %3, mee %2 huet schonn %3.</source>
