@@ -528,6 +528,7 @@ private slots:
         const TLooks shapes{stCircle, stStar, stTriangleDown};
         const TLooks circles{stCircle, stCircle, stCircle};
         const TLooks stars{stStar, stStar, stStar};
+        const TLooks diamonds{stDiamond, stDiamond, stDiamond};
         const TLooks colors{clBlue, clRed, clAqua};
         const TLooks red{clRed, clRed, clRed};
         QTest::addRow("lb both")
@@ -550,15 +551,6 @@ private slots:
             << QStringLiteral("Kuck d'Rei 2: do ass just ee Zeechen, de Stär.");
         QTest::addRow("lb colours")
             << QStringLiteral("lb") << circles << colors
-            << QStringList{QStringLiteral(
-                               "Fir de bloen hues du 9 geschriwwen. Richteg ass 5, well:"),
-                           QStringLiteral(
-                               "Fir de rouden hues du 9 geschriwwen. Richteg ass 4, well:"),
-                           QStringLiteral(
-                               "Fir den türkisen hues du 9 geschriwwen. Richteg ass 6, well:")}
-            << QStringLiteral("Kuck d'Rei 2: do ass just ee Zeechen, de rouden.");
-        QTest::addRow("lb colours of stars")
-            << QStringLiteral("lb") << stars << colors
             << QStringList{QStringLiteral(
                                "Fir de bloen hues du 9 geschriwwen. Richteg ass 5, well:"),
                            QStringLiteral(
@@ -593,15 +585,15 @@ private slots:
                            QStringLiteral(
                                "Für den türkisen hast du 9 geschrieben. Richtig ist 6, denn:")}
             << QStringLiteral("Schau dir Reihe 2 an: Dort ist nur ein Zeichen, der rote.");
-        QTest::addRow("de colours of stars")
-            << QStringLiteral("de") << stars << colors
+        QTest::addRow("de colours of diamonds")
+            << QStringLiteral("de") << diamonds << colors
             << QStringList{QStringLiteral(
-                               "Für den blauen hast du 9 geschrieben. Richtig ist 5, denn:"),
+                               "Für die blaue hast du 9 geschrieben. Richtig ist 5, denn:"),
                            QStringLiteral(
-                               "Für den roten hast du 9 geschrieben. Richtig ist 4, denn:"),
+                               "Für die rote hast du 9 geschrieben. Richtig ist 4, denn:"),
                            QStringLiteral(
-                               "Für den türkisen hast du 9 geschrieben. Richtig ist 6, denn:")}
-            << QStringLiteral("Schau dir Reihe 2 an: Dort ist nur ein Zeichen, der rote.");
+                               "Für die türkise hast du 9 geschrieben. Richtig ist 6, denn:")}
+            << QStringLiteral("Schau dir Reihe 2 an: Dort ist nur ein Zeichen, die rote.");
         QTest::addRow("fr both")
             << QStringLiteral("fr") << shapes << colors
             << QStringList{QStringLiteral(
@@ -658,15 +650,6 @@ private slots:
             << QStringLiteral("Look at row 2: it shows only one symbol, the star.");
         QTest::addRow("en colours")
             << QStringLiteral("en") << circles << colors
-            << QStringList{QStringLiteral(
-                               "For the blue one you wrote 9. The right answer is 5, because:"),
-                           QStringLiteral(
-                               "For the red one you wrote 9. The right answer is 4, because:"),
-                           QStringLiteral("For the turquoise one you wrote 9. The right answer is "
-                                          "6, because:")}
-            << QStringLiteral("Look at row 2: it shows only one symbol, the red one.");
-        QTest::addRow("en colours of stars")
-            << QStringLiteral("en") << stars << colors
             << QStringList{QStringLiteral(
                                "For the blue one you wrote 9. The right answer is 5, because:"),
                            QStringLiteral(
