@@ -2,6 +2,8 @@
 // check for exactly one answer), the working of a riddle, evaluation and score formatting.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "riddle/evaluation.h"
@@ -71,6 +73,26 @@ void BM_ExplainTried(benchmark::State& bench) {
     ExplainBoards(bench, Boards(riddle::kLastLevel, true));
 }
 BENCHMARK(BM_ExplainTried)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Each level-4 riddle's working timed on its own: the median time per riddle, the figure the
+// hints must stay within (20 µs), with the slowest tenth beside it.
+void BM_ExplainEachRiddle(benchmark::State& bench) {
+    const std::vector<riddle::TBoard> boards = Boards(riddle::kLastLevel, false);
+    std::vector<double> times;
+    std::size_t next = 0;
+    for (auto _ : bench) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(riddle::Explain(boards[next]));
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+        next = (next + 1) % boards.size();
+    }
+    std::sort(times.begin(), times.end());
+    bench.counters["median_us"] = times[times.size() / 2];
+    bench.counters["p90_us"] = times[times.size() * 9 / 10];
+}
+BENCHMARK(BM_ExplainEachRiddle);
 
 void BM_Evaluate(benchmark::State& bench) {
     riddle::TMemoryElements memory;

@@ -21,69 +21,217 @@ TBoard BoardOf(const TShownRiddle& riddle) {
         }
     }
     board.sums = riddle.sums;
+    board.level = riddle.level;
+    for (int r = 0; r < 4; ++r) {
+        // Column by column, each column's first shape before its second.
+        std::array<int, 3>& order = board.order[r];
+        std::size_t placed = 0;
+        for (int column = 0; column < kCellsPerRow / 2; ++column) {
+            for (const int cell : {column, column + kCellsPerRow / 2}) {
+                const int symbol = riddle.cells[r][cell];
+                if (symbol >= 0 && symbol < 3 &&
+                    std::find(order.begin(), order.begin() + placed, symbol) ==
+                        order.begin() + placed) {
+                    std::swap(*std::find(order.begin() + placed, order.end(), symbol),
+                              order[placed]);
+                    ++placed;
+                }
+            }
+        }
+    }
     return board;
 }
 
 namespace {
 
 using TDigits = std::array<int, 3>;
+using TCounts = std::array<int, 3>;
 
-// The three pairs of equation rows, in the order they are compared.
-constexpr std::array<std::array<int, 2>, 3> kPairs = {{{0, 1}, {0, 2}, {1, 2}}};
+// The rows with the known digits put in: each stands for its unknown shapes alone and what is
+// left of its sum.
+struct TReduced {
+    std::array<TCounts, 3> counts{};
+    std::array<int, 3> sums{};
+};
 
-struct TEquation {
-    std::array<int, 3> counts{};
+TReduced Reduce(const TBoard& board, const TDigits& known) {
+    TReduced reduced;
+    for (int r = 0; r < kEquationRows; ++r) {
+        reduced.sums[r] = board.sums[r];
+        for (int s = 0; s < 3; ++s) {
+            if (known[s] != 0) {
+                reduced.sums[r] -= board.rows[r][s] * known[s];
+            } else {
+                reduced.counts[r][s] = board.rows[r][s];
+            }
+        }
+    }
+    return reduced;
+}
+
+// The counts and sum of whole factors of the reduced rows.
+struct TCombined {
+    TCounts counts{};
     int sum = 0;
 };
 
-TEquation EquationOf(const TBoard& board, const std::array<int, 2>& rows) {
-    if (rows[1] < 0) {
-        return {board.rows[rows[0]], board.sums[rows[0]]};
+TCombined Combine(const TReduced& reduced, const TCounts& factors) {
+    TCombined c;
+    for (int r = 0; r < kEquationRows; ++r) {
+        for (int s = 0; s < 3; ++s) {
+            c.counts[s] += factors[r] * reduced.counts[r][s];
+        }
+        c.sum += factors[r] * reduced.sums[r];
     }
-    TEquation e;
-    for (int s = 0; s < 3; ++s) {
-        e.counts[s] = board.rows[rows[1]][s] - board.rows[rows[0]][s];
-    }
-    e.sum = board.sums[rows[1]] - board.sums[rows[0]];
-    return e;
+    return c;
 }
 
-// The reading of `rows` once the known digits are put in, when exactly one unknown symbol is left.
-std::optional<TReading> ReadingOf(const TBoard& board, std::array<int, 2> rows,
-                                  const TDigits& known) {
-    const TEquation e = EquationOf(board, rows);
-    int symbol = -1;
-    int rest = e.sum;
-    for (int s = 0; s < 3; ++s) {
-        if (e.counts[s] == 0) {
-            continue;
-        }
-        if (known[s] != 0) {
-            rest -= e.counts[s] * known[s];
-        } else if (symbol >= 0) {
-            return std::nullopt;
-        } else {
-            symbol = s;
-        }
+bool NoneNegative(const TCounts& counts) {
+    return std::all_of(counts.begin(), counts.end(), [](int n) { return n >= 0; });
+}
+
+int NonZero(const TCounts& counts) {
+    return static_cast<int>(std::count_if(counts.begin(), counts.end(), [](int n) { return n; }));
+}
+
+TCounts Unit(int row, int times = 1) {
+    TCounts f{};
+    f[row] = times;
+    return f;
+}
+
+TCounts Minus(TCounts a, const TCounts& b) {
+    for (int i = 0; i < 3; ++i) {
+        a[i] -= b[i];
     }
-    if (symbol < 0) {
+    return a;
+}
+
+// The reading `factors` give when they leave one unknown symbol and no negative count.
+std::optional<TReading> Single(const TBoard& board, const TReduced& reduced, TReading reading) {
+    const TCombined c = Combine(reduced, reading.factors);
+    if (!NoneNegative(c.counts) || NonZero(c.counts) != 1) {
         return std::nullopt;
     }
-    int count = e.counts[symbol];
-    if (count < 0) {
-        // Only a difference can be negative; the row with more of the symbol goes second.
-        std::swap(rows[0], rows[1]);
-        count = -count;
-        rest = -rest;
+    reading.symbol = static_cast<int>(
+        std::find_if(c.counts.begin(), c.counts.end(), [](int n) { return n; }) - c.counts.begin());
+    reading.count = c.counts[reading.symbol];
+    reading.rest = c.sum;
+    for (int r = 0; r < kEquationRows; ++r) {
+        for (int s = 0; s < 3; ++s) {
+            reading.counts[s] += reading.factors[r] * board.rows[r][s];
+        }
+        reading.total += reading.factors[r] * board.sums[r];
     }
-    return TReading{rows, symbol, count, rest};
+    return reading;
 }
 
-// Whether the equation of `rows` shows a known symbol, that is, whether digits must be put in.
-bool UsesKnown(const TBoard& board, const std::array<int, 2>& rows, const TDigits& known) {
-    const TEquation e = EquationOf(board, rows);
+std::optional<TReading> RowReading(const TBoard& board, const TReduced& reduced, int r) {
+    TReading reading;
+    reading.from = {r, 1};
+    reading.factors = Unit(r);
+    return Single(board, reduced, reading);
+}
+
+std::optional<TReading> DifferenceReading(const TBoard& board, const TReduced& reduced) {
+    for (int b = 0; b < kEquationRows; ++b) {
+        for (int a = 0; a < kEquationRows; ++a) {
+            if (a == b) {
+                continue;
+            }
+            TReading reading;
+            reading.way = TWay::Difference;
+            reading.from = {b, 1};
+            reading.less = {a, 1};
+            reading.factors = Minus(Unit(b), Unit(a));
+            if (auto found = Single(board, reduced, reading)) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TReading> BundleReading(const TBoard& board, const TReduced& reduced) {
+    for (int c = 0; c < kEquationRows; ++c) {
+        for (int g0 = 0; g0 < kEquationRows; ++g0) {
+            for (int g1 = 0; g1 < kEquationRows; ++g1) {
+                if (g0 == g1 || g0 == c) {
+                    continue;
+                }
+                const TCounts group = Combine(reduced, Minus(Unit(g0), Unit(g1))).counts;
+                if (!NoneNegative(group) || NonZero(group) < 2) {
+                    continue;
+                }
+                TReading reading;
+                reading.way = TWay::Bundle;
+                reading.from = {c, 1};
+                reading.group = {g0, g1};
+                reading.factors = Minus(Unit(c), Minus(Unit(g0), Unit(g1)));
+                if (auto found = Single(board, reduced, reading)) {
+                    return found;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TReading> AllRowsReading(const TBoard& board, const TReduced& reduced) {
+    const TCombined all = Combine(reduced, {1, 1, 1});
+    int share = 0;
+    for (const int n : all.counts) {
+        if (n != 0 && share != 0 && n != share) {
+            return std::nullopt;
+        }
+        share = n != 0 ? n : share;
+    }
+    if (share <= 0 || NonZero(all.counts) < 2 || all.sum % share != 0) {
+        return std::nullopt;
+    }
+    for (int c = 0; c < kEquationRows; ++c) {
+        TReading reading;
+        reading.way = TWay::AllRows;
+        reading.from = {c, 1};
+        reading.share = share;
+        reading.factors = Minus(Unit(c, share), {1, 1, 1});
+        if (auto found = Single(board, reduced, reading)) {
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TReading> MultipleReading(const TBoard& board, const TReduced& reduced) {
+    for (const int times : {2, 3}) {
+        for (int p = 0; p < kEquationRows; ++p) {
+            for (int q = 0; q < kEquationRows; ++q) {
+                if (p == q) {
+                    continue;
+                }
+                TReading reading;
+                reading.way = TWay::Multiple;
+                reading.from = {p, times};
+                reading.less = {q, 1};
+                reading.factors = Minus(Unit(p, times), Unit(q));
+                if (auto found = Single(board, reduced, reading)) {
+                    return found;
+                }
+                reading.from = {q, 1};
+                reading.less = {p, times};
+                reading.factors = Minus(Unit(q), Unit(p, times));
+                if (auto found = Single(board, reduced, reading)) {
+                    return found;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool ShowsKnown(const TBoard& board, int r, const TDigits& known) {
     for (int s = 0; s < 3; ++s) {
-        if (e.counts[s] != 0 && known[s] != 0) {
+        if (board.rows[r][s] != 0 && known[s] != 0) {
             return true;
         }
     }
@@ -92,7 +240,7 @@ bool UsesKnown(const TBoard& board, const std::array<int, 2>& rows, const TDigit
 
 // The digit a reading gives, or 0 when it gives no whole digit from 1 to 9.
 int DigitOf(const TReading& reading) {
-    if (reading.rest % reading.count != 0) {
+    if (reading.count <= 0 || reading.rest % reading.count != 0) {
         return 0;
     }
     const int digit = reading.rest / reading.count;
@@ -113,48 +261,58 @@ bool AllKnown(const TDigits& digits) {
     return digits[0] != 0 && digits[1] != 0 && digits[2] != 0;
 }
 
-// One row, then one pair of rows, that gives a digit: a OneKind, PutIn or Compare step.
-std::optional<TStep> SimpleStep(const TBoard& board, const TDigits& known) {
-    TStep step;
-    step.known = known;
-    for (const TStepKind kind : {TStepKind::OneKind, TStepKind::PutIn}) {
-        for (int r = 0; r < kEquationRows; ++r) {
-            const auto reading = ReadingOf(board, {r, -1}, known);
-            const bool putIn = UsesKnown(board, {r, -1}, known);
-            if (reading && putIn == (kind == TStepKind::PutIn)) {
-                step.kind = kind;
-                step.reading = *reading;
-                return step;
-            }
+// The first row that has one unknown symbol left, of the kind asked.
+std::optional<TReading> RowOfKind(const TBoard& board, const TReduced& reduced,
+                                  const TDigits& known, bool putIn) {
+    for (int r = 0; r < kEquationRows; ++r) {
+        if (ShowsKnown(board, r, known) != putIn) {
+            continue;
         }
-    }
-    // Rows that differ in one symbol alone before those that differ in known ones too.
-    for (const bool putIn : {false, true}) {
-        for (const auto& pair : kPairs) {
-            const auto reading = ReadingOf(board, pair, known);
-            if (reading && UsesKnown(board, pair, known) == putIn) {
-                step.kind = TStepKind::Compare;
-                step.reading = *reading;
-                return step;
-            }
+        if (auto reading = RowReading(board, reduced, r)) {
+            return reading;
         }
     }
     return std::nullopt;
 }
 
-// The next reading in a case of trying: one row, else a pair of rows.
-std::optional<TReading> NextReading(const TBoard& board, const TDigits& digits) {
-    for (int r = 0; r < kEquationRows; ++r) {
-        if (const auto reading = ReadingOf(board, {r, -1}, digits)) {
-            return reading;
+// The simplest step that reads a digit off the rows: one row, then rows taken together.
+std::optional<TStep> SimpleStep(const TBoard& board, const TDigits& known) {
+    const TReduced reduced = Reduce(board, known);
+    TStep step;
+    step.known = known;
+    for (const TStepKind kind : {TStepKind::OneKind, TStepKind::PutIn}) {
+        if (auto reading = RowOfKind(board, reduced, known, kind == TStepKind::PutIn)) {
+            step.kind = kind;
+            step.reading = *reading;
+            return step;
         }
     }
-    for (const auto& pair : kPairs) {
-        if (const auto reading = ReadingOf(board, pair, digits)) {
-            return reading;
+    using TFinder = std::optional<TReading> (*)(const TBoard&, const TReduced&);
+    for (const TFinder finder :
+         {&DifferenceReading, &BundleReading, &AllRowsReading, &MultipleReading}) {
+        if (auto reading = finder(board, reduced)) {
+            step.kind = TStepKind::Compare;
+            step.reading = *reading;
+            return step;
         }
     }
     return std::nullopt;
+}
+
+// What a row says of a case: 1 it adds up wrongly, 2 it is too big even with every unknown
+// shape worth 1; `total` is what it adds up to, or at least.
+int RowVerdict(const TBoard& board, int r, const TDigits& digits, int& total) {
+    total = 0;
+    int unknown = 0;
+    for (int s = 0; s < 3; ++s) {
+        total += board.rows[r][s] * digits[s];
+        unknown += digits[s] == 0 ? board.rows[r][s] : 0;
+    }
+    total += unknown;
+    if (unknown == 0) {
+        return total != board.sums[r] ? 1 : 0;
+    }
+    return total > board.sums[r] ? 2 : 0;
 }
 
 // Follows `symbol` = `digit` through the rows until every digit is known or a row says no.
@@ -164,23 +322,21 @@ TCase RunCase(const TBoard& board, TDigits digits, int symbol, int digit) {
     digits[symbol] = digit;
     for (;;) {
         for (int r = 0; r < kEquationRows; ++r) {
-            int total = 0;
-            bool known = true;
-            for (int s = 0; s < 3; ++s) {
-                known = known && (board.rows[r][s] == 0 || digits[s] != 0);
-                total += board.rows[r][s] * digits[s];
-            }
-            if (known && total != board.sums[r]) {
-                c.failure = TFailure::RowWrong;
+            if (const int verdict = RowVerdict(board, r, digits, c.total); verdict != 0) {
+                c.failure = verdict == 1 ? TFailure::RowWrong : TFailure::TooBig;
                 c.row = r;
-                c.total = total;
                 return c;
             }
         }
+        c.total = 0;
         if (AllKnown(digits)) {
             return c;
         }
-        const auto reading = NextReading(board, digits);
+        const TReduced reduced = Reduce(board, digits);
+        std::optional<TReading> reading;
+        for (int r = 0; r < kEquationRows && !reading; ++r) {
+            reading = RowReading(board, reduced, r);
+        }
         if (!reading) {
             c.failure = TFailure::Open;
             return c;
@@ -252,8 +408,8 @@ std::size_t ReadingsIn(const std::vector<TCase>& cases) {
 }
 
 // Tries the digits of the symbol that gives the shortest list: the fewest cases, then the fewest
-// readings in them; a symbol whose cases leave digits open is not tried. Nothing when no symbol
-// leaves exactly one case that fits.
+// readings in them, then the first symbol; a symbol whose cases leave digits open is not tried.
+// Nothing when no symbol leaves exactly one case that fits.
 std::optional<TStep> TryStep(const TBoard& board, const TDigits& known) {
     std::optional<TStep> best;
     for (int s = 0; s < 3; ++s) {
@@ -299,6 +455,35 @@ std::optional<TStep> TryStep(const TBoard& board, const TDigits& known) {
     return best;
 }
 
+TStep QuestionStep(const TBoard& board, const TDigits& known) {
+    TStep question;
+    question.kind = TStepKind::Question;
+    question.known = known;
+    question.digits = known;
+    for (int s = 0; s < 3; ++s) {
+        question.reading.rest += board.question[s] * known[s];
+    }
+    return question;
+}
+
+// The row the question row is, once or twice over: a check a teacher points out.
+void FindShortcut(TExplanation& explanation) {
+    const TBoard& board = explanation.board;
+    for (const int times : {1, 2}) {
+        for (int r = 0; r < kEquationRows; ++r) {
+            bool same = true;
+            for (int s = 0; s < 3; ++s) {
+                same = same && board.question[s] == times * board.rows[r][s];
+            }
+            if (same && board.question != TCounts{}) {
+                explanation.questionRow = r;
+                explanation.questionTimes = times;
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 TExplanation Explain(const TBoard& board) {
@@ -323,18 +508,11 @@ TExplanation Explain(const TBoard& board) {
         known = step->digits;
         explanation.steps.push_back(std::move(*step));
     }
-    TStep question;
-    question.kind = TStepKind::Question;
-    question.known = known;
-    question.digits = known;
-    question.reading.rows = {kQuestionRow, -1};
-    for (int s = 0; s < 3; ++s) {
-        question.reading.rest += board.question[s] * known[s];
-    }
-    explanation.steps.push_back(question);
+    explanation.steps.push_back(QuestionStep(board, known));
     explanation.complete = true;
     explanation.digits = known;
-    explanation.result = question.reading.rest;
+    explanation.result = explanation.steps.back().reading.rest;
+    FindShortcut(explanation);
     return explanation;
 }
 
@@ -354,6 +532,22 @@ const char* StepKindName(TStepKind kind) {
     return "question";
 }
 
+const char* WayName(TWay way) {
+    switch (way) {
+        case TWay::Row:
+            return "row";
+        case TWay::Difference:
+            return "difference";
+        case TWay::Bundle:
+            return "bundle";
+        case TWay::AllRows:
+            return "all-rows";
+        case TWay::Multiple:
+            break;
+    }
+    return "multiple";
+}
+
 int StepFinding(const TExplanation& explanation, int symbol) {
     for (std::size_t i = 0; i < explanation.steps.size(); ++i) {
         const TStep& step = explanation.steps[i];
@@ -368,25 +562,37 @@ int StepFinding(const TExplanation& explanation, int symbol) {
     return -1;
 }
 
+std::vector<int> RowsOf(const TReading& reading) {
+    std::vector<int> rows;
+    for (int r = 0; r < kEquationRows; ++r) {
+        if (reading.factors[r] != 0 || reading.group[0] == r || reading.group[1] == r) {
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
 std::vector<int> RowsOf(const TStep& step) {
+    if (step.kind == TStepKind::Question) {
+        return {kQuestionRow};
+    }
+    if (step.kind != TStepKind::Try) {
+        return RowsOf(step.reading);
+    }
     std::vector<int> rows;
     const auto add = [&rows](int r) {
         if (r >= 0 && std::find(rows.begin(), rows.end(), r) == rows.end()) {
             rows.push_back(r);
         }
     };
-    if (step.kind == TStepKind::Try) {
-        add(step.boundRow);
-        for (const TCase& c : step.cases) {
-            for (const TReading& reading : c.readings) {
-                add(reading.rows[0]);
-                add(reading.rows[1]);
+    add(step.boundRow);
+    for (const TCase& c : step.cases) {
+        for (const TReading& reading : c.readings) {
+            for (const int r : RowsOf(reading)) {
+                add(r);
             }
-            add(c.row);
         }
-    } else {
-        add(step.reading.rows[0]);
-        add(step.reading.rows[1]);
+        add(c.row);
     }
     std::sort(rows.begin(), rows.end());
     return rows;

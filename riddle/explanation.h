@@ -16,6 +16,12 @@ struct TBoard {
     TCoefficients rows{};
     TSums sums{};
     std::array<int, 3> question{};
+    // The riddle's level: how the working is written out depends on the child's age.
+    int level = 0;
+    // Each row's symbols (the question row's last) in the order the board shows them from the
+    // left, those it does not show after them, so that the working names them as the child
+    // reads them.
+    std::array<std::array<int, 3>, 4> order{{{0, 1, 2}, {0, 1, 2}, {0, 1, 2}, {0, 1, 2}}};
 };
 
 TBoard BoardOf(const TShownRiddle& riddle);
@@ -23,7 +29,7 @@ TBoard BoardOf(const TShownRiddle& riddle);
 enum class TStepKind {
     OneKind,   // a row shows one symbol only: its sum shared out
     PutIn,     // a row has one symbol left once the known digits are put in
-    Compare,   // two rows differ in one unknown symbol only
+    Compare,   // rows taken together leave one unknown symbol (see TWay)
     Try,       // the rows leave a choice: the digits are tried one by one
     Question,  // the question row added up
 };
@@ -32,12 +38,44 @@ enum class TStepKind {
 // "compare", "try", "question".
 const char* StepKindName(TStepKind kind);
 
-// One symbol's digit read off one row, or off the difference of two rows. The known digits of
-// the moment are taken off the sum; what is left, `rest`, is `count` shapes of `symbol`.
+// How a reading takes rows together, simplest first. Known digits are always put into every row
+// first, so that each row stands for its unknown shapes and what is left of its sum; every way
+// below then takes off only what is there, and no count or number becomes negative.
+enum class TWay {
+    Row,         // one row
+    Difference,  // one row has all the shapes of another and more: the difference
+    Bundle,      // the difference of two rows is a group of shapes, found inside a third row
+    AllRows,     // the three rows together show `share` times one of each unknown symbol
+    Multiple,    // a row taken twice (or three times) compared with another row
+};
+
+// "row", "difference", "bundle", "all-rows", "multiple".
+const char* WayName(TWay way);
+
+// `times` times row `row` (an equation row, 0..2); row -1 is no row at all.
+struct TTerm {
+    int row = -1;
+    int times = 1;
+};
+
+// One symbol's digit read off rows taken together. The known digits of the moment are taken off
+// the total; what is left, `rest`, is `count` shapes of `symbol`.
 struct TReading {
-    // rows[1] < 0: row rows[0] alone. Otherwise row rows[1] minus row rows[0], ordered so that
-    // rows[1] shows more shapes of `symbol`.
-    std::array<int, 2> rows{-1, -1};
+    TWay way = TWay::Row;
+    // The row the reading starts from: alone (Row), the larger one (Difference, Multiple), or the
+    // row a group is found in (Bundle, AllRows).
+    TTerm from;
+    // Difference, Multiple: the row taken off `from`.
+    TTerm less;
+    // Bundle: the group is row group[0] less row group[1].
+    std::array<int, 2> group{-1, -1};
+    // AllRows: how many times the three rows together show one of each unknown symbol.
+    int share = 0;
+    // The reading as whole factors of the three equation rows, what they show together of each
+    // symbol and their total: anyone can re-derive the step from the board with these alone.
+    std::array<int, 3> factors{};
+    std::array<int, 3> counts{};
+    int total = 0;
     int symbol = -1;
     int count = 0;
     int rest = 0;
@@ -48,6 +86,7 @@ enum class TFailure {
     NotADigit,  // the last reading gives no whole digit from 1 to 9
     Taken,      // the last reading gives a digit another symbol already has
     RowWrong,   // every digit of a row is known and they do not add up to its sum
+    TooBig,     // a row's shapes add up to more than its sum, each unknown one worth 1 only
     Open,       // the rows leave more than this one digit open: no conclusion
 };
 
@@ -55,9 +94,11 @@ enum class TFailure {
 struct TCase {
     int digit = 0;
     // In order; each gives a digit, except the last one when `failure` is NotADigit or Taken.
+    // Only whole rows are read here.
     std::vector<TReading> readings;
     TFailure failure = TFailure::None;
-    // RowWrong: the row and what its shapes add up to instead of its sum.
+    // RowWrong: the row and what its shapes add up to instead of its sum. TooBig: the row and
+    // the least its shapes add up to.
     int row = -1;
     int total = 0;
     // Taken: the symbol that has the digit already.
@@ -70,8 +111,8 @@ struct TStep {
     std::array<int, 3> known{};
     // The digits known after it.
     std::array<int, 3> digits{};
-    // OneKind, PutIn, Compare: where the new digit comes from. Question: rows {3, -1}, and `rest`
-    // the question row's value.
+    // OneKind, PutIn, Compare: where the new digit comes from. Question: `rest` is the question
+    // row's value.
     TReading reading;
     // Try: the symbol whose digits are tried, from 1 to `bound` leaving out the known digits;
     // `boundRow` is the row that allows no larger digit (its other unknown shapes are worth 1 at
@@ -90,20 +131,34 @@ struct TExplanation {
     bool complete = false;
     std::array<int, 3> digits{};
     int result = 0;
+    // The equation row the question row equals, or is twice of (`questionTimes`), as a check
+    // the child can make; -1 when there is none.
+    int questionRow = -1;
+    int questionTimes = 0;
 };
 
-// Explains the riddle on `board`. The steps are the simplest that still move on: a row of one kind
-// first, then putting known digits in, then comparing two rows, and trying digits only when none
-// of these finds a digit. Among equal steps the lower row (pair of rows, symbol) comes first, so
-// the same board always gives the same chain. The chain ends with the Question step.
+// Explains the riddle on `board`. Each step is the simplest that finds a digit: one row of one
+// kind, then one row once known digits are put in, then rows taken together (TWay Difference,
+// Bundle, AllRows, Multiple, in this order); digits are tried only when none of these finds one,
+// which on generated boards happens only where the rows cannot settle the digits (two rows say
+// the same). Ties go to the first in this order, rows counted from the top: a single row by its
+// number; a difference by the larger row, then the smaller; a bundle by the row the group is
+// found in, then the group's larger row, then its smaller; all rows by the row the group is
+// found in; a multiple by its factor (2 before 3), then the row taken several times, then the
+// other row, the row taken several times being the larger side before the smaller. Trying takes
+// the symbol with the fewest cases, then the fewest readings in them, then the first symbol.
+// The same board always gives the same chain. It ends with the Question step.
 TExplanation Explain(const TBoard& board);
 
 // The index of the step that finds `symbol`'s digit (0..2), or of the Question step for
 // kQuestionRow; -1 when the chain has none.
 int StepFinding(const TExplanation& explanation, int symbol);
 
-// The equation rows a step reads, in ascending order (one or two; the Try step's bound row and
-// the rows its cases read; for the Question step, kQuestionRow).
+// The equation rows a reading takes together, in ascending order.
+std::vector<int> RowsOf(const TReading& reading);
+
+// The equation rows a step reads, in ascending order (the Try step's bound row and the rows its
+// cases read; for the Question step, kQuestionRow).
 std::vector<int> RowsOf(const TStep& step);
 
 }  // namespace riddle

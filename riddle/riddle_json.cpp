@@ -42,11 +42,39 @@ void AppendRows(std::string& out, const std::array<int, 2>& rows) {
     out += ']';
 }
 
-void AppendReading(std::string& out, const TReading& reading) {
-    AppendRows(out, reading.rows);
-    out += ",\"symbol\":" + std::to_string(reading.symbol) +
+// The rows as whole factors, the counts and total they give, the known digits taken off them
+// (as [symbol, digit]) and what is left: enough to re-derive the reading from the board alone.
+void AppendReading(std::string& out, const TReading& reading, const std::array<int, 3>& known) {
+    out += "\"way\":\"";
+    out += WayName(reading.way);
+    out += "\",\"combine\":[";
+    bool first = true;
+    for (int r = 0; r < kEquationRows; ++r) {
+        if (reading.factors[r] != 0) {
+            out += (first ? "[" : ",[") + std::to_string(r) + "," +
+                   std::to_string(reading.factors[r]) + "]";
+            first = false;
+        }
+    }
+    out += "],\"counts\":";
+    AppendList(out, reading.counts);
+    out += ",\"total\":" + std::to_string(reading.total) + ",\"known\":[";
+    first = true;
+    for (int s = 0; s < 3; ++s) {
+        if (known[s] != 0 && reading.counts[s] != 0) {
+            out += (first ? "[" : ",[") + std::to_string(s) + "," + std::to_string(known[s]) + "]";
+            first = false;
+        }
+    }
+    out += "],\"symbol\":" + std::to_string(reading.symbol) +
            ",\"count\":" + std::to_string(reading.count) +
            ",\"rest\":" + std::to_string(reading.rest);
+    if (reading.way == TWay::Bundle) {
+        out += ",\"group\":[" + std::to_string(reading.group[0]) + "," +
+               std::to_string(reading.group[1]) + "]";
+    } else if (reading.way == TWay::AllRows) {
+        out += ",\"share\":" + std::to_string(reading.share);
+    }
 }
 
 const char* FailureName(TFailure failure) {
@@ -57,6 +85,8 @@ const char* FailureName(TFailure failure) {
             return "\"taken\"";
         case TFailure::RowWrong:
             return "\"row-wrong\"";
+        case TFailure::TooBig:
+            return "\"too-big\"";
         case TFailure::Open:
             return "\"open\"";
         case TFailure::None:
@@ -65,18 +95,22 @@ const char* FailureName(TFailure failure) {
     return "null";
 }
 
-void AppendCase(std::string& out, const TCase& c) {
+void AppendCase(std::string& out, const TCase& c, std::array<int, 3> digits) {
     out += "{\"digit\":" + std::to_string(c.digit) + ",\"readings\":[";
     for (std::size_t i = 0; i < c.readings.size(); ++i) {
         out += i ? ",{" : "{";
-        AppendReading(out, c.readings[i]);
+        const TReading& reading = c.readings[i];
+        AppendReading(out, reading, digits);
+        if (reading.count > 0 && reading.rest % reading.count == 0) {
+            digits[reading.symbol] = reading.rest / reading.count;
+        }
         out += '}';
     }
     out += "],\"fails\":";
     out += FailureName(c.failure);
     if (c.failure == TFailure::Taken) {
         out += ",\"other\":" + std::to_string(c.other);
-    } else if (c.failure == TFailure::RowWrong) {
+    } else if (c.failure == TFailure::RowWrong || c.failure == TFailure::TooBig) {
         out += ",\"row\":" + std::to_string(c.row) + ",\"total\":" + std::to_string(c.total);
     }
     out += '}';
@@ -90,7 +124,7 @@ void AppendStep(std::string& out, const TStep& step, const TBoard& board) {
         case TStepKind::OneKind:
         case TStepKind::PutIn:
         case TStepKind::Compare:
-            AppendReading(out, step.reading);
+            AppendReading(out, step.reading, step.known);
             out += ",\"digit\":" + std::to_string(step.digits[step.reading.symbol]);
             break;
         case TStepKind::Try:
@@ -101,13 +135,15 @@ void AppendStep(std::string& out, const TStep& step, const TBoard& board) {
                 if (i) {
                     out += ',';
                 }
-                AppendCase(out, step.cases[i]);
+                std::array<int, 3> digits = step.known;
+                digits[step.tried] = step.cases[i].digit;
+                AppendCase(out, step.cases[i], digits);
             }
             out += "],\"digits\":";
             AppendList(out, step.digits);
             break;
         case TStepKind::Question:
-            AppendRows(out, step.reading.rows);
+            AppendRows(out, {kQuestionRow, -1});
             out += ",\"counts\":";
             AppendList(out, board.question);
             out += ",\"value\":" + std::to_string(step.reading.rest);

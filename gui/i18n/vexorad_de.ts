@@ -1450,16 +1450,6 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <translation>Du weißt schon: %1.</translation>
     </message>
     <message>
-        <source>d&apos;Resultat</source>
-        <extracomment>Names the answer of the question row in &quot;your answer for %1 was wrong&quot;.</extracomment>
-        <translation>das Ergebnis</translation>
-    </message>
-    <message>
-        <source>← Hei war deng Äntwert fir %1 falsch.</source>
-        <extracomment>Marks the step of &quot;Firwat?&quot; where the child&apos;s answer was wrong; %1 names the symbols (or &quot;d&apos;Resultat&quot;). Read by children of 6 to 12.</extracomment>
-        <translation>← Hier war deine Antwort für %1 falsch.</translation>
-    </message>
-    <message>
         <source>Tipp · Tipps fir dëst Rätsel: %1</source>
         <extracomment>The hint panel&apos;s heading: how many hints (%1) this riddle has had. Read by children of 6 to 12.</extracomment>
         <translation>Tipp · Tipps für dieses Rätsel: %1</translation>
@@ -1479,6 +1469,11 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <extracomment>The help menu&apos;s item that explains the whole riddle once it is marked. Read by children of 6 to 12.</extracomment>
         <translation>Warum?</translation>
     </message>
+    <message>
+        <source>%1 Dat war deng Ziffer.</source>
+        <extracomment>Marks, in &quot;Firwat?&quot;, the tried case of the digit the child wrote (%1 the case). Read by children of 6 to 12.</extracomment>
+        <translation>%1 Das war deine Ziffer.</translation>
+    </message>
 </context>
 <context>
     <name>TTouchPad</name>
@@ -1496,16 +1491,6 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <translation> und </translation>
     </message>
     <message>
-        <source>%1 : %2</source>
-        <extracomment>A division as children of 6 to 12 write it at school: %1 divided by %2.</extracomment>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A symbol named by its shape (%1) and its colour (%2), as in &quot;Dräieck (rout)&quot;. Children of 6 to 12 read it inside sums: &quot;Dräieck (rout) + Krees (blo) = 9&quot;, so the colour is best left uninflected.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>d&apos;Rei mam ?</source>
         <extracomment>The fourth row of the board, whose sum is &quot;?&quot;. Read by children of 6 to 12.</extracomment>
         <translation>die Reihe mit dem ?</translation>
@@ -1516,39 +1501,9 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <translation>Reihe %1</translation>
     </message>
     <message>
-        <source>%1 minus %2</source>
-        <extracomment>The difference of two rows: the second row named (%1) less the first (%2), as in &quot;Rei 3 minus Rei 1&quot;. Read by children of 6 to 12.</extracomment>
-        <translation>%1 minus %2</translation>
-    </message>
-    <message>
-        <source>Kuck d&apos;%1: do ass just ee Symbol, %2.</source>
-        <extracomment>A hint: where to start and why. %1 is a row (&quot;Rei 2&quot;), %2 a symbol&apos;s name. Read by children of 6 to 12.</extracomment>
-        <translation>Schau dir %1 an: Dort ist nur ein Zeichen, %2.</translation>
-    </message>
-    <message>
         <source>Kuck d&apos;%1: %2 kenns du schonn. Da bleift just nach %3.</source>
         <extracomment>A hint. %1 is a row, %2 the symbols in it whose digits are known, %3 the one symbol left. Read by children of 6 to 12.</extracomment>
-        <translation>Schau dir %1 an: %2 kennst du schon. Dann bleibt nur noch %3.</translation>
-    </message>
-    <message>
-        <source>Vergläich d&apos;%1 mat der %2: si ënnerscheede sech just duerch %3.</source>
-        <extracomment>A hint. %1 and %2 are rows, %3 the one symbol they differ in. Read by children of 6 to 12.</extracomment>
-        <translation>Vergleiche %1 mit %2: Sie unterscheiden sich nur durch %3.</translation>
-    </message>
-    <message>
-        <source>Vergläich d&apos;%1 mat der %2: ausser %4 ënnerscheede si sech just duerch %3.</source>
-        <extracomment>A hint. %1 and %2 are rows, %3 the one unknown symbol they differ in, %4 the known digits they also differ in (&quot;Krees = 2&quot;). Read by children of 6 to 12.</extracomment>
-        <translation>Vergleiche %1 mit %2: Außer %4 unterscheiden sie sich nur durch %3.</translation>
-    </message>
-    <message>
-        <source>Hei hëlleft just Probéieren: probéier fir %1 d&apos;Ziffere vun 1 bis %2. All dräi Ziffere sinn ënnerschiddlech.</source>
-        <extracomment>A hint where no row gives a digit alone. %1 is a symbol, %2 the largest digit to try. Read by children of 6 to 12.</extracomment>
-        <translation>Hier hilft nur Ausprobieren: Probiere für %1 die Ziffern von 1 bis %2. Alle drei Ziffern sind verschieden.</translation>
-    </message>
-    <message>
-        <source>Méi wéi %1 geet net, soss gëtt d&apos;%2 ze grouss.</source>
-        <extracomment>Why no larger digit is tried: %1 is that largest digit, %2 the row that would add up to more than its sum. Read by children of 6 to 12.</extracomment>
-        <translation>Mehr als %1 geht nicht, sonst wird %2 zu groß.</translation>
+        <translation>Schau dir %1 an: Du kennst schon %2. Dann bleibt nur noch %3.</translation>
     </message>
     <message>
         <source>Elo %1: setz all d&apos;Ziffere an.</source>
@@ -1556,49 +1511,9 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <translation>Jetzt %1: Setze alle Ziffern ein.</translation>
     </message>
     <message>
-        <source>%1 gëtt %2 = %3</source>
-        <extracomment>In one case of trying: %1 is a row (or two rows&apos; difference), %2 what is left of it (&quot;Krees + Krees&quot;), %3 its value. Read by children of 6 to 12.</extracomment>
-        <translation>%1 ergibt %2 = %3</translation>
-    </message>
-    <message>
-        <source>%1 = %2, also %3.</source>
-        <extracomment>A step&apos;s result: %1 is the row&apos;s shapes added up, %2 its sum, %3 the symbol with its digit worked out (&quot;Dräieck = 12 : 3 = 4&quot;). Read by children of 6 to 12.</extracomment>
-        <translation>%1 = %2, also %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 = %3 − %4 = %5</source>
-        <extracomment>A comparison of two rows: %1 is &quot;Rei 3 minus Rei 1&quot;, %2 the shapes that differ, %3 and %4 the two sums, %5 their difference. Read by children of 6 to 12.</extracomment>
-        <translation>%1: %2 = %3 − %4 = %5</translation>
-    </message>
-    <message>
         <source>%1, also %2.</source>
-        <extracomment>%1 is an equation, %2 the symbol with its digit worked out.</extracomment>
+        <extracomment>What a step finds when several shapes of one symbol are left, worth a number together: %1 that number shared out (&quot;3 + 3 = 6&quot;), %2 the symbol with its digit. Read by children of 6 to 12.</extracomment>
         <translation>%1, also %2.</translation>
-    </message>
-    <message>
-        <source>%1 an %2, also %3 = %4</source>
-        <extracomment>Known digits put into an equation (%1): %2 are the known digits (&quot;Dräieck = 4&quot;), %3 the shapes left and %4 their value, %5 the symbol with its digit worked out. Read by children of 6 to 12.</extracomment>
-        <translation>%1 und %2, also %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1: dat geet mat kenger Ziffer vun 1 bis 9</source>
-        <extracomment>A case that fails: %1 says what a row gives; no digit from 1 to 9 fits it. Read by children of 6 to 12.</extracomment>
-        <translation>%1: Das geht mit keiner Ziffer von 1 bis 9</translation>
-    </message>
-    <message>
-        <source>%1, mee %2 huet schonn %3</source>
-        <extracomment>A case that fails: %1 says what a row gives, but that digit (%3) is already another symbol&apos;s (%2). Read by children of 6 to 12.</extracomment>
-        <translation>%1, aber %2 hat schon %3</translation>
-    </message>
-    <message>
-        <source>dann ass d&apos;%1 %2 an net %3</source>
-        <extracomment>A case that fails: then row %1 adds up to %2 instead of its sum %3. Read by children of 6 to 12.</extracomment>
-        <translation>dann ergibt %1 %2 und nicht %3</translation>
-    </message>
-    <message>
-        <source>dat passt!</source>
-        <extracomment>The one case of trying that fits every row. Read by children of 6 to 12.</extracomment>
-        <translation>das passt!</translation>
     </message>
     <message>
         <source>Also: %1.</source>
@@ -1614,6 +1529,433 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <source>%1 probéiert (%2): %3</source>
         <extracomment>The short form of trying digits: %1 the symbol, %2 the digits tried (&quot;1–4&quot;), %3 what fits. Read by teachers and children of 6 to 12.</extracomment>
         <translation>%1 ausprobiert (%2): %3</translation>
+    </message>
+    <message>
+        <source>Mat %1: %2.</source>
+        <extracomment>A row with the known digits put in: %1 the digits (&quot;Krees = 2&quot;), %2 the sums worked out, one at a time, ending with what is left of the row. Read by children of 6 to 12.</extracomment>
+        <translation>Mit %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1, well %2</source>
+        <extracomment>A division (%1) said in plus the first time a working uses it (%2, as &quot;3 + 3 = 6&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>%1, denn %2</translation>
+    </message>
+    <message>
+        <source>Also %1.</source>
+        <extracomment>What a step finds: %1 the symbol with its digit. Read by children of 6 to 12.</extracomment>
+        <translation>Also %1.</translation>
+    </message>
+    <message>
+        <source>Vergläich d&apos;%1 mat der %2: d&apos;%1 huet dat selwecht wéi d&apos;%2, an dozou nach %3.</source>
+        <extracomment>A hint comparing two rows: the larger (%1) has all the unknown shapes of the other (%2) and more (%3). Read by children of 6 to 12.</extracomment>
+        <translation>Vergleiche %1 mit %2: %1 hat dasselbe wie %2 und dazu noch %3.</translation>
+    </message>
+    <message>
+        <source>Vergläich d&apos;%1 mat der %2. Wat d&apos;%1 méi huet, dat fënns du an der %3 erëm.</source>
+        <extracomment>A hint: the difference of two rows (%1 less %2) is a group found again in row %3. Read by children of 6 to 12.</extracomment>
+        <translation>Vergleiche %1 mit %2. Was %1 mehr hat, findest du in %3 wieder.</translation>
+    </message>
+    <message>
+        <source>Réchen all dräi Reien zesummen: do ass all Zeechen %1 Mol.</source>
+        <extracomment>A hint: all three rows added up show every unknown symbol the same number of times (%1). Read by children of 6 to 12.</extracomment>
+        <translation>Rechne alle drei Reihen zusammen: Dann ist jedes Zeichen %1-mal da.</translation>
+    </message>
+    <message>
+        <source>Huel d&apos;%1 %2 Mol a vergläich se mat der %3.</source>
+        <extracomment>A hint: take one row (%1) %2 times, then compare it with another row (%3). Read by children of 6 to 12.</extracomment>
+        <translation>Nimm %1 %2-mal und vergleiche sie mit %3.</translation>
+    </message>
+    <message>
+        <source>Setz fir d&apos;éischt an, wat s du scho weess.</source>
+        <extracomment>Before comparing rows: the known digits go into them first. Read by children of 6 to 12.</extracomment>
+        <translation>Setze zuerst ein, was du schon weißt.</translation>
+    </message>
+    <message>
+        <source>Hei ginn d&apos;Reien d&apos;Ziffere net direkt. Probéier fir %1 eng Ziffer no der anerer.</source>
+        <extracomment>A hint where the rows cannot settle the digits by reckoning (two of them tell the same). %1 is the symbol whose digits are tried one by one. Read by children of 6 to 12.</extracomment>
+        <translation>Hier geben die Reihen die Ziffern nicht direkt. Probiere für %1 eine Ziffer nach der anderen.</translation>
+    </message>
+    <message>
+        <source>An der %1 ass all anert Zeechen op d&apos;mannst %2, also %3 héchstens %4 an %6 héchstens %5.</source>
+        <extracomment>How far to try: in row %1 every other unknown shape is worth %2 at least (1, with their sum for more than one shape, &quot;1 (1 + 1 = 2)&quot;); so the shapes of the tried symbol (%3) are worth at most %4, and the symbol (%6) at most %5. Read by children of 6 to 12.</extracomment>
+        <translation>In %1 ist jedes andere Zeichen mindestens %2, also ist %3 höchstens %4 und %6 höchstens %5.</translation>
+    </message>
+    <message>
+        <source>Kuck d&apos;%1: do ass just ee Zeechen, %2.</source>
+        <extracomment>A hint: where to start and why. %1 is a row (&quot;Rei 2&quot;), %2 a symbol&apos;s name. Read by children of 6 to 12.</extracomment>
+        <translation>Schau dir %1 an: Dort ist nur ein Zeichen, %2.</translation>
+    </message>
+    <message>
+        <source>Dat, wat méi do ass: %1.</source>
+        <extracomment>Two rows compared: what the larger has more (%1) is worth the difference of their sums (%2, as &quot;17 − 12 = 5&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>Das, was mehr da ist: %1.</translation>
+    </message>
+    <message>
+        <source>An der %1 stécht dat och, an dann nach %2: %3.</source>
+        <extracomment>The group just found is inside a row (%1) with more shapes (%2) beside it; %3 takes the group&apos;s value off the row&apos;s sum (&quot;9 − 7 = 2&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>In %1 steckt das auch, und dazu noch %2: %3.</translation>
+    </message>
+    <message>
+        <source>All Reien zesummen: %1. Dat ass %2 Mol %3, an %4.</source>
+        <extracomment>All rows added up (%1), that is the same number of times (%2) one of each unknown symbol (%3); one of each is then worth %4. Read by children of 6 to 12.</extracomment>
+        <translation>Alle Reihen zusammen: %1. Das ist %2-mal %3, und %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Mol: %3.</source>
+        <extracomment>A row taken several times: %1 the row, %2 its shapes then, %3 its sum added up that often. Read by children of 6 to 12.</extracomment>
+        <translation>%1 %2-mal: %3.</translation>
+    </message>
+    <message>
+        <source>Fir %1 gëtt et keng Ziffer vun %2 bis %3.</source>
+        <extracomment>A case that fails: the shapes left (%1) are worth no digit from %2 to %3 (1 to 9). Read by children of 6 to 12.</extracomment>
+        <translation>Für %1 gibt es keine Ziffer von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Dann wier %1 och %3, mee %2 huet schonn %3.</source>
+        <extracomment>A case that fails: a symbol (%1) would get a digit (%3) another symbol (%2) already has. Read by children of 6 to 12.</extracomment>
+        <translation>Dann wäre %1 auch %3, aber %2 hat schon %3.</translation>
+    </message>
+    <message>
+        <source>%1 gëtt %2, net %3.</source>
+        <extracomment>A case that fails: a row (%1) adds up to %2, but its sum is %3. Read by children of 6 to 12.</extracomment>
+        <translation>%1 ergibt %2, nicht %3.</translation>
+    </message>
+    <message>
+        <source>%1 gëtt op d&apos;mannst %2, net %3.</source>
+        <extracomment>A case that fails: a row (%1) adds up to at least %2 even with each unknown shape worth 1, but its sum is %3. Read by children of 6 to 12.</extracomment>
+        <translation>%1 ergibt mindestens %2, nicht %3.</translation>
+    </message>
+    <message>
+        <source>Dat passt!</source>
+        <extracomment>The one case of trying that fits every row. Read by children of 6 to 12.</extracomment>
+        <translation>Das passt!</translation>
+    </message>
+    <message>
+        <source>Probéier %1: %2</source>
+        <extracomment>One case of trying: %1 the digit tried for a symbol (&quot;Stär = 3&quot;), %2 what follows. Read by children of 6 to 12.</extracomment>
+        <translation>Probiere %1: %2</translation>
+    </message>
+    <message>
+        <source>Kontroll: %1 huet déi selwecht Zeeche wéi d&apos;%2, also och %3.</source>
+        <extracomment>A check at the end of the working: the question row shows the same shapes as a row (%1), so its result is that row&apos;s sum (%2). Read by children of 6 to 12.</extracomment>
+        <translation>Zur Kontrolle schau dir %1 an: Sie hat dieselben Zeichen wie %2, also auch %3.</translation>
+    </message>
+    <message>
+        <source>Kontroll: %1 huet all d&apos;Zeeche vun der %2 zweemol, also %3.</source>
+        <extracomment>A check at the end of the working: the question row shows twice the shapes of a row (%2), so its result is twice that row&apos;s sum (%3). Read by children of 6 to 12.</extracomment>
+        <translation>Zur Kontrolle schau dir %1 an: Sie hat alle Zeichen von %2 zweimal, also %3.</translation>
+    </message>
+    <message>
+        <source>d&apos;Resultat</source>
+        <extracomment>Names the answer of the question row, as in &quot;for the result you wrote 9&quot;. Read by children of 6 to 12.</extracomment>
+        <translation>das Ergebnis</translation>
+    </message>
+    <message>
+        <source>Fir %1 hues du keng Zuel geschriwwen. Richteg ass %2:</source>
+        <extracomment>&quot;Firwat?&quot; for an answer left empty (or not a number): %1 the symbol (or the result), %2 the right answer. Read by children of 6 to 12.</extracomment>
+        <translation>Für %1 hast du keine Zahl geschrieben. Richtig ist %2:</translation>
+    </message>
+    <message>
+        <source>Fir %1 hues du %2 geschriwwen. Richteg ass %3, well:</source>
+        <extracomment>&quot;Firwat?&quot; for a wrong answer: %1 the symbol (or the result), %2 what the child wrote, %3 the right answer; the step that finds it follows. Read by children of 6 to 12.</extracomment>
+        <translation>Für %1 hast du %2 geschrieben. Richtig ist %3, denn:</translation>
+    </message>
+    <message>
+        <source>D&apos;%1 huet méi wéi d&apos;%2: %3.</source>
+        <extracomment>Two rows compared: the first (%1) has more than the second (%2), the group %3 (&quot;Krees + Dräieck = 16 − 9 = 7&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>%1 hat mehr als %2: %3.</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <comment>noun</comment>
+        <extracomment>A shape&apos;s noun inside a sentence, after its article, for children of 6 to 12: &quot;de Krees&quot;, &quot;le cercle&quot;. Written as inside a sentence (lower case where the language writes so). Where the colour does not go where the language puts it by default, write %1 where it goes (&quot;triangle %1 vers le bas&quot;).</extracomment>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Quadrat</comment>
+        <extracomment>The grammatical gender of a shape&apos;s noun, named in the disambiguation: m, f or n. It chooses the article and the colour&apos;s ending.</extracomment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Krees</source>
+        <comment>noun</comment>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Krees</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Dräieck</source>
+        <comment>noun</comment>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Dräieck</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Stär</source>
+        <comment>noun</comment>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Stär</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Rhombus</source>
+        <comment>noun</comment>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Rhombus</comment>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Dräieck no ënnen</source>
+        <comment>noun</comment>
+        <translation>Dreieck nach unten</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Dräieck no ënnen</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>den %1</source>
+        <comment>masculine subject</comment>
+        <extracomment>The definite article before a symbol&apos;s name (%1, a noun with its colour, or a colour alone), for the gender and the role named in the disambiguation; &quot;subject&quot; is the nominative, &quot;object&quot; the accusative. Luxembourgish writes &quot;den&quot; and lets the n-rule drop the n.</extracomment>
+        <translation>der %1</translation>
+    </message>
+    <message>
+        <source>den %1</source>
+        <comment>masculine object</comment>
+        <translation>den %1</translation>
+    </message>
+    <message>
+        <source>déi %1</source>
+        <comment>feminine subject</comment>
+        <translation>die %1</translation>
+    </message>
+    <message>
+        <source>déi %1</source>
+        <comment>feminine object</comment>
+        <translation>die %1</translation>
+    </message>
+    <message>
+        <source>dat %1</source>
+        <comment>neuter subject</comment>
+        <translation>das %1</translation>
+    </message>
+    <message>
+        <source>dat %1</source>
+        <comment>neuter object</comment>
+        <translation>das %1</translation>
+    </message>
+    <message>
+        <source>rouden</source>
+        <comment>red, masculine subject</comment>
+        <extracomment>A colour as an adjective after the definite article, for the gender and role in the disambiguation (&quot;de bloen Dräieck&quot;, &quot;der blaue Kreis&quot;, &quot;den blauen Kreis&quot;, &quot;la bleue&quot;). Luxembourgish writes the movable n; the game drops it where the next word wants.</extracomment>
+        <translation>rote</translation>
+    </message>
+    <message>
+        <source>rouden</source>
+        <comment>red, masculine object</comment>
+        <translation>roten</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, feminine subject</comment>
+        <translation>rote</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, feminine object</comment>
+        <translation>rote</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, neuter subject</comment>
+        <translation>rote</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, neuter object</comment>
+        <translation>rote</translation>
+    </message>
+    <message>
+        <source>bloen</source>
+        <comment>blue, masculine subject</comment>
+        <translation>blaue</translation>
+    </message>
+    <message>
+        <source>bloen</source>
+        <comment>blue, masculine object</comment>
+        <translation>blauen</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>blue, feminine subject</comment>
+        <translation>blaue</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>blue, feminine object</comment>
+        <translation>blaue</translation>
+    </message>
+    <message>
+        <source>blot</source>
+        <comment>blue, neuter subject</comment>
+        <translation>blaue</translation>
+    </message>
+    <message>
+        <source>blot</source>
+        <comment>blue, neuter object</comment>
+        <translation>blaue</translation>
+    </message>
+    <message>
+        <source>gréngen</source>
+        <comment>green, masculine subject</comment>
+        <translation>grüne</translation>
+    </message>
+    <message>
+        <source>gréngen</source>
+        <comment>green, masculine object</comment>
+        <translation>grünen</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>green, feminine subject</comment>
+        <translation>grüne</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>green, feminine object</comment>
+        <translation>grüne</translation>
+    </message>
+    <message>
+        <source>gréngt</source>
+        <comment>green, neuter subject</comment>
+        <translation>grüne</translation>
+    </message>
+    <message>
+        <source>gréngt</source>
+        <comment>green, neuter object</comment>
+        <translation>grüne</translation>
+    </message>
+    <message>
+        <source>gielen</source>
+        <comment>yellow, masculine subject</comment>
+        <translation>gelbe</translation>
+    </message>
+    <message>
+        <source>gielen</source>
+        <comment>yellow, masculine object</comment>
+        <translation>gelben</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>yellow, feminine subject</comment>
+        <translation>gelbe</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>yellow, feminine object</comment>
+        <translation>gelbe</translation>
+    </message>
+    <message>
+        <source>gielt</source>
+        <comment>yellow, neuter subject</comment>
+        <translation>gelbe</translation>
+    </message>
+    <message>
+        <source>gielt</source>
+        <comment>yellow, neuter object</comment>
+        <translation>gelbe</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, masculine subject</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, masculine object</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, feminine subject</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, feminine object</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, neuter subject</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, neuter object</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>türkisen</source>
+        <comment>turquoise, masculine subject</comment>
+        <translation>türkise</translation>
+    </message>
+    <message>
+        <source>türkisen</source>
+        <comment>turquoise, masculine object</comment>
+        <translation>türkisen</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>turquoise, feminine subject</comment>
+        <translation>türkise</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>turquoise, feminine object</comment>
+        <translation>türkise</translation>
+    </message>
+    <message>
+        <source>türkist</source>
+        <comment>turquoise, neuter subject</comment>
+        <translation>türkise</translation>
+    </message>
+    <message>
+        <source>türkist</source>
+        <comment>turquoise, neuter object</comment>
+        <translation>türkise</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour and noun</comment>
+        <extracomment>Where a symbol is named by colour and shape, the order of the two: %1 the colour, %2 the noun (&quot;bloen Krees&quot;, &quot;cercle bleu&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>colour alone</comment>
+        <extracomment>A symbol named by its colour alone (%1), the shape being the same for all three: &quot;de bloen&quot;, &quot;the blue one&quot;. Read by children of 6 to 12.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>about</comment>
+        <extracomment>What a part of the working is about (%1, a row&apos;s name) and what it says of it (%2, its sum written out), with the colon as the language sets it. Read by children of 6 to 12.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

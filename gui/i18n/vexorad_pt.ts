@@ -1450,16 +1450,6 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>Já sabes: %1.</translation>
     </message>
     <message>
-        <source>d&apos;Resultat</source>
-        <extracomment>Names the answer of the question row in &quot;your answer for %1 was wrong&quot;.</extracomment>
-        <translation>o resultado</translation>
-    </message>
-    <message>
-        <source>← Hei war deng Äntwert fir %1 falsch.</source>
-        <extracomment>Marks the step of &quot;Firwat?&quot; where the child&apos;s answer was wrong; %1 names the symbols (or &quot;d&apos;Resultat&quot;). Read by children of 6 to 12.</extracomment>
-        <translation>← Aqui a tua resposta para %1 estava errada.</translation>
-    </message>
-    <message>
         <source>Tipp · Tipps fir dëst Rätsel: %1</source>
         <extracomment>The hint panel&apos;s heading: how many hints (%1) this riddle has had. Read by children of 6 to 12.</extracomment>
         <translation>Dica · Dicas para este enigma: %1</translation>
@@ -1479,6 +1469,11 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <extracomment>The help menu&apos;s item that explains the whole riddle once it is marked. Read by children of 6 to 12.</extracomment>
         <translation>Porquê?</translation>
     </message>
+    <message>
+        <source>%1 Dat war deng Ziffer.</source>
+        <extracomment>Marks, in &quot;Firwat?&quot;, the tried case of the digit the child wrote (%1 the case). Read by children of 6 to 12.</extracomment>
+        <translation>%1 Este era o teu algarismo.</translation>
+    </message>
 </context>
 <context>
     <name>TTouchPad</name>
@@ -1496,16 +1491,6 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation> e </translation>
     </message>
     <message>
-        <source>%1 : %2</source>
-        <extracomment>A division as children of 6 to 12 write it at school: %1 divided by %2.</extracomment>
-        <translation>%1 : %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A symbol named by its shape (%1) and its colour (%2), as in &quot;Dräieck (rout)&quot;. Children of 6 to 12 read it inside sums: &quot;Dräieck (rout) + Krees (blo) = 9&quot;, so the colour is best left uninflected.</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>d&apos;Rei mam ?</source>
         <extracomment>The fourth row of the board, whose sum is &quot;?&quot;. Read by children of 6 to 12.</extracomment>
         <translation>a linha com o ?</translation>
@@ -1516,39 +1501,9 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>linha %1</translation>
     </message>
     <message>
-        <source>%1 minus %2</source>
-        <extracomment>The difference of two rows: the second row named (%1) less the first (%2), as in &quot;Rei 3 minus Rei 1&quot;. Read by children of 6 to 12.</extracomment>
-        <translation>%1 menos %2</translation>
-    </message>
-    <message>
-        <source>Kuck d&apos;%1: do ass just ee Symbol, %2.</source>
-        <extracomment>A hint: where to start and why. %1 is a row (&quot;Rei 2&quot;), %2 a symbol&apos;s name. Read by children of 6 to 12.</extracomment>
-        <translation>Olha para a %1: só tem um símbolo, %2.</translation>
-    </message>
-    <message>
         <source>Kuck d&apos;%1: %2 kenns du schonn. Da bleift just nach %3.</source>
         <extracomment>A hint. %1 is a row, %2 the symbols in it whose digits are known, %3 the one symbol left. Read by children of 6 to 12.</extracomment>
         <translation>Olha para a %1: já conheces %2. Então só falta %3.</translation>
-    </message>
-    <message>
-        <source>Vergläich d&apos;%1 mat der %2: si ënnerscheede sech just duerch %3.</source>
-        <extracomment>A hint. %1 and %2 are rows, %3 the one symbol they differ in. Read by children of 6 to 12.</extracomment>
-        <translation>Compara a %1 com a %2: só diferem em %3.</translation>
-    </message>
-    <message>
-        <source>Vergläich d&apos;%1 mat der %2: ausser %4 ënnerscheede si sech just duerch %3.</source>
-        <extracomment>A hint. %1 and %2 are rows, %3 the one unknown symbol they differ in, %4 the known digits they also differ in (&quot;Krees = 2&quot;). Read by children of 6 to 12.</extracomment>
-        <translation>Compara a %1 com a %2: além de %4, só diferem em %3.</translation>
-    </message>
-    <message>
-        <source>Hei hëlleft just Probéieren: probéier fir %1 d&apos;Ziffere vun 1 bis %2. All dräi Ziffere sinn ënnerschiddlech.</source>
-        <extracomment>A hint where no row gives a digit alone. %1 is a symbol, %2 the largest digit to try. Read by children of 6 to 12.</extracomment>
-        <translation>Aqui só ajuda experimentar: experimenta para %1 os algarismos de 1 a %2. Os três algarismos são todos diferentes.</translation>
-    </message>
-    <message>
-        <source>Méi wéi %1 geet net, soss gëtt d&apos;%2 ze grouss.</source>
-        <extracomment>Why no larger digit is tried: %1 is that largest digit, %2 the row that would add up to more than its sum. Read by children of 6 to 12.</extracomment>
-        <translation>Mais de %1 não pode ser, senão a %2 fica grande demais.</translation>
     </message>
     <message>
         <source>Elo %1: setz all d&apos;Ziffere an.</source>
@@ -1556,49 +1511,9 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>Agora %1: põe todos os algarismos.</translation>
     </message>
     <message>
-        <source>%1 gëtt %2 = %3</source>
-        <extracomment>In one case of trying: %1 is a row (or two rows&apos; difference), %2 what is left of it (&quot;Krees + Krees&quot;), %3 its value. Read by children of 6 to 12.</extracomment>
-        <translation>%1 dá %2 = %3</translation>
-    </message>
-    <message>
-        <source>%1 = %2, also %3.</source>
-        <extracomment>A step&apos;s result: %1 is the row&apos;s shapes added up, %2 its sum, %3 the symbol with its digit worked out (&quot;Dräieck = 12 : 3 = 4&quot;). Read by children of 6 to 12.</extracomment>
-        <translation>%1 = %2, portanto %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 = %3 − %4 = %5</source>
-        <extracomment>A comparison of two rows: %1 is &quot;Rei 3 minus Rei 1&quot;, %2 the shapes that differ, %3 and %4 the two sums, %5 their difference. Read by children of 6 to 12.</extracomment>
-        <translation>%1: %2 = %3 − %4 = %5</translation>
-    </message>
-    <message>
         <source>%1, also %2.</source>
-        <extracomment>%1 is an equation, %2 the symbol with its digit worked out.</extracomment>
+        <extracomment>What a step finds when several shapes of one symbol are left, worth a number together: %1 that number shared out (&quot;3 + 3 = 6&quot;), %2 the symbol with its digit. Read by children of 6 to 12.</extracomment>
         <translation>%1, portanto %2.</translation>
-    </message>
-    <message>
-        <source>%1 an %2, also %3 = %4</source>
-        <extracomment>Known digits put into an equation (%1): %2 are the known digits (&quot;Dräieck = 4&quot;), %3 the shapes left and %4 their value, %5 the symbol with its digit worked out. Read by children of 6 to 12.</extracomment>
-        <translation>%1 e %2, portanto %3 = %4</translation>
-    </message>
-    <message>
-        <source>%1: dat geet mat kenger Ziffer vun 1 bis 9</source>
-        <extracomment>A case that fails: %1 says what a row gives; no digit from 1 to 9 fits it. Read by children of 6 to 12.</extracomment>
-        <translation>%1: nenhum algarismo de 1 a 9 serve</translation>
-    </message>
-    <message>
-        <source>%1, mee %2 huet schonn %3</source>
-        <extracomment>A case that fails: %1 says what a row gives, but that digit (%3) is already another symbol&apos;s (%2). Read by children of 6 to 12.</extracomment>
-        <translation>%1, mas %2 já tem %3</translation>
-    </message>
-    <message>
-        <source>dann ass d&apos;%1 %2 an net %3</source>
-        <extracomment>A case that fails: then row %1 adds up to %2 instead of its sum %3. Read by children of 6 to 12.</extracomment>
-        <translation>então a %1 dá %2 e não %3</translation>
-    </message>
-    <message>
-        <source>dat passt!</source>
-        <extracomment>The one case of trying that fits every row. Read by children of 6 to 12.</extracomment>
-        <translation>está certo!</translation>
     </message>
     <message>
         <source>Also: %1.</source>
@@ -1614,6 +1529,433 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <source>%1 probéiert (%2): %3</source>
         <extracomment>The short form of trying digits: %1 the symbol, %2 the digits tried (&quot;1–4&quot;), %3 what fits. Read by teachers and children of 6 to 12.</extracomment>
         <translation>%1 experimentado (%2): %3</translation>
+    </message>
+    <message>
+        <source>Mat %1: %2.</source>
+        <extracomment>A row with the known digits put in: %1 the digits (&quot;Krees = 2&quot;), %2 the sums worked out, one at a time, ending with what is left of the row. Read by children of 6 to 12.</extracomment>
+        <translation>Com %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1, well %2</source>
+        <extracomment>A division (%1) said in plus the first time a working uses it (%2, as &quot;3 + 3 = 6&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>%1, porque %2</translation>
+    </message>
+    <message>
+        <source>Also %1.</source>
+        <extracomment>What a step finds: %1 the symbol with its digit. Read by children of 6 to 12.</extracomment>
+        <translation>Portanto, %1.</translation>
+    </message>
+    <message>
+        <source>Vergläich d&apos;%1 mat der %2: d&apos;%1 huet dat selwecht wéi d&apos;%2, an dozou nach %3.</source>
+        <extracomment>A hint comparing two rows: the larger (%1) has all the unknown shapes of the other (%2) and more (%3). Read by children of 6 to 12.</extracomment>
+        <translation>Compara a %1 com a %2: a %1 tem o mesmo que a %2 e ainda mais %3.</translation>
+    </message>
+    <message>
+        <source>Vergläich d&apos;%1 mat der %2. Wat d&apos;%1 méi huet, dat fënns du an der %3 erëm.</source>
+        <extracomment>A hint: the difference of two rows (%1 less %2) is a group found again in row %3. Read by children of 6 to 12.</extracomment>
+        <translation>Compara a %1 com a %2. O que a %1 tem a mais, encontras outra vez na %3.</translation>
+    </message>
+    <message>
+        <source>Réchen all dräi Reien zesummen: do ass all Zeechen %1 Mol.</source>
+        <extracomment>A hint: all three rows added up show every unknown symbol the same number of times (%1). Read by children of 6 to 12.</extracomment>
+        <translation>Soma as três linhas: cada símbolo aparece %1 vezes.</translation>
+    </message>
+    <message>
+        <source>Huel d&apos;%1 %2 Mol a vergläich se mat der %3.</source>
+        <extracomment>A hint: take one row (%1) %2 times, then compare it with another row (%3). Read by children of 6 to 12.</extracomment>
+        <translation>Toma a %1 %2 vezes e compara-a com a %3.</translation>
+    </message>
+    <message>
+        <source>Setz fir d&apos;éischt an, wat s du scho weess.</source>
+        <extracomment>Before comparing rows: the known digits go into them first. Read by children of 6 to 12.</extracomment>
+        <translation>Primeiro põe o que já sabes.</translation>
+    </message>
+    <message>
+        <source>Hei ginn d&apos;Reien d&apos;Ziffere net direkt. Probéier fir %1 eng Ziffer no der anerer.</source>
+        <extracomment>A hint where the rows cannot settle the digits by reckoning (two of them tell the same). %1 is the symbol whose digits are tried one by one. Read by children of 6 to 12.</extracomment>
+        <translation>Aqui as linhas não dão logo os algarismos. Experimenta para %1 um algarismo de cada vez.</translation>
+    </message>
+    <message>
+        <source>An der %1 ass all anert Zeechen op d&apos;mannst %2, also %3 héchstens %4 an %6 héchstens %5.</source>
+        <extracomment>How far to try: in row %1 every other unknown shape is worth %2 at least (1, with their sum for more than one shape, &quot;1 (1 + 1 = 2)&quot;); so the shapes of the tried symbol (%3) are worth at most %4, and the symbol (%6) at most %5. Read by children of 6 to 12.</extracomment>
+        <translation>Na %1, cada outro símbolo vale pelo menos %2, portanto %3 vale no máximo %4 e %6 no máximo %5.</translation>
+    </message>
+    <message>
+        <source>Kuck d&apos;%1: do ass just ee Zeechen, %2.</source>
+        <extracomment>A hint: where to start and why. %1 is a row (&quot;Rei 2&quot;), %2 a symbol&apos;s name. Read by children of 6 to 12.</extracomment>
+        <translation>Olha para a %1: só há um símbolo, %2.</translation>
+    </message>
+    <message>
+        <source>Dat, wat méi do ass: %1.</source>
+        <extracomment>Two rows compared: what the larger has more (%1) is worth the difference of their sums (%2, as &quot;17 − 12 = 5&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>O que há a mais: %1.</translation>
+    </message>
+    <message>
+        <source>An der %1 stécht dat och, an dann nach %2: %3.</source>
+        <extracomment>The group just found is inside a row (%1) with more shapes (%2) beside it; %3 takes the group&apos;s value off the row&apos;s sum (&quot;9 − 7 = 2&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>A %1 também tem isso, e ainda %2: %3.</translation>
+    </message>
+    <message>
+        <source>All Reien zesummen: %1. Dat ass %2 Mol %3, an %4.</source>
+        <extracomment>All rows added up (%1), that is the same number of times (%2) one of each unknown symbol (%3); one of each is then worth %4. Read by children of 6 to 12.</extracomment>
+        <translation>Todas as linhas juntas: %1. Isto é %2 vezes %3, e %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2 Mol: %3.</source>
+        <extracomment>A row taken several times: %1 the row, %2 its shapes then, %3 its sum added up that often. Read by children of 6 to 12.</extracomment>
+        <translation>A %1 %2 vezes: %3.</translation>
+    </message>
+    <message>
+        <source>Fir %1 gëtt et keng Ziffer vun %2 bis %3.</source>
+        <extracomment>A case that fails: the shapes left (%1) are worth no digit from %2 to %3 (1 to 9). Read by children of 6 to 12.</extracomment>
+        <translation>Para %1 não há nenhum algarismo de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Dann wier %1 och %3, mee %2 huet schonn %3.</source>
+        <extracomment>A case that fails: a symbol (%1) would get a digit (%3) another symbol (%2) already has. Read by children of 6 to 12.</extracomment>
+        <translation>Então %1 também seria %3, mas %2 já tem %3.</translation>
+    </message>
+    <message>
+        <source>%1 gëtt %2, net %3.</source>
+        <extracomment>A case that fails: a row (%1) adds up to %2, but its sum is %3. Read by children of 6 to 12.</extracomment>
+        <translation>A %1 dá %2, não %3.</translation>
+    </message>
+    <message>
+        <source>%1 gëtt op d&apos;mannst %2, net %3.</source>
+        <extracomment>A case that fails: a row (%1) adds up to at least %2 even with each unknown shape worth 1, but its sum is %3. Read by children of 6 to 12.</extracomment>
+        <translation>A %1 dá pelo menos %2, não %3.</translation>
+    </message>
+    <message>
+        <source>Dat passt!</source>
+        <extracomment>The one case of trying that fits every row. Read by children of 6 to 12.</extracomment>
+        <translation>Isto dá certo!</translation>
+    </message>
+    <message>
+        <source>Probéier %1: %2</source>
+        <extracomment>One case of trying: %1 the digit tried for a symbol (&quot;Stär = 3&quot;), %2 what follows. Read by children of 6 to 12.</extracomment>
+        <translation>Experimenta %1: %2</translation>
+    </message>
+    <message>
+        <source>Kontroll: %1 huet déi selwecht Zeeche wéi d&apos;%2, also och %3.</source>
+        <extracomment>A check at the end of the working: the question row shows the same shapes as a row (%1), so its result is that row&apos;s sum (%2). Read by children of 6 to 12.</extracomment>
+        <translation>Verificação: %1 tem os mesmos símbolos que a %2, portanto também %3.</translation>
+    </message>
+    <message>
+        <source>Kontroll: %1 huet all d&apos;Zeeche vun der %2 zweemol, also %3.</source>
+        <extracomment>A check at the end of the working: the question row shows twice the shapes of a row (%2), so its result is twice that row&apos;s sum (%3). Read by children of 6 to 12.</extracomment>
+        <translation>Verificação: %1 tem duas vezes todos os símbolos da %2, portanto %3.</translation>
+    </message>
+    <message>
+        <source>d&apos;Resultat</source>
+        <extracomment>Names the answer of the question row, as in &quot;for the result you wrote 9&quot;. Read by children of 6 to 12.</extracomment>
+        <translation>o resultado</translation>
+    </message>
+    <message>
+        <source>Fir %1 hues du keng Zuel geschriwwen. Richteg ass %2:</source>
+        <extracomment>&quot;Firwat?&quot; for an answer left empty (or not a number): %1 the symbol (or the result), %2 the right answer. Read by children of 6 to 12.</extracomment>
+        <translation>Para %1 não escreveste nenhum número. O certo é %2:</translation>
+    </message>
+    <message>
+        <source>Fir %1 hues du %2 geschriwwen. Richteg ass %3, well:</source>
+        <extracomment>&quot;Firwat?&quot; for a wrong answer: %1 the symbol (or the result), %2 what the child wrote, %3 the right answer; the step that finds it follows. Read by children of 6 to 12.</extracomment>
+        <translation>Para %1 escreveste %2. O certo é %3, porque:</translation>
+    </message>
+    <message>
+        <source>D&apos;%1 huet méi wéi d&apos;%2: %3.</source>
+        <extracomment>Two rows compared: the first (%1) has more than the second (%2), the group %3 (&quot;Krees + Dräieck = 16 − 9 = 7&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>A %1 tem mais do que a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <comment>noun</comment>
+        <extracomment>A shape&apos;s noun inside a sentence, after its article, for children of 6 to 12: &quot;de Krees&quot;, &quot;le cercle&quot;. Written as inside a sentence (lower case where the language writes so). Where the colour does not go where the language puts it by default, write %1 where it goes (&quot;triangle %1 vers le bas&quot;).</extracomment>
+        <translation>quadrado</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Quadrat</comment>
+        <extracomment>The grammatical gender of a shape&apos;s noun, named in the disambiguation: m, f or n. It chooses the article and the colour&apos;s ending.</extracomment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Krees</source>
+        <comment>noun</comment>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Krees</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Dräieck</source>
+        <comment>noun</comment>
+        <translation>triângulo</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Dräieck</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Stär</source>
+        <comment>noun</comment>
+        <translation>estrela</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Stär</comment>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Rhombus</source>
+        <comment>noun</comment>
+        <translation>losango</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Rhombus</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Dräieck no ënnen</source>
+        <comment>noun</comment>
+        <translation>triângulo %1 para baixo</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>gender of Dräieck no ënnen</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>den %1</source>
+        <comment>masculine subject</comment>
+        <extracomment>The definite article before a symbol&apos;s name (%1, a noun with its colour, or a colour alone), for the gender and the role named in the disambiguation; &quot;subject&quot; is the nominative, &quot;object&quot; the accusative. Luxembourgish writes &quot;den&quot; and lets the n-rule drop the n.</extracomment>
+        <translation>o %1</translation>
+    </message>
+    <message>
+        <source>den %1</source>
+        <comment>masculine object</comment>
+        <translation>o %1</translation>
+    </message>
+    <message>
+        <source>déi %1</source>
+        <comment>feminine subject</comment>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <source>déi %1</source>
+        <comment>feminine object</comment>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <source>dat %1</source>
+        <comment>neuter subject</comment>
+        <translation>o %1</translation>
+    </message>
+    <message>
+        <source>dat %1</source>
+        <comment>neuter object</comment>
+        <translation>o %1</translation>
+    </message>
+    <message>
+        <source>rouden</source>
+        <comment>red, masculine subject</comment>
+        <extracomment>A colour as an adjective after the definite article, for the gender and role in the disambiguation (&quot;de bloen Dräieck&quot;, &quot;der blaue Kreis&quot;, &quot;den blauen Kreis&quot;, &quot;la bleue&quot;). Luxembourgish writes the movable n; the game drops it where the next word wants.</extracomment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>rouden</source>
+        <comment>red, masculine object</comment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, feminine subject</comment>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, feminine object</comment>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, neuter subject</comment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>rout</source>
+        <comment>red, neuter object</comment>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>bloen</source>
+        <comment>blue, masculine subject</comment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>bloen</source>
+        <comment>blue, masculine object</comment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>blue, feminine subject</comment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blo</source>
+        <comment>blue, feminine object</comment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blot</source>
+        <comment>blue, neuter subject</comment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>blot</source>
+        <comment>blue, neuter object</comment>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>gréngen</source>
+        <comment>green, masculine subject</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>gréngen</source>
+        <comment>green, masculine object</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>green, feminine subject</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>gréng</source>
+        <comment>green, feminine object</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>gréngt</source>
+        <comment>green, neuter subject</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>gréngt</source>
+        <comment>green, neuter object</comment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>gielen</source>
+        <comment>yellow, masculine subject</comment>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>gielen</source>
+        <comment>yellow, masculine object</comment>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>yellow, feminine subject</comment>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>giel</source>
+        <comment>yellow, feminine object</comment>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>gielt</source>
+        <comment>yellow, neuter subject</comment>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>gielt</source>
+        <comment>yellow, neuter object</comment>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, masculine subject</comment>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, masculine object</comment>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, feminine subject</comment>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, feminine object</comment>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, neuter subject</comment>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>rosa</source>
+        <comment>pink, neuter object</comment>
+        <translation>cor-de-rosa</translation>
+    </message>
+    <message>
+        <source>türkisen</source>
+        <comment>turquoise, masculine subject</comment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>türkisen</source>
+        <comment>turquoise, masculine object</comment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>turquoise, feminine subject</comment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>türkis</source>
+        <comment>turquoise, feminine object</comment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>türkist</source>
+        <comment>turquoise, neuter subject</comment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>türkist</source>
+        <comment>turquoise, neuter object</comment>
+        <translation>turquesa</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour and noun</comment>
+        <extracomment>Where a symbol is named by colour and shape, the order of the two: %1 the colour, %2 the noun (&quot;bloen Krees&quot;, &quot;cercle bleu&quot;). Read by children of 6 to 12.</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>colour alone</comment>
+        <extracomment>A symbol named by its colour alone (%1), the shape being the same for all three: &quot;de bloen&quot;, &quot;the blue one&quot;. Read by children of 6 to 12.</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>about</comment>
+        <extracomment>What a part of the working is about (%1, a row&apos;s name) and what it says of it (%2, its sum written out), with the colon as the language sets it. Read by children of 6 to 12.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,7 @@ TTeaching::TTeaching(const TTeachingParts& parts, QObject* parent)
     hint_->setShortcut(QKeySequence(Qt::Key_F2));
     why_ = new QAction(this);
     why_->setObjectName(QStringLiteral("mHelpWhy"));
+    why_->setShortcut(QKeySequence(Qt::Key_F3));
     QAction* first = parts_.help->actions().value(0);
     parts_.help->insertAction(first, hint_);
     parts_.help->insertAction(first, why_);
@@ -146,8 +147,36 @@ void TTeaching::MakePanel() {
     SetZoom(zoom_);
 }
 
+namespace {
+
+// The hints a step takes: its lead, then its result, or one tried digit after another.
+int PartsOf(const riddle::TStep& step) {
+    return step.kind == riddle::TStepKind::Try ? 1 + static_cast<int>(step.cases.size()) : 2;
+}
+
+}  // namespace
+
 int TTeaching::HintsAvailable() const {
-    return explanation_.complete ? 2 * static_cast<int>(explanation_.steps.size()) : 0;
+    if (!explanation_.complete) {
+        return 0;
+    }
+    int parts = 0;
+    for (const riddle::TStep& step : explanation_.steps) {
+        parts += PartsOf(step);
+    }
+    return parts;
+}
+
+std::pair<int, int> TTeaching::HintPlace() const {
+    int left = hints_ - 1;
+    for (int step = 0; step < static_cast<int>(explanation_.steps.size()); ++step) {
+        const int parts = PartsOf(explanation_.steps[static_cast<std::size_t>(step)]);
+        if (left < parts) {
+            return {step, left};
+        }
+        left -= parts;
+    }
+    return {0, 0};
 }
 
 void TTeaching::Sync() {
@@ -157,18 +186,26 @@ void TTeaching::Sync() {
 void TTeaching::NewRiddle(const riddle::TShownRiddle& shown) {
     shown_ = shown;
     explanation_ = riddle::Explain(riddle::BoardOf(shown_));
-    text_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols);
+    MakeTexts();
     hints_ = 0;
     marked_ = false;
     wrong_ = {};
+    typed_ = {};
     mode_ = TMode::Hidden;
     Render();
     UpdateActions();
 }
 
+void TTeaching::MakeTexts() {
+    text_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols, TWorkingStyle{false});
+    spoken_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols, TWorkingStyle{true});
+}
+
 void TTeaching::Reset() {
     explanation_ = riddle::TExplanation();
     text_.reset();
+    spoken_.reset();
+    typed_ = {};
     hints_ = 0;
     marked_ = false;
     wrong_ = {};
@@ -182,6 +219,7 @@ void TTeaching::Marked(const TAnswersMarked& marked) {
     marked_ = true;
     for (std::size_t i = 0; i < wrong_.size(); ++i) {
         wrong_[i] = !marked.right[i];
+        typed_[i] = marked.answers[i];
     }
     UpdateActions();
 }
@@ -201,7 +239,7 @@ void TTeaching::Hint() {
     mode_ = TMode::Hints;
     Render();
     UpdateActions();
-    emit Shown(body_->text());
+    emit Spoken(HintText(*spoken_));
 }
 
 void TTeaching::Why() {
@@ -211,21 +249,29 @@ void TTeaching::Why() {
     }
     mode_ = TMode::Why;
     Render();
-    emit Shown(body_->text());
+    emit Spoken(WhyText(*spoken_));
 }
 
-QString TTeaching::HintText() const {
-    const int step = (hints_ - 1) / 2;
+QString TTeaching::HintText(const TWorkingText& text) const {
+    const auto [step, part] = HintPlace();
     const riddle::TStep& current = explanation_.steps[static_cast<std::size_t>(step)];
     QStringList lines;
-    if (const QString known = text_->Known(current.known); !known.isEmpty()) {
+    if (const QString known = text.Known(current.known); !known.isEmpty()) {
         //: Above a hint: the digits found so far (%1, as "Krees = 5, Stär = 3"). Read by
         //: children of 6 to 12.
         lines << tr("Du weess schonn: %1.").arg(known);
     }
-    lines << text_->Lead(step);
-    if (hints_ % 2 == 0) {
-        lines << text_->Result(step);
+    lines << text.Lead(step);
+    if (part == 0) {
+        return lines.join(QLatin1Char('\n'));
+    }
+    if (current.kind != riddle::TStepKind::Try) {
+        lines << text.Result(step);
+        return lines.join(QLatin1Char('\n'));
+    }
+    lines << text.Case(step, static_cast<std::size_t>(part - 1));
+    if (part == static_cast<int>(current.cases.size())) {
+        lines << text.TryConclusion(step);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -243,31 +289,52 @@ std::vector<int> TTeaching::WrongSteps() const {
     return steps;
 }
 
-QString TTeaching::WhyText() const {
-    const std::vector<int> wrong = WrongSteps();
+// A step of "Firwat?": its lead and result, and where it finds a wrong answer, first what the
+// child wrote, and in trying, the case of the child's digit marked.
+QString TTeaching::WhyStep(const TWorkingText& text, int step) const {
+    const riddle::TStep& current = explanation_.steps[static_cast<std::size_t>(step)];
+    QStringList mistakes;
+    int typedTried = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int symbol = i < 3 ? i : riddle::kQuestionRow;
+        if (wrong_[i] && riddle::StepFinding(explanation_, symbol) == step) {
+            mistakes << text.Mistake(symbol, typed_[i]);
+            if (i == current.tried) {
+                typedTried = typed_[i].trimmed().toInt();
+            }
+        }
+    }
+    QString body;
+    if (current.kind == riddle::TStepKind::Try) {
+        QStringList lines;
+        for (std::size_t c = 0; c < current.cases.size(); ++c) {
+            const QString line = text.Case(step, c);
+            // Marked in words and with an arrow, never by colour alone.
+            //: Marks, in "Firwat?", the tried case of the digit the child wrote (%1 the case).
+            //: Read by children of 6 to 12.
+            lines << (current.cases[c].digit == typedTried
+                          ? QStringLiteral("→ ") + tr("%1 Dat war deng Ziffer.").arg(line)
+                          : line);
+        }
+        lines << text.TryConclusion(step);
+        body = lines.join(QLatin1Char('\n'));
+    } else {
+        body = text.Result(step);
+    }
+    QString paragraph =
+        text.Num(step + 1) + QStringLiteral(". ") + text.Lead(step) + QLatin1Char('\n') + body;
+    if (!mistakes.isEmpty()) {
+        // Marked in words and with a cross, never by colour alone.
+        paragraph =
+            QStringLiteral("✗ ") + mistakes.join(QLatin1Char('\n')) + QLatin1Char('\n') + paragraph;
+    }
+    return paragraph;
+}
+
+QString TTeaching::WhyText(const TWorkingText& text) const {
     QStringList paragraphs;
     for (int step = 0; step < static_cast<int>(explanation_.steps.size()); ++step) {
-        const bool marked = std::find(wrong.begin(), wrong.end(), step) != wrong.end();
-        QString paragraph = QStringLiteral("%1. ").arg(step + 1) + text_->Lead(step) +
-                            QLatin1Char('\n') + text_->Result(step);
-        if (marked) {
-            QStringList whose;
-            for (int i = 0; i < 4; ++i) {
-                const int found =
-                    riddle::StepFinding(explanation_, i < 3 ? i : riddle::kQuestionRow);
-                if (wrong_[i] && found == step) {
-                    //: Names the answer of the question row in "your answer for %1 was wrong".
-                    whose << (i < 3 ? text_->Name(i) : tr("d'Resultat"));
-                }
-            }
-            // Marked in words and with a cross, never by colour alone.
-            //: Marks the step of "Firwat?" where the child's answer was wrong; %1 names the
-            //: symbols (or "d'Resultat"). Read by children of 6 to 12.
-            paragraph =
-                QStringLiteral("✗ ") + paragraph + QLatin1Char('\n') +
-                tr("← Hei war deng Äntwert fir %1 falsch.").arg(whose.join(QStringLiteral(", ")));
-        }
-        paragraphs << paragraph;
+        paragraphs << WhyStep(text, step);
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }
@@ -288,15 +355,15 @@ void TTeaching::Render() {
             //: The hint panel's heading: how many hints (%1) this riddle has had. Read by
             //: children of 6 to 12.
             header_->setText(tr("Tipp · Tipps fir dëst Rätsel: %1").arg(hints_));
-            body_->setText(HintText());
-            rows = riddle::RowsOf(explanation_.steps[static_cast<std::size_t>((hints_ - 1) / 2)]);
+            body_->setText(HintText(*text_));
+            rows = riddle::RowsOf(explanation_.steps[static_cast<std::size_t>(HintPlace().first)]);
             break;
         case TMode::Why:
             //: The heading of "Firwat?", the whole working of a riddle; %1 counts the hints it
             //: had. Read by children of 6 to 12.
             header_->setText(
                 tr("Firwat? Sou fënnt een d'Léisung · Tipps fir dëst Rätsel: %1").arg(hints_));
-            body_->setText(WhyText());
+            body_->setText(WhyText(*text_));
             for (const int step : WrongSteps()) {
                 for (const int row :
                      riddle::RowsOf(explanation_.steps[static_cast<std::size_t>(step)])) {
@@ -388,7 +455,7 @@ void TTeaching::Retranslate() {
     //: of 6 to 12.
     why_->setText(tr("Firwat?"));
     if (text_) {
-        text_ = std::make_unique<TWorkingText>(explanation_, shown_.symbols);
+        MakeTexts();
     }
     outline_->SetRows(outline_->Rows());
     Render();

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "riddle/elements.h"
@@ -68,9 +69,11 @@ public:
     // Enables "Tipp" while a riddle awaits its answers and hints are left, and "Firwat?" once it
     // is marked; the phase is the main button's caption.
     void Sync();
-    // "Tipp": the next half of a step, the row to start with and why, then the step's result.
+    // "Tipp": the next part of a step: the row to start with and why, then the step's result;
+    // where digits are tried, the bound first, then one tried digit per press.
     void Hint();
-    // "Firwat?": the whole chain, with the steps of wrongly answered symbols marked.
+    // "Firwat?": the whole chain, each wrong answer's step marked and started with what the
+    // child wrote and what is right, the tried case of the child's digit marked too.
     void Why();
 
     // Places and sizes the panel and the outline at `zoom` times the stored layout.
@@ -83,7 +86,8 @@ public:
     void Retranslate();
 
     int HintsUsed() const { return hints_; }
-    // Two halves per step of the riddle's chain.
+    // Two parts per step of the riddle's chain; a step that tries digits has its lead and one
+    // part per tried digit.
     int HintsAvailable() const;
     const riddle::TExplanation& Explanation() const { return explanation_; }
     const TRowOutline& Outline() const { return *outline_; }
@@ -91,20 +95,25 @@ public:
 signals:
     // The panel appeared, changed its height or went: the window takes its new size.
     void HeightChanged();
-    // "Tipp" or "Firwat?" has just shown `text` in the panel, for reading aloud.
-    void Shown(const QString& text);
+    // "Tipp" or "Firwat?" has just shown what `spoken` says, in words to be read aloud:
+    // built from the same working as the panel's text, its numbers and signs as words.
+    void Spoken(const QString& spoken);
 
 private:
     enum class TMode { Hidden, Hints, Why };
 
     void NewRiddle(const riddle::TShownRiddle& shown);
     void Reset();
+    void MakeTexts();
     void Marked(const TAnswersMarked& marked);
     void UpdateActions();
     void MakePanel();
     void Render();
-    QString HintText() const;
-    QString WhyText() const;
+    // The step and the part of it the hints have reached.
+    std::pair<int, int> HintPlace() const;
+    QString HintText(const TWorkingText& text) const;
+    QString WhyText(const TWorkingText& text) const;
+    QString WhyStep(const TWorkingText& text, int step) const;
     std::vector<int> WrongSteps() const;
     int BodyHeight() const;
 
@@ -121,9 +130,11 @@ private:
     riddle::TShownRiddle shown_;
     riddle::TExplanation explanation_;
     std::unique_ptr<TWorkingText> text_;
+    std::unique_ptr<TWorkingText> spoken_;
     int hints_ = 0;
     bool marked_ = false;
     std::array<bool, 4> wrong_{};
+    std::array<QString, 4> typed_;
     TMode mode_ = TMode::Hidden;
     double zoom_ = 1.0;
     int leastFontPixels_ = 0;

@@ -199,7 +199,7 @@ void TfRaetsel::AddTeaching() {
     parts.fontPixels = form::kBaseFontPixels;
     parts.game = controller_.get();
     teaching_ = new TTeaching(parts, this);
-    connect(teaching_, &TTeaching::Shown, reading_.get(), &TReading::TextShown);
+    connect(teaching_, &TTeaching::Spoken, reading_.get(), &TReading::TextShown);
     connect(teaching_, &TTeaching::HeightChanged, this, [this] {
         if (fullScreen_->Active()) {
             fullScreen_->Fit();

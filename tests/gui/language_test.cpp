@@ -336,9 +336,14 @@ private slots:
             body = f->Find<QLabel>(QStringLiteral("laTeachingText"));
             QVERIFY(body->text().contains(text.Lead(step)));
             fits();
-            f->Item("mHelpHint")->trigger();
-            QVERIFY(body->text().contains(text.Result(step)));
-            fits();
+            // A step that tries digits shows one tried digit per press.
+            const auto& cases = e.steps[std::size_t(step)].cases;
+            for (std::size_t c = 0; c < std::max<std::size_t>(cases.size(), 1); ++c) {
+                f->Item("mHelpHint")->trigger();
+                QVERIFY(body->text().contains(cases.empty() ? text.Result(step)
+                                                            : text.Case(step, c)));
+                fits();
+            }
         }
         QVERIFY(!f->Item("mHelpHint")->isEnabled());
         f->Press();  // nothing typed: every answer wrong

@@ -180,15 +180,20 @@ private slots:
         f->Item("mHelpHint")->trigger();
         auto* shown = f->Find<QLabel>(QStringLiteral("laTeachingText"));
         QVERIFY(!shown->text().isEmpty());
-        QCOMPARE(Said(), shown->text());
+        // The lead, its row's number in words.
+        QCOMPARE(
+            Said(),
+            QString(shown->text()).replace(QStringLiteral("Rei 1"), QStringLiteral("Rei eent")));
+        // The result, read with its signs in words.
         f->Item("mHelpHint")->trigger();
-        QCOMPARE(Said(), shown->text());
+        QVERIFY(shown->text().contains(QLatin1Char('=')));
+        QVERIFY(Said().contains(QStringLiteral(" ass gläich ")) && !Said().contains(u'='));
         QCOMPARE(log.said.size(), 3);
         Type({4, 5, 1, 12});
         f->Press();
         f->Item("mHelpWhy")->trigger();
         QVERIFY(shown->text().contains(QLatin1Char('\n')));  // the whole working
-        QCOMPARE(Said(), shown->text());
+        QVERIFY(Said().contains(QStringLiteral(" ass gläich ")) && !Said().contains(u'='));
     }
 
     // A worksheet's riddle put on the board is a new riddle too.

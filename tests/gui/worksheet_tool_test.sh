@@ -50,8 +50,7 @@ expected_working() {
     jq -r 'input_line_number as $n | .steps[]
            | if .kind == "try" then "\($n) try \(.digits[2])"
              elif .kind == "question" then "\($n) ? \(.value)"
-             elif (.rows | length) == 1 then "\($n) R\(.rows[0] + 1) \(.digit)"
-             else "\($n) R\(.rows[1] + 1) − R\(.rows[0] + 1) \(.digit)" end'
+             else "\($n) \([.combine[] | select(.[1] > 0) | "\(if .[1] > 1 then "\(.[1]) × " else "" end)R\(.[0] + 1)"] | join(" + "))\([.combine[] | select(.[1] < 0) | " − \(if .[1] < -1 then "\(-.[1]) × " else "" end)R\(.[0] + 1)"] | join("")) \(.digit)" end'
 }
 shown_working() {
     awk '/Léisungen/ { key = 1; next }

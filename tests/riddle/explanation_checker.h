@@ -1,10 +1,12 @@
-// Checks a riddle's working against the board on its own: every step's arithmetic, the order of
-// simplest steps first, and the conclusion. Written apart from the explanation and the solver, so
-// that a fault in either cannot hide itself.
+// Checks a riddle's working against the board on its own: every step re-derived from the rows by
+// its whole factors, no negative number on the way, one row before rows taken together, trying
+// only where the rows cannot settle the digits, and the conclusion. Written apart from the
+// explanation and the solver, so that a fault in either cannot hide itself.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -87,72 +89,194 @@ private:
     using Digits = std::array<int, 3>;
     using Counts = std::array<int, 3>;
 
-    Counts Coefficients(const std::array<int, 2>& rows) const {
-        Counts c = counts_[rows[0]];
-        if (rows[1] >= 0) {
+    // The rows with the digits of `known` put in: unknown shapes only, and what is left of
+    // each sum.
+    struct Reduced {
+        std::array<Counts, 3> counts{};
+        std::array<int, 3> sums{};
+    };
+    Reduced Reduce(const Digits& known) const {
+        Reduced red;
+        for (int r = 0; r < 3; ++r) {
+            red.sums[r] = riddle_.sums[r];
             for (int s = 0; s < 3; ++s) {
-                c[s] = counts_[rows[1]][s] - counts_[rows[0]][s];
+                if (known[s]) {
+                    red.sums[r] -= counts_[r][s] * known[s];
+                } else {
+                    red.counts[r][s] = counts_[r][s];
+                }
             }
         }
-        return c;
-    }
-    int Sum(const std::array<int, 2>& rows) const {
-        return rows[1] >= 0 ? riddle_.sums[rows[1]] - riddle_.sums[rows[0]] : riddle_.sums[rows[0]];
+        return red;
     }
 
-    // How many unknown symbols the rows (or their difference) still show, and whether known ones.
-    void Unknowns(const std::array<int, 2>& rows, const Digits& known, int& unknown,
-                  bool& withKnown) const {
-        const Counts c = Coefficients(rows);
-        unknown = 0;
-        withKnown = false;
-        for (int s = 0; s < 3; ++s) {
-            if (c[s] == 0) {
-                continue;
-            }
-            if (known[s]) {
-                withKnown = true;
-            } else {
-                ++unknown;
-            }
-        }
-    }
-
-    // The simplest kind of step the board allows with `known`, as 0 OneKind, 1 PutIn, 2 Compare,
-    // 3 nothing but trying.
-    int SimplestAvailable(const Digits& known) const {
-        int best = 3;
+    // Whether some row has exactly one unknown symbol left: then no harder step may be taken.
+    bool RowSettles(const Digits& known) const {
+        const Reduced red = Reduce(known);
         for (int r = 0; r < 3; ++r) {
             int unknown = 0;
-            bool withKnown = false;
-            Unknowns({r, -1}, known, unknown, withKnown);
+            for (int s = 0; s < 3; ++s) {
+                unknown += red.counts[r][s] != 0;
+            }
             if (unknown == 1) {
-                best = std::min(best, withKnown ? 1 : 0);
+                return true;
             }
         }
-        for (const auto& pair : {std::array<int, 2>{0, 1}, {0, 2}, {1, 2}}) {
-            int unknown = 0;
-            bool withKnown = false;
-            Unknowns(pair, known, unknown, withKnown);
-            if (unknown == 1) {
-                best = std::min(best, 2);
-            }
-        }
-        return best;
+        return false;
     }
 
-    // A reading with `digits` known: its symbol unknown and alone, its rest the sum less the
-    // known shapes. Sets `digit` to what it gives (0 when no whole digit 1..9).
+    // Whether the rows cannot settle the unknown digits: their unknown shapes form a singular
+    // system (rank below the number of unknowns), by elimination over fractions.
+    bool Singular(const Digits& known) const {
+        const Reduced red = Reduce(known);
+        std::vector<std::vector<double>> m;
+        for (int r = 0; r < 3; ++r) {
+            std::vector<double> row;
+            for (int s = 0; s < 3; ++s) {
+                if (!known[s]) {
+                    row.push_back(red.counts[r][s]);
+                }
+            }
+            m.push_back(row);
+        }
+        const std::size_t unknowns = m[0].size();
+        std::size_t rank = 0;
+        for (std::size_t col = 0; col < unknowns && rank < 3; ++col) {
+            std::size_t pivot = rank;
+            while (pivot < 3 && std::abs(m[pivot][col]) < 1e-9) {
+                ++pivot;
+            }
+            if (pivot == 3) {
+                continue;
+            }
+            std::swap(m[pivot], m[rank]);
+            for (std::size_t r = 0; r < 3; ++r) {
+                if (r != rank) {
+                    const double f = m[r][col] / m[rank][col];
+                    for (std::size_t c = 0; c < unknowns; ++c) {
+                        m[r][c] -= f * m[rank][c];
+                    }
+                }
+            }
+            ++rank;
+        }
+        return rank < unknowns;
+    }
+
+    static bool Whole(const Counts& c) {
+        return std::all_of(c.begin(), c.end(), [](int n) { return n >= 0; });
+    }
+
+    // What `times` times reduced row `row` shows, with its sum last.
+    static std::array<int, 4> Scaled(const Reduced& red, int row, int times) {
+        std::array<int, 4> v{};
+        for (int s = 0; s < 3; ++s) {
+            v[s] = times * red.counts[row][s];
+        }
+        v[3] = times * red.sums[row];
+        return v;
+    }
+
+    // Every number the reading shows on its way, as the way takes the rows: each row's sum once
+    // the known digits are put in, the group and what is left, must be whole and positive, and
+    // the factors must be those of the way.
+    std::string CheckWay(const TReading& reading, const Digits& known) const {
+        const Reduced red = Reduce(known);
+        const auto valid = [](int r) { return r >= 0 && r < 3; };
+        if (!valid(reading.from.row) || reading.from.times < 1) {
+            return "starts from no row";
+        }
+        std::array<int, 4> left = Scaled(red, reading.from.row, reading.from.times);
+        Counts factors{};
+        factors[reading.from.row] += reading.from.times;
+        std::array<int, 4> taken{};
+        switch (reading.way) {
+            case TWay::Row:
+                break;
+            case TWay::Difference:
+            case TWay::Multiple:
+                if (!valid(reading.less.row) || reading.less.row == reading.from.row ||
+                    (reading.way == TWay::Difference) !=
+                        (reading.from.times == 1 && reading.less.times == 1)) {
+                    return "compares no proper rows";
+                }
+                taken = Scaled(red, reading.less.row, reading.less.times);
+                factors[reading.less.row] -= reading.less.times;
+                break;
+            case TWay::Bundle: {
+                const auto& g = reading.group;
+                if (!valid(g[0]) || !valid(g[1]) || g[0] == g[1]) {
+                    return "finds its group in no proper rows";
+                }
+                const auto big = Scaled(red, g[0], 1);
+                const auto small = Scaled(red, g[1], 1);
+                for (int i = 0; i < 4; ++i) {
+                    taken[i] = big[i] - small[i];
+                }
+                factors[g[0]] -= 1;
+                factors[g[1]] += 1;
+                break;
+            }
+            case TWay::AllRows: {
+                const int k = reading.share;
+                std::array<int, 4> all{};
+                for (int r = 0; r < 3; ++r) {
+                    const auto row = Scaled(red, r, 1);
+                    for (int i = 0; i < 4; ++i) {
+                        all[i] += row[i];
+                    }
+                    factors[r] -= 1;
+                }
+                for (int s = 0; s < 3; ++s) {
+                    if (k < 1 || (all[s] != 0 && all[s] != k) || (all[s] == 0) != (known[s] != 0)) {
+                        return "takes all rows for what they are not";
+                    }
+                    taken[s] = known[s] ? 0 : 1;
+                }
+                if (all[3] % k != 0) {
+                    return "shares all rows out unevenly";
+                }
+                taken[3] = all[3] / k;
+                factors[reading.from.row] += k - 1;
+                for (int i = 0; i < 4; ++i) {
+                    left[i] = i < 3 ? red.counts[reading.from.row][i] : red.sums[reading.from.row];
+                }
+                break;
+            }
+        }
+        if (factors != reading.factors) {
+            return "names other factors than its way takes";
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (taken[i] < 0 || left[i] - taken[i] < 0 || left[i] < 0) {
+                return "shows a negative number";
+            }
+        }
+        if (reading.way != TWay::Row && (taken[3] <= 0 || left[3] <= 0)) {
+            return "shows a negative number";
+        }
+        return {};
+    }
+
+    // A reading with `digits` known, re-derived from the board by its factors alone: the counts
+    // and total they give, the known digits taken off, one unknown symbol left. Sets `digit` to
+    // what it gives (0 when no whole digit 1..9).
     std::string CheckReading(const TReading& reading, const Digits& digits, int& digit) const {
-        const auto& rows = reading.rows;
-        if (rows[0] < 0 || rows[0] > 2 || rows[1] > 2 || rows[0] == rows[1]) {
-            return "reads no proper rows";
+        Counts c{};
+        int total = 0;
+        for (int r = 0; r < 3; ++r) {
+            for (int s = 0; s < 3; ++s) {
+                c[s] += reading.factors[r] * counts_[r][s];
+            }
+            total += reading.factors[r] * riddle_.sums[r];
+        }
+        if (c != reading.counts || total != reading.total) {
+            return "gives other counts or another total than its rows";
         }
         if (reading.symbol < 0 || reading.symbol > 2 || digits[reading.symbol] != 0) {
             return "reads a symbol that is no unknown one";
         }
-        const Counts c = Coefficients(rows);
-        int rest = Sum(rows);
+        int rest = total;
         for (int s = 0; s < 3; ++s) {
             if (s == reading.symbol) {
                 continue;
@@ -169,6 +293,9 @@ private:
             return "subtracts wrongly: " + std::to_string(reading.rest) + " instead of " +
                    std::to_string(rest);
         }
+        if (std::string fault = CheckWay(reading, digits); !fault.empty()) {
+            return fault;
+        }
         digit = 0;
         for (int d = 1; d <= 9; ++d) {
             if (d * reading.count == rest) {
@@ -183,20 +310,22 @@ private:
         if (std::string fault = CheckReading(step.reading, known, digit); !fault.empty()) {
             return fault;
         }
-        const bool pair = step.reading.rows[1] >= 0;
-        const Counts c = Coefficients(step.reading.rows);
+        const TReading& r = step.reading;
         bool withKnown = false;
         for (int s = 0; s < 3; ++s) {
-            withKnown = withKnown || (c[s] != 0 && s != step.reading.symbol);
+            withKnown = withKnown || (counts_[r.from.row][s] != 0 && known[s] != 0);
         }
-        const int kind = step.kind == TStepKind::OneKind ? 0
-                         : step.kind == TStepKind::PutIn ? 1
-                                                         : 2;
-        if ((kind == 2) != pair || (kind == 0 && withKnown) || (kind == 1 && !withKnown)) {
+        const bool row = r.way == TWay::Row;
+        if (row != (step.kind != TStepKind::Compare) ||
+            (step.kind == TStepKind::OneKind && withKnown) ||
+            (step.kind == TStepKind::PutIn && !withKnown)) {
             return "is of another kind than it says";
         }
-        if (SimplestAvailable(known) != kind) {
-            return "is not the simplest step there is";
+        if (!row && RowSettles(known)) {
+            return "takes rows together where one row settles a digit";
+        }
+        if (step.kind == TStepKind::PutIn && !withKnown) {
+            return "is of another kind than it says";
         }
         if (digit == 0 || std::find(known.begin(), known.end(), digit) != known.end()) {
             return "gives no new digit";
@@ -206,8 +335,8 @@ private:
     }
 
     std::string CheckTry(const TStep& step, const Digits& known, Digits& after) const {
-        if (SimplestAvailable(known) != 3) {
-            return "tries digits where a row settles one";
+        if (!Singular(known)) {
+            return "tries digits where the rows settle them";
         }
         const int s = step.tried;
         if (s < 0 || s > 2 || known[s] != 0 || step.bound < 1 || step.bound > 9) {
@@ -262,6 +391,9 @@ private:
     // Plays one case through; `digits` ends with what it found.
     std::string CheckCase(const TCase& c, Digits& digits) const {
         for (std::size_t i = 0; i < c.readings.size(); ++i) {
+            if (c.readings[i].way != TWay::Row) {
+                return "takes rows together in a case";
+            }
             int digit = 0;
             if (std::string fault = CheckReading(c.readings[i], digits, digit); !fault.empty()) {
                 return fault;
@@ -290,6 +422,17 @@ private:
             if (digits[t] == 0 && c.failure == TFailure::None) {
                 return "fits with a digit unknown";
             }
+        }
+        if (c.failure == TFailure::TooBig) {
+            if (c.row < 0 || c.row > 2) {
+                return "blames no row";
+            }
+            int least = 0;
+            for (int t = 0; t < 3; ++t) {
+                least += counts_[c.row][t] * (digits[t] ? digits[t] : 1);
+            }
+            return least == c.total && least > riddle_.sums[c.row] ? std::string()
+                                                                   : "blames a row that fits";
         }
         if (c.failure == TFailure::RowWrong) {
             if (c.row < 0 || c.row > 2) {
@@ -328,7 +471,7 @@ private:
             }
             value += counts_[3][s] * known[s];
         }
-        if (step.reading.rows[0] != kQuestionRow || step.reading.rest != value) {
+        if (step.reading.rest != value) {
             return "adds up the question row wrongly";
         }
         return {};

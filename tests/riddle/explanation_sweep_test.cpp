@@ -1,6 +1,7 @@
 // 100,000 generated riddles at every level and look setting: each is explained, and the working
-// passes the independent checker. Prints how often each kind of step occurs and how long chains
-// are.
+// passes the independent checker (every step re-derived from the board by its rows' factors, no
+// negative number, trying only where the rows cannot settle the digits). Prints how often each
+// kind of step occurs, how many riddles need trying and how long chains are.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,7 +37,8 @@ TEST_P(ExplanationSweep, EveryRiddleIsExplainedSoundly) {
     TRiddleSeries series(
         setting.level, setting.shapes, setting.colors,
         static_cast<std::uint32_t>(1000 * setting.level + 2 * setting.shapes + setting.colors));
-    std::map<TStepKind, long> kinds;
+    std::map<std::string, long> kinds;
+    long tried = 0;
     std::map<std::size_t, long> lengths;
     long steps = 0;
     for (int n = 0; n < kRiddles; ++n) {
@@ -44,22 +46,29 @@ TEST_P(ExplanationSweep, EveryRiddleIsExplainedSoundly) {
         const TExplanation explanation = Explain(BoardOf(riddle));
         const std::string fault = TChainChecker(riddle).Check(explanation);
         ASSERT_EQ(fault, "") << "riddle " << n << ": " << RiddleJson(riddle);
+        bool tries = false;
         for (const TStep& step : explanation.steps) {
-            ++kinds[step.kind];
+            ++kinds[step.kind == TStepKind::Compare ? WayName(step.reading.way)
+                                                    : StepKindName(step.kind)];
+            tries = tries || step.kind == TStepKind::Try;
         }
+        tried += tries;
         steps += static_cast<long>(explanation.steps.size());
         ++lengths[explanation.steps.size()];
     }
     // The figures of the README, one line per setting.
-    const char* names[] = {"one kind", "put in", "compare", "try", "question"};
     std::string line = "level " + std::to_string(setting.level) +
                        (setting.shapes ? " shapes" : "") + (setting.colors ? " colours" : "") + ":";
     for (const auto& [kind, count] : kinds) {
         char share[64];
-        std::snprintf(share, sizeof share, " %s %.2f%%", names[static_cast<int>(kind)],
+        std::snprintf(share, sizeof share, " %s %.2f%%", kind.c_str(),
                       100.0 * static_cast<double>(count) / static_cast<double>(steps));
         line += share;
     }
+    char triedShare[64];
+    std::snprintf(triedShare, sizeof triedShare, " | riddles with trying %.2f%%",
+                  100.0 * static_cast<double>(tried) / kRiddles);
+    line += triedShare;
     line += " | steps:";
     for (const auto& [length, count] : lengths) {
         char share[64];

@@ -15,13 +15,30 @@ std::string Symbol(int s) {
     return "s" + std::to_string(s);
 }
 
-// A reading as "ROWS COUNT*SYMBOL=REST", ROWS being "r1" or "r0-2" (row 2 minus row 0).
+std::string Term(const TTerm& t) {
+    return (t.times > 1 ? std::to_string(t.times) : "") + "r" + std::to_string(t.row);
+}
+
+// A reading as "HOW COUNT*SYMBOL=REST", HOW being "r1" (row 1), "r2-r0" (row 2 less row 0),
+// "2r1-r0" (twice row 1 less row 0), "r2-(r0-r1)" (the group row 0 less row 1 inside row 2) or
+// "r0-all/4" (one of each, a quarter of all rows, inside row 0).
 std::string Reading(const TReading& r) {
-    std::string rows = "r" + std::to_string(r.rows[0]);
-    if (r.rows[1] >= 0) {
-        rows += "-" + std::to_string(r.rows[1]);
+    std::string how = Term(r.from);
+    switch (r.way) {
+        case TWay::Row:
+            break;
+        case TWay::Difference:
+        case TWay::Multiple:
+            how += "-" + Term(r.less);
+            break;
+        case TWay::Bundle:
+            how += "-(r" + std::to_string(r.group[0]) + "-r" + std::to_string(r.group[1]) + ")";
+            break;
+        case TWay::AllRows:
+            how += "-all/" + std::to_string(r.share);
+            break;
     }
-    return rows + " " + std::to_string(r.count) + "*" + Symbol(r.symbol) + "=" +
+    return how + " " + std::to_string(r.count) + "*" + Symbol(r.symbol) + "=" +
            std::to_string(r.rest);
 }
 
@@ -31,7 +48,8 @@ std::string Digits(const std::array<int, 3>& d) {
 }
 
 // The chain in a line: steps joined by "; ". A Try step lists each case as DIGIT:OUTCOME, the
-// outcome "ok", "no" (not a digit), "taken by sN", "row N is T" or "open".
+// outcome "ok", "no" (not a digit), "taken by sN", "row N is T", "row N is at least T" or
+// "open".
 std::string Chain(const TExplanation& e) {
     std::string out;
     for (const TStep& step : e.steps) {
@@ -66,6 +84,10 @@ std::string Chain(const TExplanation& e) {
                         case TFailure::RowWrong:
                             out +=
                                 "row " + std::to_string(c.row) + " is " + std::to_string(c.total);
+                            break;
+                        case TFailure::TooBig:
+                            out += "row " + std::to_string(c.row) + " is at least " +
+                                   std::to_string(c.total);
                             break;
                         case TFailure::Open:
                             out += "open";
@@ -113,13 +135,33 @@ const TCaseRow kBoards[] = {
     {"level 3: a triple row of four, then two rows compared once the known digit is put in",
      Board({{{4, 0, 0}, {2, 1, 1}, {1, 1, 2}}}, {8, 14, 15}, {2, 0, 1}),
      {2, 7, 3},
-     "one kind r0 4*s0=8 [2,0,0]; compare r1-2 1*s2=3 [2,0,3]; put in r1 1*s1=7 [2,7,3]; "
+     "one kind r0 4*s0=8 [2,0,0]; compare r2-r1 1*s2=3 [2,0,3]; put in r1 1*s1=7 [2,7,3]; "
      "question 7"},
     {"level 4 (all rows of all symbols): rows that differ in one symbol",
      Board({{{1, 1, 1}, {1, 1, 2}, {2, 1, 1}}}, {16, 24, 19}, {2, 2, 2}),
      {3, 5, 8},
-     "compare r0-1 1*s2=8 [0,0,8]; compare r0-2 1*s0=3 [3,0,8]; put in r0 1*s1=5 [3,5,8]; "
+     "compare r1-r0 1*s2=8 [0,0,8]; compare r2-r0 1*s0=3 [3,0,8]; put in r0 1*s1=5 [3,5,8]; "
      "question 32"},
+    {"level 4: a difference of two rows is a group, found again inside a row",
+     Board({{{3, 0, 2}, {2, 0, 1}, {1, 1, 1}}}, {16, 9, 14}, {2, 2, 2}),
+     {2, 7, 5},
+     "compare r1-(r0-r1) 1*s0=2 [2,0,0]; put in r0 2*s2=10 [2,0,5]; put in r2 1*s1=7 [2,7,5]; "
+     "question 28"},
+    {"level 4: all rows together are four of each symbol",
+     Board({{{1, 1, 2}, {1, 2, 1}, {2, 1, 1}}}, {13, 16, 11}, {2, 2, 2}),
+     {1, 6, 3},
+     "compare r0-all/4 4*s2=12 [0,0,3]; compare r1-r0 1*s1=6 [0,6,3]; put in r0 1*s0=1 [1,6,3]; "
+     "question 20"},
+    {"level 4: twice a row less another leaves five of one symbol",
+     Board({{{4, 1, 0}, {3, 2, 0}, {1, 1, 3}}}, {39, 38, 33}, {2, 2, 2}),
+     {8, 7, 6},
+     "compare 2r0-r1 5*s0=40 [8,0,0]; put in r0 1*s1=7 [8,7,0]; put in r2 3*s2=18 [8,7,6]; "
+     "question 42"},
+    {"level 3: the known digit put into both rows first, so that no difference is negative",
+     Board({{{4, 0, 0}, {3, 1, 1}, {1, 1, 2}}}, {8, 16, 15}, {1, 1, 1}),
+     {2, 7, 3},
+     "one kind r0 4*s0=8 [2,0,0]; compare r2-r1 1*s2=3 [2,0,3]; put in r1 1*s1=7 [2,7,3]; "
+     "question 12"},
     {"level 4 (two equal rows): the digits tried, bounded by a row",
      Board({{{1, 3, 0}, {1, 3, 0}, {2, 1, 1}}}, {13, 13, 18}, {2, 2, 2}),
      {4, 3, 7},
@@ -127,7 +169,8 @@ const TCaseRow kBoards[] = {
     {"level 4 (two equal rows): no row bounds the digits below 9",
      Board({{{2, 1, 2}, {0, 3, 1}, {0, 3, 1}}}, {21, 31, 31}, {2, 2, 2}),
      {2, 9, 4},
-     "try s1<=9 { 1:no 2:no 3:no 4:no 5:no 6:no 7:no 8:no 9:ok } [2,9,4]; question 30"},
+     "try s1<=9 { 1:no 2:no 3:no 4:no 5:no 6:no 7:no 8:row 0 is at least 24 9:ok } [2,9,4]; "
+     "question 30"},
 };
 
 class ExplanationTable : public ::testing::TestWithParam<TCaseRow> {};
@@ -255,31 +298,54 @@ TEST(ExplanationChecker, RejectsWorkingWithAFault) {
         Explain(Board({{{2, 1, 0}, {0, 3, 0}, {1, 1, 1}}}, {14, 12, 15}, {1, 1, 1}));
     const TShownRiddle riddle2 = RiddleOn(level2.board, {5, 4, 6});
     ASSERT_EQ(TChainChecker(riddle2).Check(level2), "");
+    const TExplanation bundle =
+        Explain(Board({{{3, 0, 2}, {2, 0, 1}, {1, 1, 1}}}, {16, 9, 14}, {2, 2, 2}));
+    const TShownRiddle riddle3 = RiddleOn(bundle.board, {2, 7, 5});
+    ASSERT_EQ(TChainChecker(riddle3).Check(bundle), "");
 
     struct TFault {
         const char* name;
         void (*spoil)(TExplanation&);
-        bool onTry;
+        int board;  // 0 the tried one, 1 the level-2 one, 2 the bundle
     };
     const TFault faults[] = {
         {"a case that fits called not a digit",
-         [](TExplanation& e) { e.steps[0].cases[2].failure = TFailure::NotADigit; }, true},
+         [](TExplanation& e) { e.steps[0].cases[2].failure = TFailure::NotADigit; }, 0},
         {"a failing case called fitting",
-         [](TExplanation& e) { e.steps[0].cases[1].failure = TFailure::None; }, true},
-        {"a case left out", [](TExplanation& e) { e.steps[0].cases.pop_back(); }, true},
-        {"a bound too low", [](TExplanation& e) { e.steps[0].bound = 3; }, true},
-        {"a subtraction wrong", [](TExplanation& e) { e.steps[1].reading.rest = 11; }, false},
-        {"a digit wrong", [](TExplanation& e) { e.steps[1].digits[0] = 6; }, false},
-        {"the wrong kind", [](TExplanation& e) { e.steps[1].kind = TStepKind::OneKind; }, false},
-        {"a harder step first", [](TExplanation& e) { std::swap(e.steps[1], e.steps[2]); }, false},
-        {"a question row wrong", [](TExplanation& e) { e.result = 16; }, false},
-        {"no conclusion", [](TExplanation& e) { e.complete = false; }, false},
+         [](TExplanation& e) { e.steps[0].cases[1].failure = TFailure::None; }, 0},
+        {"a case left out", [](TExplanation& e) { e.steps[0].cases.pop_back(); }, 0},
+        {"a bound too low", [](TExplanation& e) { e.steps[0].bound = 3; }, 0},
+        {"a subtraction wrong", [](TExplanation& e) { e.steps[1].reading.rest = 11; }, 1},
+        {"a digit wrong", [](TExplanation& e) { e.steps[1].digits[0] = 6; }, 1},
+        {"the wrong kind", [](TExplanation& e) { e.steps[1].kind = TStepKind::OneKind; }, 1},
+        {"a harder step first", [](TExplanation& e) { std::swap(e.steps[1], e.steps[2]); }, 1},
+        {"a question row wrong", [](TExplanation& e) { e.result = 16; }, 1},
+        {"no conclusion", [](TExplanation& e) { e.complete = false; }, 1},
+        {"factors that give other counts",
+         [](TExplanation& e) { e.steps[0].reading.factors[2] = 1; }, 2},
+        {"a group taken from the smaller row",
+         [](TExplanation& e) {
+             TReading& r = e.steps[0].reading;
+             std::swap(r.group[0], r.group[1]);
+             r.factors = {r.factors[0] + 2, r.factors[1] - 2, r.factors[2]};
+         },
+         2},
+        {"rows taken together where one row settles a digit",
+         [](TExplanation& e) {
+             TReading& r = e.steps[1].reading;
+             r.way = TWay::Multiple;
+             r.from = {0, 2};
+             r.less = {1, 1};
+         },
+         2},
     };
     for (const TFault& fault : faults) {
         SCOPED_TRACE(fault.name);
-        TExplanation spoilt = fault.onTry ? right : level2;
+        const TExplanation* explanations[] = {&right, &level2, &bundle};
+        const TShownRiddle* riddles[] = {&riddle, &riddle2, &riddle3};
+        TExplanation spoilt = *explanations[fault.board];
         fault.spoil(spoilt);
-        EXPECT_NE(TChainChecker(fault.onTry ? riddle : riddle2).Check(spoilt), "");
+        EXPECT_NE(TChainChecker(*riddles[fault.board]).Check(spoilt), "");
     }
 }
 

@@ -48,24 +48,28 @@ done
 "$tool" --level 1 --count 1 --no-shapes --no-colors 2>&1 >/dev/null | od -An -c | grep -q '\\r' \
     && fail "the warning holds a carriage return"
 
-# --explain adds the working; every step's arithmetic is checked here against the riddle's own
-# cells, sums and digits, and the last step adds up the question row.
+# --explain adds the working; every step is re-derived here from the riddle's own cells, sums
+# and digits by the whole factors of rows it names: the counts and total they give, the known
+# digits taken off, what is left, positive, and the digit; the last step adds up the question row.
 check_steps='
-def coef($c; $rows): if ($rows | length) == 1 then $c[$rows[0]]
-                     else [range(3) as $s | $c[$rows[1]][$s] - $c[$rows[0]][$s]] end;
-def total($sums; $rows): if ($rows | length) == 1 then $sums[$rows[0]]
-                         else $sums[$rows[1]] - $sums[$rows[0]] end;
+def comb($c; $sums; $f): [[range(3) as $s | [$f[] | .[1] * $c[.[0]][$s]] | add // 0],
+                          ([$f[] | .[1] * $sums[.[0]]] | add // 0)];
+def reads($r; $c): . as $x | comb($c; $r.sums; $x.combine) as [$k, $t]
+  | $x.counts == $k and $x.total == $t and $x.count == $k[$x.symbol] and $x.count > 0
+    and $x.rest > 0
+    and $x.rest == $t - ([$x.known[] | $k[.[0]] * .[1]] | add // 0)
+    and ([range(3) as $s | select($s != $x.symbol and $k[$s] != 0)] | length)
+        == ($x.known | length);
 all(.[]; . as $r
   | [range(3) as $row | [range(3) as $s | [$r.cells[$row][] | select(. == $s)] | length]] as $c
   | ($r.steps[-1] | .kind == "question" and .value == $r.result
        and .counts == [range(3) as $s | [$r.cells[3][] | select(. == $s)] | length])
     and all($r.steps[] | select(.kind == "one-kind" or .kind == "put-in" or .kind == "compare");
-          coef($c; .rows) as $k
-          | .count == $k[.symbol] and .count * .digit == .rest and .digit == $r.digits[.symbol]
-            and .rest == total($r.sums; .rows)
-                         - ([range(3) as $t | select($t != .symbol) | $k[$t] * $r.digits[$t]] | add))
+          reads($r; $c) and .count * .digit == .rest and .digit == $r.digits[.symbol]
+            and all(.known[]; $r.digits[.[0]] == .[1]))
     and all($r.steps[] | select(.kind == "try");
-          .digits == $r.digits and ([.cases[] | select(.fails == null)] | length) == 1)
+          .digits == $r.digits and ([.cases[] | select(.fails == null)] | length) == 1
+          and all(.cases[] | select(.fails == null) | .readings[]; reads($r; $c)))
     and all($r.steps[]; .kind == "one-kind" or .kind == "put-in" or .kind == "compare"
                         or .kind == "try" or .kind == "question"))'
 for level in 1 2 3 4; do
