@@ -565,14 +565,6 @@ QByteArrayView ColumnText(sqlite3_stmt* row, int column) {
     return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
 }
 
-// The connection under Qt's, which Qt's SQLite driver hands out for this.
-sqlite3* Connection(TRecordStore& store) {
-    const QVariant handle = store.Database().driver()->handle();
-    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
-               ? *static_cast<sqlite3* const*>(handle.constData())
-               : nullptr;
-}
-
 // What the rows of the records need beside each record: the names, the kinds of step in words,
 // the report's way of writing numbers. The words are kept as CSV fields, escaped once here.
 struct TRecordWords {
@@ -596,24 +588,6 @@ struct TRecordWords {
     }
 };
 
-// The four answers as the class book joins them: parted by line breaks, a backslash escaping a
-// break or itself.
-std::array<QByteArray, 4> SplitAnswers(QByteArrayView joined) {
-    std::array<QByteArray, 4> answers;
-    std::size_t field = 0;
-    for (qsizetype i = 0; i < joined.size() && field < answers.size(); ++i) {
-        if (joined[i] == '\n') {
-            ++field;
-        } else if (joined[i] == '\\' && i + 1 < joined.size()) {
-            ++i;
-            answers[field] += joined[i] == 'n' ? '\n' : joined[i];
-        } else {
-            answers[field] += joined[i];
-        }
-    }
-    return answers;
-}
-
 void RecordRow(QByteArray& out, char separator, sqlite3_stmt* r, TRecordWords& words) {
     TCsvRow row(out, separator);
     const QByteArrayView pupil = ColumnText(r, kPupil);
@@ -623,7 +597,8 @@ void RecordRow(QByteArray& out, char separator, sqlite3_stmt* r, TRecordWords& w
         .Number(sqlite3_column_int(r, kShapes))
         .Number(sqlite3_column_int(r, kColors));
     row << ColumnText(r, kSheet);
-    for (const QByteArray& answer : SplitAnswers(ColumnText(r, kAnswers))) {
+    for (const QByteArray& answer :
+         SplitJoinedAnswers<QByteArrayView, QByteArray>(ColumnText(r, kAnswers))) {
         row << QByteArrayView(answer);
     }
     const int verdicts = sqlite3_column_int(r, kVerdicts);
@@ -677,7 +652,7 @@ TRecordWords RecordWords(const TClassReport& report, const QLocale& locale, char
 bool EachRecordRow(TRecordStore& store, const TClassReport& report, const QLocale& locale,
                    char separator, QByteArray& buffer, const std::function<bool()>& write,
                    QString* error) {
-    sqlite3* connection = Connection(store);
+    sqlite3* connection = store.Connection();
     if (!connection) {
         if (error) {
             *error = QStringLiteral("the class book is not open");

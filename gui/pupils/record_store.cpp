@@ -132,22 +132,6 @@ QString JoinAnswers(const std::array<QString, 4>& answers) {
     return list.join(u'\n');
 }
 
-std::array<QString, 4> SplitAnswers(const QString& text) {
-    std::array<QString, 4> answers;
-    int field = 0;
-    for (qsizetype i = 0; i < text.size() && field < 4; ++i) {
-        const QChar c = text[i];
-        if (c == u'\n') {
-            ++field;
-        } else if (c == u'\\' && i + 1 < text.size()) {
-            answers[field] += text[++i] == u'n' ? QChar(u'\n') : text[i];
-        } else {
-            answers[field] += c;
-        }
-    }
-    return answers;
-}
-
 // Binds the three kinds from position `first` on; NULL where the working does not say.
 void BindFindingSteps(QSqlQuery& q, int first, const TFindingSteps& steps) {
     for (int i = 0; i < 3; ++i) {
@@ -210,7 +194,9 @@ const TColumn<TRiddleRecord> kRecordColumns[] = {
     {"board", [](const TRiddleRecord& r) { return QVariant(r.board); },
      [](TRiddleRecord& r, const QVariant& v) { r.board = v.toString(); }},
     {"answers", [](const TRiddleRecord& r) { return QVariant(JoinAnswers(r.answers)); },
-     [](TRiddleRecord& r, const QVariant& v) { r.answers = SplitAnswers(v.toString()); }},
+     [](TRiddleRecord& r, const QVariant& v) {
+         r.answers = SplitJoinedAnswers<QString, QString>(v.toString());
+     }},
     {"verdicts", [](const TRiddleRecord& r) { return QVariant(r.verdicts); },
      [](TRiddleRecord& r, const QVariant& v) { r.verdicts = v.toInt(); }},
     {"hints", [](const TRiddleRecord& r) { return QVariant(r.hints); },
@@ -335,6 +321,13 @@ struct TRecordStore::TMergeStatements {
         return result == SQLITE_ROW;
     }
 };
+
+sqlite3* TRecordStore::Connection() const {
+    const QVariant handle = Database().driver()->handle();
+    return handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+               ? *static_cast<sqlite3* const*>(handle.constData())
+               : nullptr;
+}
 
 TRecordStore::TRecordStore(QString path) : path_(std::move(path)) {
     static std::atomic<int> count{0};
@@ -605,12 +598,11 @@ bool TRecordStore::PrepareInserts() {
     if (!insert_->prepare(QStringLiteral("INSERT ") + insert)) {
         return Fail(TState::Damaged, LastError(*insert_));
     }
-    const QVariant handle = Database().driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+    auto merge = std::make_unique<TMergeStatements>();
+    merge->db = Connection();
+    if (!merge->db) {
         return Fail(TState::Unavailable, QStringLiteral("no SQLite connection"));
     }
-    auto merge = std::make_unique<TMergeStatements>();
-    merge->db = *static_cast<sqlite3* const*>(handle.constData());
     const QByteArray mergeSql = (QStringLiteral("INSERT OR IGNORE ") + insert).toUtf8();
     const QByteArray pupilSql =
         QStringLiteral(

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,29 @@ inline constexpr int kPupilNameLength = 60;
 // `name` cut to kPupilNameLength characters (never inside one): a name any program of the user
 // could have written into the file is bounded before anything lays it out.
 QString BoundedName(const QString& name);
+
+struct sqlite3;
+
+// The four answers as the class book joins them into one text: parted by line breaks, a
+// backslash escaping a break or itself. For QString and for the file's own UTF-8 bytes alike,
+// since the marks are ASCII.
+template <typename Text, typename Part>
+std::array<Part, 4> SplitJoinedAnswers(const Text& joined) {
+    std::array<Part, 4> answers;
+    std::size_t field = 0;
+    for (qsizetype i = 0; i < joined.size() && field < answers.size(); ++i) {
+        const auto c = joined[i];
+        if (c == u'\n') {
+            ++field;
+        } else if (c == u'\\' && i + 1 < joined.size()) {
+            ++i;
+            answers[field] += joined[i] == u'n' ? decltype(c)(u'\n') : joined[i];
+        } else {
+            answers[field] += c;
+        }
+    }
+    return answers;
+}
 
 class TRecordStore {
 public:
@@ -126,6 +150,9 @@ public:
     bool InSavepoint(const std::function<bool()>& work);
 
     QSqlDatabase Database() const { return QSqlDatabase::database(connection_, false); }
+    // SQLite's own connection under Qt's, for the few paths where Qt's binding costs more than
+    // SQLite's work; null when Qt's driver is not SQLite's.
+    sqlite3* Connection() const;
 
     // A record as values named by the book's columns, and back: for records kept beside the book.
     static QVariantMap RecordValues(const TRiddleRecord& record);
