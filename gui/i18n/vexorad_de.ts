@@ -162,7 +162,7 @@
         <translation>%1 kann noch üben, eine Reihe mit nur einer Sorte Zeichen zu lösen (3 gleiche Zeichen machen 12, also ist eines 4).</translation>
     </message>
     <message>
-        <source>%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
+        <source>%1 kann nach üben, déi Zuelen, déi ee scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
         <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
         <translation>%1 kann noch üben, die Zahlen, die man schon weiß, in eine Reihe einzusetzen, um das letzte Zeichen zu finden.</translation>
     </message>
@@ -182,7 +182,7 @@
         <translation>Klasse: %1</translation>
     </message>
     <message>
-        <source>Rätselen vum %1 bis den %2</source>
+        <source>Rätsele vum %1 bis den %2</source>
         <translation>Rätsel vom %1 bis zum %2</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@
     <message>
         <source>Hëllef pro Rätsel: %1</source>
         <extracomment>In a pupil&apos;s page of the teacher&apos;s report: how many hints (&quot;Tipp&quot;) per riddle.</extracomment>
-        <translation>Hilfen pro Rätsel: %1</translation>
+        <translation>Tipps pro Rätsel: %1</translation>
     </message>
     <message>
         <source>Fir weider ze üben:</source>
@@ -557,7 +557,7 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
     <message>
         <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
         <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
-        <translation>Nach „%1“ zeigt dir „%2“ → „%3“ den ganzen Weg bis zur Lösung, und in welchem Schritt eine falsche Antwort herkommt.</translation>
+        <translation>Nach „%1“ zeigt dir „%2“ → „%3“ den ganzen Weg bis zur Lösung, und bei welchem Schritt eine falsche Antwort entsteht.</translation>
     </message>
     <message>
         <source>Virliesen a ganzen Ecran</source>
@@ -827,7 +827,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <translation>Eine Klasse hat höchstens %1 Kinder. Es wurde niemand hinzugefügt.</translation>
     </message>
     <message>
-        <source>%1 Linne waren keng Nimm a goufen iwwersprongen.</source>
+        <source>%1 Linne ware keng Nimm a goufen iwwersprongen.</source>
         <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
         <translation>%1 Zeilen waren keine Namen und wurden übersprungen.</translation>
     </message>
@@ -944,7 +944,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>Wéi d&apos;Sprooch et wëll (%1)</source>
         <extracomment>How the CSV parts its fields: as a spreadsheet in the report&apos;s language expects (%1 is that separator, ; or ,).</extracomment>
-        <translation>Wie die Sprache es will (%1)</translation>
+        <translation>Wie in der Sprache üblich (%1)</translation>
     </message>
     <message>
         <source>Komma (,)</source>
@@ -969,7 +969,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>D&apos;Klassendateie ginn importéiert…</source>
         <extracomment>While the class files of a folder are merged into the class book.</extracomment>
-        <translation>Die Klassendateien werden importiert …</translation>
+        <translation>Die Klassendateien werden importiert…</translation>
     </message>
     <message>
         <source>Ofbriechen</source>

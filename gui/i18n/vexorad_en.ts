@@ -162,7 +162,7 @@
         <translation>%1 can still practise solving a row with only one kind of symbol (3 equal symbols make 12, so one is 4).</translation>
     </message>
     <message>
-        <source>%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
+        <source>%1 kann nach üben, déi Zuelen, déi ee scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
         <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
         <translation>%1 can still practise putting the numbers already known into a row to find the last symbol.</translation>
     </message>
@@ -182,7 +182,7 @@
         <translation>Class: %1</translation>
     </message>
     <message>
-        <source>Rätselen vum %1 bis den %2</source>
+        <source>Rätsele vum %1 bis den %2</source>
         <translation>Puzzles from %1 to %2</translation>
     </message>
     <message>
@@ -557,7 +557,7 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
     <message>
         <source>No „%1“ weist „%2“ → „%3“ dir de ganze Wee bis bei d&apos;Léisung, an a wéi engem Schrëtt eng falsch Äntwert hierkënnt.</source>
         <extracomment>How-to-play page: %1 is the caption &quot;Änwert&quot; (check), %2 the menu &quot;Hëllef&quot; (help), %3 its item &quot;Firwat?&quot; (why?), which shows the whole way to the answers.</extracomment>
-        <translation>After “%1”, “%2” → “%3” shows you the whole way to the answer, and at which step a wrong answer came in.</translation>
+        <translation>After “%1”, “%2” → “%3” shows you the whole way to the answer, and which step a wrong answer comes from.</translation>
     </message>
     <message>
         <source>Virliesen a ganzen Ecran</source>
@@ -827,7 +827,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <translation>A class has at most %1 children. Nobody was added.</translation>
     </message>
     <message>
-        <source>%1 Linne waren keng Nimm a goufen iwwersprongen.</source>
+        <source>%1 Linne ware keng Nimm a goufen iwwersprongen.</source>
         <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
         <translation>%1 lines were not names and were skipped.</translation>
     </message>
@@ -944,7 +944,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Wéi d&apos;Sprooch et wëll (%1)</source>
         <extracomment>How the CSV parts its fields: as a spreadsheet in the report&apos;s language expects (%1 is that separator, ; or ,).</extracomment>
-        <translation>As the language wants (%1)</translation>
+        <translation>As usual for the language (%1)</translation>
     </message>
     <message>
         <source>Komma (,)</source>
@@ -2100,12 +2100,12 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>Eegen Titel:</source>
         <extracomment>A worksheet option, read by teachers: a title of their own in place of the game&apos;s headline.</extracomment>
-        <translation>Own title:</translation>
+        <translation>Your own title:</translation>
     </message>
     <message>
         <source>Eegen Aufgab:</source>
         <extracomment>A worksheet option, read by teachers: an instruction of their own, printed on every page after the game&apos;s own as &quot;2. …&quot;.</extracomment>
-        <translation>Own instruction:</translation>
+        <translation>Your own instruction:</translation>
     </message>
 </context>
 <context>

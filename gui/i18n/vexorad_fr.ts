@@ -154,7 +154,7 @@
     <message>
         <source>%1 mécht dat schonn gutt. Eng méi schwéier Stuf kann elo eng schéin Erausfuerderung sinn.</source>
         <extracomment>In a pupil&apos;s page of the teacher&apos;s report, for the talk with the parents, as a primary teacher would say it: %1 is the child&apos;s name.</extracomment>
-        <translation>%1 s’en sort déjà bien. Un niveau plus difficile peut maintenant être un beau défi.</translation>
+        <translation>%1 s’en sort déjà bien. Un niveau plus difficile pourrait maintenant être un beau défi.</translation>
     </message>
     <message>
         <source>%1 kann nach üben, eng Rei mat just enger Zort Zeechen ze léisen (3 gläich Zeeche maachen 12, also ass eent 4).</source>
@@ -162,7 +162,7 @@
         <translation>%1 peut encore s’entraîner à résoudre une ligne avec un seul symbole (3 symboles pareils font 12, donc un vaut 4).</translation>
     </message>
     <message>
-        <source>%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
+        <source>%1 kann nach üben, déi Zuelen, déi ee scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
         <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
         <translation>%1 peut encore s’entraîner à remplacer dans une ligne ce qu’on connaît déjà, pour trouver le dernier symbole.</translation>
     </message>
@@ -182,7 +182,7 @@
         <translation>Classe&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Rätselen vum %1 bis den %2</source>
+        <source>Rätsele vum %1 bis den %2</source>
         <translation>Énigmes du %1 au %2</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@
     <message>
         <source>Hëllef pro Rätsel: %1</source>
         <extracomment>In a pupil&apos;s page of the teacher&apos;s report: how many hints (&quot;Tipp&quot;) per riddle.</extracomment>
-        <translation>Aides par énigme&#xa0;: %1</translation>
+        <translation>Indices par énigme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Fir weider ze üben:</source>
@@ -827,7 +827,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <translation>Une classe a au plus %1 enfants. Personne n’a été ajouté.</translation>
     </message>
     <message>
-        <source>%1 Linne waren keng Nimm a goufen iwwersprongen.</source>
+        <source>%1 Linne ware keng Nimm a goufen iwwersprongen.</source>
         <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
         <translation>%1 lignes n’étaient pas des noms et ont été ignorées.</translation>
     </message>

@@ -162,7 +162,7 @@
         <translation>%1 ainda pode praticar resolver uma linha com um só símbolo (3 símbolos iguais dão 12, por isso um vale 4).</translation>
     </message>
     <message>
-        <source>%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
+        <source>%1 kann nach üben, déi Zuelen, déi ee scho weess, an eng Rei anzesetzen, fir dat lescht Zeechen ze fannen.</source>
         <extracomment>What the child could practise, for the talk with the parents (%1: the name).</extracomment>
         <translation>%1 ainda pode praticar pôr numa linha os números que já conhece, para encontrar o último símbolo.</translation>
     </message>
@@ -182,7 +182,7 @@
         <translation>Turma: %1</translation>
     </message>
     <message>
-        <source>Rätselen vum %1 bis den %2</source>
+        <source>Rätsele vum %1 bis den %2</source>
         <translation>Enigmas de %1 a %2</translation>
     </message>
     <message>
@@ -202,7 +202,7 @@
     <message>
         <source>Hëllef pro Rätsel: %1</source>
         <extracomment>In a pupil&apos;s page of the teacher&apos;s report: how many hints (&quot;Tipp&quot;) per riddle.</extracomment>
-        <translation>Ajudas por enigma: %1</translation>
+        <translation>Dicas por enigma: %1</translation>
     </message>
     <message>
         <source>Fir weider ze üben:</source>
@@ -827,7 +827,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>Uma turma tem no máximo %1 crianças. Ninguém foi adicionado.</translation>
     </message>
     <message>
-        <source>%1 Linne waren keng Nimm a goufen iwwersprongen.</source>
+        <source>%1 Linne ware keng Nimm a goufen iwwersprongen.</source>
         <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
         <translation>%1 linhas não eram nomes e foram ignoradas.</translation>
     </message>

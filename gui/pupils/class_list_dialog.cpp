@@ -273,7 +273,7 @@ void TClassListDialog::AddNames(const QString& list) {
     if (refused) {
         //: After adding a list: %1 lines were no name (too long, or with control characters).
         desk_.Tell(QCoreApplication::translate("TPupilsDesk",
-                                               "%1 Linne waren keng Nimm a goufen iwwersprongen.")
+                                               "%1 Linne ware keng Nimm a goufen iwwersprongen.")
                        .arg(refused),
                    true);
     }

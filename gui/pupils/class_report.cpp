@@ -316,7 +316,7 @@ QString PracticeSentence(const TPupilSummary& pupil) {
             //: What the child could practise, for the talk with the parents (%1: the name).
             return QCoreApplication::translate(
                        "TClassReport",
-                       "%1 kann nach üben, déi Zuelen, déi een scho weess, an eng Rei anzesetzen, "
+                       "%1 kann nach üben, déi Zuelen, déi ee scho weess, an eng Rei anzesetzen, "
                        "fir dat lescht Zeechen ze fannen.")
                 .arg(pupil.name);
         case riddle::TStepKind::Compare:
@@ -752,7 +752,7 @@ QStringList ReportHeaderLines(const TClassReport& report, const QLocale& locale)
     lines << (report.first
                   //: In the header of the teacher's report: the dates of the first and the last
                   //: riddle it counts.
-                  ? QCoreApplication::translate("TClassReport", "Rätselen vum %1 bis den %2")
+                  ? QCoreApplication::translate("TClassReport", "Rätsele vum %1 bis den %2")
                         .arg(DateText(report.first, locale), DateText(report.last, locale))
                   //: In the header of the teacher's report, before any pupil has played.
                   : QCoreApplication::translate("TClassReport", "Nach keng Rätselen."));

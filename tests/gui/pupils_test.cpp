@@ -2366,7 +2366,7 @@ private slots:
                                   .toString(QDate::currentDate(), QLocale::ShortFormat);
         for (const QString& words : pages) {
             QVERIFY2(words.contains("Klass: Cycle 2.1") && words.contains("Gemaach den " + today) &&
-                         words.contains("Rätselen vum"),
+                         words.contains("Rätsele vum"),
                      qPrintable(words));
         }
         QVERIFY(pages[0].contains("Klassebuch"));
