@@ -114,11 +114,12 @@ QString Uuid(const TField& value, const char* what) {
     if (value.kind != TField::TKind::Text || !IsUuid(value.text)) {
         Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
     }
-    QString id(36, Qt::Uninitialized);
-    for (qsizetype i = 0; i < 36; ++i) {
-        id[i] = QLatin1Char(char(std::tolower(static_cast<unsigned char>(value.text[i]))));
+    char id[36];
+    for (std::size_t i = 0; i < 36; ++i) {
+        const char c = value.text[qsizetype(i)];
+        id[i] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
     }
-    return id;
+    return QString::fromLatin1(id, 36);
 }
 
 // Printable text of at most `length` characters: control characters (line breaks, escapes,
@@ -226,31 +227,9 @@ TPupil ReadPupil(const TPupilFields& o) {
     return p;
 }
 
-// Whether `json` is one JSON object, read without building it.
-bool IsJsonObject(QByteArrayView json) {
-    struct TFirst : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TFirst> {
-        bool seen = false;
-        bool object = false;
-        bool Default() {
-            seen = true;
-            return true;
-        }
-        bool StartObject() {
-            object = object || !seen;
-            seen = true;
-            return true;
-        }
-    } first;
-    rapidjson::Reader reader;
-    rapidjson::MemoryStream bytes(json.data(), std::size_t(json.size()));
-    // Its numbers are read only to be passed over: RapidJSON's quick reading, whose doubles may
-    // be off in the last digit, is defined for every input.
-    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes,
-                                                                                         first);
-    return !reader.HasParseError() && first.object;
-}
-
-TRiddleRecord ReadRecord(const std::vector<TField>& a, const QSet<QString>& pupils) {
+// The record of the fields `a`, with its board read into `board`.
+TRiddleRecord ReadRecord(const std::vector<TField>& a, const QSet<QString>& pupils,
+                         TBoardRead& board) {
     if (a.size() != 13) {
         Bad(QStringLiteral("a record is malformed"));
     }
@@ -271,7 +250,8 @@ TRiddleRecord ReadRecord(const std::vector<TField>& a, const QSet<QString>& pupi
         r.sheet = Text(a[7], kMaxSheetLength, "a sheet code");
     }
     r.board = Text(a[8], kMaxBoardLength, "a board");
-    if (!IsJsonObject(a[8].text)) {
+    board = ReadBoard(std::string_view(a[8].text.data(), std::size_t(a[8].text.size())));
+    if (!board.object) {
         Bad(QStringLiteral("a board is no riddle"));
     }
     if (a[9].kind != TField::TKind::List || a[9].list.size() != 4) {
@@ -311,8 +291,9 @@ double NumberOf(std::string_view text) {
 struct TClassSink {
     // The file's pupils, once, before any record; false stops the reading.
     std::function<bool(const std::vector<TPupil>&)> pupils;
-    // Each record as soon as it is read and checked; false stops the reading.
-    std::function<bool(TRiddleRecord&&)> record;
+    // Each record as soon as it is read and checked, with its board as read; false stops the
+    // reading.
+    std::function<bool(TRiddleRecord&&, const TBoardRead&)> record;
 };
 
 // A record id as two numbers: the ids of a file are kept to tell one given twice, and a school
@@ -533,10 +514,10 @@ private:
 
     void EndRecord() {
         SeeTexts(record_);
-        TRiddleRecord record = ReadRecord(record_, pupilIds_);
+        TRiddleRecord record = ReadRecord(record_, pupilIds_, board_);
         ids_.push_back(BitsOf(record_[0].text));
         at_ = TAt::Records;
-        if (!sink_.record(std::move(record))) {
+        if (!sink_.record(std::move(record), board_)) {
             throw TStopped{};
         }
     }
@@ -554,6 +535,7 @@ private:
     QSet<QString> pupilIds_;
     std::vector<TIdBits> ids_;
     QByteArray texts_;
+    TBoardRead board_;
 };
 
 // A class file read in pieces, as RapidJSON's input stream: each piece is added to the hash of
@@ -657,10 +639,25 @@ private:
 
 // Why a file was refused, or that its reader was stopped.
 struct TReadOutcome {
+    TReadOutcome() = default;
+    TReadOutcome(TClassFileError error, QString detail) : error(error), detail(std::move(detail)) {}
+    static TReadOutcome Stopped() {
+        TReadOutcome outcome;
+        outcome.stopped = true;
+        return outcome;
+    }
+
     TClassFileError error = TClassFileError::None;
     QString detail;
     bool stopped = false;
+    // The body's SHA-256 in hex, once checked; and whether the file was merged whole before,
+    // so that only its hash was checked.
+    QByteArray sha;
+    bool merged = false;
 };
+
+// Whether a body of this SHA-256 was merged whole before; nothing stops the reading.
+using TMergedBefore = std::function<std::optional<bool>(const QByteArray&)>;
 
 // The header's three lines; a refusal when they are not those of a class file this build reads.
 TReadOutcome ReadHeader(TChunkStream& in, QByteArray& sha) {
@@ -696,10 +693,36 @@ TReadOutcome ReadHeader(TChunkStream& in, QByteArray& sha) {
     return {};
 }
 
+// Reads the rest of the body for its hash, which must be `sha`. Whatever else is wrong (`bad`),
+// a file cut short or changed is that first.
+TReadOutcome CheckedHash(TChunkStream& stream, QIODevice& in, const QByteArray& sha,
+                         const std::optional<QString>& bad, bool merged) {
+    const QByteArray hash = stream.BodyHash();
+    if (stream.Failed()) {
+        return {TClassFileError::Unreadable, in.errorString()};
+    }
+    if (stream.TooLarge()) {
+        return {TClassFileError::TooLarge, {}};
+    }
+    if (hash != sha) {
+        return {TClassFileError::BadChecksum, {}};
+    }
+    if (bad) {
+        return {TClassFileError::BadContent, *bad};
+    }
+    TReadOutcome outcome;
+    outcome.sha = sha;
+    outcome.merged = merged;
+    return outcome;
+}
+
 // Reads a class file from `in`, handing its pupils and records on to `sink` as they come. The
 // sink may have been handed part of a file that is then refused: its caller undoes that.
+// A file that `mergedBefore` knows by the checksum in its header is only hashed: when the hash
+// holds, merging it again would change nothing.
 TReadOutcome ReadClassStream(QIODevice& in, const TClassSink& sink,
-                             const std::function<void(qint64)>& progress = {}) {
+                             const std::function<void(qint64)>& progress = {},
+                             const TMergedBefore& mergedBefore = {}) {
     TChunkStream stream(in, progress);
     QByteArray sha;
     TReadOutcome outcome = ReadHeader(stream, sha);
@@ -707,6 +730,15 @@ TReadOutcome ReadClassStream(QIODevice& in, const TClassSink& sink,
         return stream.TooLarge() ? TReadOutcome{TClassFileError::TooLarge, {}} : outcome;
     }
     stream.StartBody();
+    if (mergedBefore) {
+        const std::optional<bool> merged = mergedBefore(sha);
+        if (!merged) {
+            return TReadOutcome::Stopped();
+        }
+        if (*merged) {
+            return CheckedHash(stream, in, sha, {}, true);
+        }
+    }
     TBodyReader body(sink);
     rapidjson::Reader reader;
     std::optional<QString> bad;
@@ -722,23 +754,9 @@ TReadOutcome ReadClassStream(QIODevice& in, const TClassSink& sink,
     } catch (const TBad& refused) {
         bad = refused.detail;
     } catch (const TStopped&) {
-        return {TClassFileError::None, {}, true};
+        return TReadOutcome::Stopped();
     }
-    // Whatever else is wrong, a file cut short or changed is that first.
-    const QByteArray hash = stream.BodyHash();
-    if (stream.Failed()) {
-        return {TClassFileError::Unreadable, in.errorString()};
-    }
-    if (stream.TooLarge()) {
-        return {TClassFileError::TooLarge, {}};
-    }
-    if (hash != sha) {
-        return {TClassFileError::BadChecksum, {}};
-    }
-    if (bad) {
-        return {TClassFileError::BadContent, *bad};
-    }
-    return {};
+    return CheckedHash(stream, in, sha, bad, false);
 }
 
 // The computer named in the header of a file that passed ReadHeader.
@@ -791,7 +809,7 @@ TClassFileResult CollectClassFile(QIODevice& in) {
                               result.file.pupils = pupils;
                               return true;
                           },
-                          [&](TRiddleRecord&& record) {
+                          [&](TRiddleRecord&& record, const TBoardRead&) {
                               result.file.records.push_back(std::move(record));
                               return true;
                           }};
@@ -859,10 +877,26 @@ public:
             }
         };
         const TClassSink sink{[this](const std::vector<TPupil>& pupils) { return Pupils(pupils); },
-                              [this](TRiddleRecord&& record) { return Record(record); }};
+                              [this](TRiddleRecord&& record, const TBoardRead& board) {
+                                  return Record(record, board);
+                              }};
+        const TMergedBefore mergedBefore = [this](const QByteArray& sha) {
+            const std::optional<bool> merged = store_.WasMerged(sha);
+            if (!merged) {
+                Failed();
+            }
+            return merged;
+        };
         store_.InSavepoint([&] {
-            outcome = ReadClassStream(file, sink, progress);
-            return outcome.error == TClassFileError::None && !outcome.stopped;
+            outcome = ReadClassStream(file, sink, progress, mergedBefore);
+            if (outcome.error != TClassFileError::None || outcome.stopped) {
+                return false;
+            }
+            if (!outcome.merged && !store_.NoteMerged(outcome.sha)) {
+                Failed();
+                return false;
+            }
+            return true;
         });
         if (outcome.error == TClassFileError::None && !outcome.stopped) {
             added_ += fileAdded_;
@@ -894,7 +928,7 @@ private:
     }
 
     // A record known already is passed over before anything is worked out for it.
-    bool Record(const TRiddleRecord& record) {
+    bool Record(const TRiddleRecord& record, const TBoardRead& board) {
         if (control_.cancel && control_.cancel->load(std::memory_order_relaxed)) {
             stop_ = TImportResult::TStop::Cancelled;
             return false;
@@ -913,7 +947,7 @@ private:
         if (*known) {
             return true;
         }
-        const std::optional<bool> fresh = store_.MergeRecord(record);
+        const std::optional<bool> fresh = store_.MergeRecord(record, board);
         if (!fresh) {
             return Failed();
         }

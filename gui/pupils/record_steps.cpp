@@ -2,6 +2,7 @@
 #include "gui/pupils/record_steps.h"
 
 #include <QCoreApplication>
+#include <limits>
 
 #include "gui/pupils/rapidjson.h"
 #include "riddle/board.h"
@@ -16,72 +17,180 @@ constexpr riddle::TStepKind kKinds[] = {riddle::TStepKind::OneKind, riddle::TSte
 // The largest sum a row of nine-valued shapes can show; a board beyond it is no riddle.
 constexpr int kLargestSum = riddle::kCellsPerRow * 9;
 
-// A whole number within int's range, or `fallback`.
-int IntOf(const rapidjson::Value& value, int fallback) {
-    return value.IsInt() ? value.GetInt() : fallback;
-}
+// The board's JSON as RapidJSON's reader hands it on, in a few instructions a byte and no
+// allocation: the top-level fields "cells", "sums", "kinds" and "colors" are taken where they
+// first appear, everything else is passed over. Any value of the wrong form spoils only the
+// field it is in.
+class TBoardHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TBoardHandler> {
+public:
+    explicit TBoardHandler(TBoardRead& read) : read_(read) {}
 
-// The cells and sums of `board`, as the player saw them; nothing unless every one is sound.
-// Read by RapidJSON, in a few instructions a byte: every record a class file brings is read here.
-std::optional<riddle::TShownRiddle> ShownOf(const QString& board) {
-    const QByteArray json = board.toUtf8();
-    // A board is some 300 bytes: its values fit in the stack, with no allocation.
-    char values[8192];
-    char parse[1024];
-    rapidjson::MemoryPoolAllocator<> valueAllocator(values, sizeof values);
-    rapidjson::MemoryPoolAllocator<> parseAllocator(parse, sizeof parse);
-    rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>,
-                               rapidjson::MemoryPoolAllocator<>>
-        document(&valueAllocator, sizeof parse, &parseAllocator);
-    // Recursive: quicker, and a board's nesting is bounded by its length (kMaxBoardLength in a
-    // class file, far less in the game's own).
-    document.Parse(json.constData(), std::size_t(json.size()));
-    if (document.HasParseError() || !document.IsObject()) {
-        return std::nullopt;
+    // Whether the cells and sums were both there and sound.
+    bool Sound() const {
+        return cells_ == TField::Done && sums_ == TField::Done && rows_ == riddle::kRowCount &&
+               sumCount_ == 3;
     }
-    if (!document.HasMember("cells") || !document.HasMember("sums")) {
-        return std::nullopt;
+    const riddle::TShownRiddle& Shown() const { return shown_; }
+
+    bool Null() { return Scalar(std::nullopt, true); }
+    bool Int(int i) { return Scalar(i, false); }
+    bool Uint(unsigned u) {
+        return Scalar(u <= unsigned(std::numeric_limits<int>::max()) ? std::optional<int>(int(u))
+                                                                     : std::nullopt,
+                      false);
     }
-    const rapidjson::Value& cells = document["cells"];
-    const rapidjson::Value& sums = document["sums"];
-    if (!cells.IsArray() || !sums.IsArray() || cells.Size() != riddle::kRowCount ||
-        sums.Size() != 3) {
-        return std::nullopt;
-    }
-    riddle::TShownRiddle shown;
-    for (int r = 0; r < riddle::kRowCount; ++r) {
-        const rapidjson::Value& row = cells[rapidjson::SizeType(r)];
-        if (!row.IsArray() || row.Size() != riddle::kCellsPerRow) {
-            return std::nullopt;
+    bool Default() { return Scalar(std::nullopt, false); }
+    bool StartObject() {
+        if (depth_ == 0) {
+            read_.object = true;
+        } else {
+            Spoil();
         }
-        for (int c = 0; c < riddle::kCellsPerRow; ++c) {
-            const rapidjson::Value& cell = row[rapidjson::SizeType(c)];
-            const int symbol = cell.IsNull() ? -1 : IntOf(cell, -2);
-            if (symbol < -1 || symbol > 2) {
-                return std::nullopt;
+        ++depth_;
+        return true;
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool) {
+        if (depth_ == 1) {
+            const std::string_view key(text, length);
+            at_ = key == "cells"    ? First(cells_)
+                  : key == "sums"   ? First(sums_)
+                  : key == "kinds"  ? First(kinds_)
+                  : key == "colors" ? First(colors_)
+                                    : nullptr;
+        }
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) {
+        --depth_;
+        return true;
+    }
+    bool StartArray() {
+        ++depth_;
+        if (depth_ == 2 && at_) {
+            *at_ = TField::Reading;
+            index_ = 0;
+        } else if (depth_ == 3 && at_ == &cells_ && *at_ == TField::Reading) {
+            if (rows_ >= riddle::kRowCount) {
+                *at_ = TField::Spoilt;
             }
-            shown.cells[r][c] = symbol;
+            cell_ = 0;
+        } else {
+            Spoil();
+        }
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType) {
+        if (depth_ == 3 && at_ == &cells_ && *at_ == TField::Reading) {
+            if (cell_ != riddle::kCellsPerRow) {
+                *at_ = TField::Spoilt;
+            }
+            ++rows_;
+        } else if (depth_ == 2 && at_) {
+            if (*at_ == TField::Reading) {
+                *at_ = TField::Done;
+            }
+            at_ = nullptr;
+        }
+        --depth_;
+        return true;
+    }
+
+private:
+    // How far a field has come: not met, being read, read whole, or of the wrong form.
+    enum class TField { Unseen, Reading, Done, Spoilt };
+
+    // The field a key names, unless it was met before: until its list begins, it is of the
+    // wrong form.
+    static TField* First(TField& field) {
+        if (field != TField::Unseen) {
+            return nullptr;
+        }
+        field = TField::Spoilt;
+        return &field;
+    }
+
+    // A value inside the field being read that has no place there.
+    void Spoil() {
+        if (at_ && *at_ == TField::Reading) {
+            *at_ = TField::Spoilt;
         }
     }
-    for (int r = 0; r < 3; ++r) {
-        const int sum = IntOf(sums[rapidjson::SizeType(r)], -1);
-        if (sum < 0 || sum > kLargestSum) {
-            return std::nullopt;
+
+    // A number, a null or any other value that is no object or list.
+    bool Scalar(std::optional<int> value, bool null) {
+        if (!at_ || *at_ != TField::Reading) {
+            return true;
         }
-        shown.sums[r] = sum;
+        if (at_ == &cells_ && depth_ == 3) {
+            const int symbol = null ? -1 : value.value_or(-2);
+            if (symbol < -1 || symbol > 2 || cell_ >= riddle::kCellsPerRow) {
+                *at_ = TField::Spoilt;
+            } else {
+                shown_.cells[std::size_t(rows_)][std::size_t(cell_++)] = symbol;
+            }
+        } else if (at_ == &sums_ && depth_ == 2) {
+            const int sum = value.value_or(-1);
+            if (sum < 0 || sum > kLargestSum || sumCount_ >= 3) {
+                *at_ = TField::Spoilt;
+            } else {
+                shown_.sums[std::size_t(sumCount_++)] = sum;
+            }
+        } else if ((at_ == &kinds_ || at_ == &colors_) && depth_ == 2) {
+            auto& looks = at_ == &kinds_ ? read_.kinds : read_.colors;
+            if (index_ < 3) {
+                looks[std::size_t(index_)] = value;
+            }
+            ++index_;
+        } else {
+            *at_ = TField::Spoilt;
+        }
+        return true;
     }
-    return shown;
-}
+
+    TBoardRead& read_;
+    riddle::TShownRiddle shown_{};
+    int depth_ = 0;
+    TField* at_ = nullptr;  // the field whose value is being read
+    TField cells_ = TField::Unseen;
+    TField sums_ = TField::Unseen;
+    TField kinds_ = TField::Unseen;
+    TField colors_ = TField::Unseen;
+    int rows_ = 0;
+    int cell_ = 0;
+    int sumCount_ = 0;
+    int index_ = 0;
+};
 
 }  // namespace
 
+TBoardRead ReadBoard(std::string_view board) {
+    TBoardRead read;
+    TBoardHandler handler(read);
+    rapidjson::Reader reader;
+    rapidjson::MemoryStream bytes(board.data(), board.size());
+    // Iterative, so that a board nested deep cannot run the stack out; its numbers are read only
+    // as whole numbers, and RapidJSON's quick reading of the others is defined for every input.
+    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes,
+                                                                                         handler);
+    if (reader.HasParseError() || !read.object) {
+        return {};
+    }
+    if (handler.Sound()) {
+        read.shown = handler.Shown();
+    }
+    return read;
+}
+
 TFindingSteps FindingSteps(const QString& board) {
+    return FindingSteps(ReadBoard(board.toUtf8().toStdString()));
+}
+
+TFindingSteps FindingSteps(const TBoardRead& board) {
     TFindingSteps kinds;
-    const std::optional<riddle::TShownRiddle> shown = ShownOf(board);
-    if (!shown) {
+    if (!board.shown) {
         return kinds;
     }
-    const riddle::TExplanation working = riddle::Explain(riddle::BoardOf(*shown));
+    const riddle::TExplanation working = riddle::Explain(riddle::BoardOf(*board.shown));
     for (int symbol = 0; symbol < 3; ++symbol) {
         const int step = riddle::StepFinding(working, symbol);
         if (step >= 0) {

@@ -83,12 +83,19 @@ const char* const kMigrations[][12] = {
     // out once here (FillFindingSteps), every new one as it is written.
     {"ALTER TABLE records ADD COLUMN step0 TEXT", "ALTER TABLE records ADD COLUMN step1 TEXT",
      "ALTER TABLE records ADD COLUMN step2 TEXT"},
+    // 5: the looks are bound with each insert, from the one reading of the board that also
+    // finds its steps: the trigger read the board six times over and wrote each row twice, a
+    // quarter of an import. And the class files merged whole, so that the same file imported
+    // again is only checked.
+    {"DROP TRIGGER records_looks",
+     "CREATE TABLE merged_files(sha256 TEXT PRIMARY KEY) WITHOUT ROWID"},
 };
 static_assert(std::size(kMigrations) == TRecordStore::kSchemaVersion);
 
 // The columns this build reads; a file that lacks one is not a class book of ours.
 const std::map<QString, QStringList> kColumns = {
     {QStringLiteral("meta"), {QStringLiteral("key"), QStringLiteral("value")}},
+    {QStringLiteral("merged_files"), {QStringLiteral("sha256")}},
     {QStringLiteral("pupils"),
      {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("position"),
       QStringLiteral("renamed_at"), QStringLiteral("removed"), QStringLiteral("adaptive"),
@@ -121,23 +128,55 @@ QVariant Nullable(const QString& text) {
 }
 
 QString JoinAnswers(const std::array<QString, 4>& answers) {
-    QStringList list;
-    for (const QString& answer : answers) {
+    QString joined;
+    joined.reserve(answers[0].size() + answers[1].size() + answers[2].size() + answers[3].size() +
+                   3);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (i > 0) {
+            joined += u'\n';
+        }
         // Answers hold digits as typed; a pasted text could hold anything, so escape the
         // separator and the escape.
+        const QString& answer = answers[i];
+        if (!answer.contains(u'\\') && !answer.contains(u'\n')) {
+            joined += answer;
+            continue;
+        }
         QString escaped = answer;
         escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n"));
-        list << escaped;
+        joined += escaped;
     }
-    return list.join(u'\n');
+    return joined;
+}
+
+QVariant NullInt(const std::optional<int>& value) {
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
+}
+
+QVariant StepValue(const std::optional<riddle::TStepKind>& step) {
+    return step ? QVariant(StepKindKey(*step)) : QVariant(QMetaType(QMetaType::QString));
 }
 
 // Binds the three kinds from position `first` on; NULL where the working does not say.
 void BindFindingSteps(QSqlQuery& q, int first, const TFindingSteps& steps) {
     for (int i = 0; i < 3; ++i) {
-        q.bindValue(first + i, steps[i] ? QVariant(StepKindKey(*steps[i]))
-                                        : QVariant(QMetaType(QMetaType::QString)));
+        q.bindValue(first + i, StepValue(steps[i]));
     }
+}
+
+// What the book keeps beside a record's own columns, in the order they are inserted: the looks
+// of its three symbols, then the steps that find them.
+std::array<QVariant, 9> BoardValues(const TBoardRead& board) {
+    std::array<QVariant, 9> values;
+    for (std::size_t i = 0; i < 3; ++i) {
+        values[i] = NullInt(board.kinds[i]);
+        values[3 + i] = NullInt(board.colors[i]);
+    }
+    const TFindingSteps steps = FindingSteps(board);
+    for (std::size_t i = 0; i < 3; ++i) {
+        values[6 + i] = StepValue(steps[i]);
+    }
+    return values;
 }
 
 // One column of a row type: its name in the table, and how its value is read off the row and
@@ -148,10 +187,6 @@ struct TColumn {
     QVariant (*get)(const T& row);
     void (*set)(T& row, const QVariant& value);
 };
-
-QVariant NullInt(const std::optional<int>& value) {
-    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
-}
 
 const TColumn<TPupil> kPupilColumns[] = {
     {"id", [](const TPupil& p) { return QVariant(p.id); },
@@ -243,15 +278,23 @@ QString Places(std::size_t count) {
     return places.join(QStringLiteral(", "));
 }
 
-// A record as it is inserted: its own columns, then the steps that find its symbols.
+// A record as it is inserted: its own columns, then BoardValues.
 QString RecordInsertColumns() {
-    return ColumnList(kRecordColumns) + QStringLiteral(", step0, step1, step2");
+    return ColumnList(kRecordColumns) +
+           QStringLiteral(", kind0, kind1, kind2, color0, color1, color2, step0, step1, step2");
 }
-constexpr std::size_t kRecordInsertCount = std::size(kRecordColumns) + 3;
+constexpr std::size_t kRecordInsertCount = std::size(kRecordColumns) + 9;
+
+TBoardRead ReadBoardOf(const TRiddleRecord& r) {
+    return ReadBoard(r.board.toUtf8().toStdString());
+}
 
 void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
     BindRow(q, r, kRecordColumns);
-    BindFindingSteps(q, int(std::size(kRecordColumns)), FindingSteps(r.board));
+    int place = int(std::size(kRecordColumns));
+    for (const QVariant& value : BoardValues(ReadBoardOf(r))) {
+        q.bindValue(place++, value);
+    }
 }
 
 // Binds `value` to place `place` (from 1) of a statement of SQLite's own, as Qt's driver would:
@@ -1002,6 +1045,11 @@ bool TRecordStore::MergePupil(const TPupil& pupil) {
 }
 
 std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record) {
+    return MergeRecord(record, ReadBoardOf(record));
+}
+
+std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record,
+                                              const TBoardRead& board) {
     if (state_ != TState::Open) {
         return std::nullopt;
     }
@@ -1010,15 +1058,36 @@ std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record) {
     for (const TColumn<TRiddleRecord>& column : kRecordColumns) {
         BindNative(statement, place++, column.get(record));
     }
-    for (const std::optional<riddle::TStepKind>& step : FindingSteps(record.board)) {
-        BindNative(statement, place++,
-                   step ? QVariant(StepKindKey(*step)) : QVariant(QMetaType(QMetaType::QString)));
+    for (const QVariant& value : BoardValues(board)) {
+        BindNative(statement, place++, value);
     }
     if (!merge_->Step(statement, error_, code_)) {
         return std::nullopt;
     }
-    // Rows the trigger changes are not counted here.
     return sqlite3_changes(merge_->db) == 1;
+}
+
+std::optional<bool> TRecordStore::WasMerged(const QByteArray& sha256) {
+    if (state_ != TState::Open) {
+        return std::nullopt;
+    }
+    QSqlQuery q(Database());
+    q.prepare(QStringLiteral("SELECT 1 FROM merged_files WHERE sha256 = ?"));
+    q.addBindValue(QString::fromLatin1(sha256));
+    if (!Exec(q)) {
+        return std::nullopt;
+    }
+    return q.next();
+}
+
+bool TRecordStore::NoteMerged(const QByteArray& sha256) {
+    if (state_ != TState::Open) {
+        return false;
+    }
+    QSqlQuery q(Database());
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO merged_files(sha256) VALUES(?)"));
+    q.addBindValue(QString::fromLatin1(sha256));
+    return Exec(q);
 }
 
 std::optional<bool> TRecordStore::HasRecord(const QString& id) {

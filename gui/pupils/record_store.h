@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "gui/pupils/record_steps.h"
 #include "gui/pupils/riddle_record.h"
 
 // The longest name the class list takes, in characters.
@@ -54,7 +55,7 @@ public:
 
     // The schema this build writes. Files of an older version are migrated on opening; a newer
     // one counts as damaged, since this build cannot know what it would break.
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
 
     // The store in `path`; nothing is touched before Open.
     explicit TRecordStore(QString path);
@@ -140,7 +141,14 @@ public:
     // transaction. The later rename of the two wins the name.
     bool MergePupil(const TPupil& pupil);
     // Inserts one record unless its id is known already; true when it was new. Part of a merge.
+    // `board` is ReadBoard of the record's board, where the caller has read it already.
     std::optional<bool> MergeRecord(const TRiddleRecord& record);
+    std::optional<bool> MergeRecord(const TRiddleRecord& record, const TBoardRead& board);
+    // Whether a class file whose body has this SHA-256 (in hex) was merged whole into this
+    // book, and noting that one was: merging the same body again changes nothing, so an import
+    // only checks it. Part of a merge.
+    std::optional<bool> WasMerged(const QByteArray& sha256);
+    bool NoteMerged(const QByteArray& sha256);
     // Whether a record of this id is kept already: a merge asks before working anything out
     // for it. Nothing when the database cannot say.
     std::optional<bool> HasRecord(const QString& id);

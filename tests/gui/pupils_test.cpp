@@ -875,13 +875,20 @@ private slots:
                 QVERIFY(q.exec(QStringLiteral("ALTER TABLE records DROP COLUMN %1")
                                    .arg(QLatin1String(column))));
             }
+            // Version 3 filled the looks by a trigger, and knew no merged files.
+            QVERIFY(q.exec("DROP TABLE merged_files"));
+            QVERIFY(
+                q.exec("CREATE TRIGGER records_looks AFTER INSERT ON records BEGIN "
+                       "SELECT 1; END"));
             QVERIFY(q.exec("PRAGMA user_version=3"));
         }
         TRecordStore store(folder.Path());
         QCOMPARE(store.Open(), TRecordStore::TState::Open);
         QSqlQuery q(store.Database());
         QVERIFY(q.exec("PRAGMA user_version") && q.next());
-        QCOMPARE(q.value(0).toInt(), 4);
+        QCOMPARE(q.value(0).toInt(), TRecordStore::kSchemaVersion);
+        QVERIFY(q.exec("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'") && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
         QVERIFY(q.exec("SELECT step0, step1, step2 FROM records ORDER BY at DESC"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("put-in"));
@@ -1329,6 +1336,91 @@ private slots:
             QCOMPARE(merged[i].verdicts, original[i].verdicts);
             QCOMPARE(merged[i].pupil, original[i].pupil);
         }
+    }
+
+    // Each symbol's kind and colour are kept beside the record as its board gives them,
+    // whether the game wrote the record or an import brought it; a board that gives them as
+    // anything but whole numbers leaves them empty.
+    void theLooksAreKeptBesideEveryRecord() {
+        TClassBookFolder a, b, share;
+        TRecordStore pupil(a.Path());
+        pupil.Open();
+        TRiddleRecord odd = vexorad::testing::Record(pupil, QString(), 2);
+        odd.board.replace(QStringLiteral("\"kinds\":[8,12,5]"),
+                          QStringLiteral("\"kinds\":[8,\"12\",5.5],\"kinds\":[1,1,1]"));
+        QVERIFY(odd.board.contains(QStringLiteral("5.5")));
+        for (const TRiddleRecord& r : {vexorad::testing::Record(pupil, QString(), 0), odd}) {
+            QVERIFY(pupil.Record(r));
+        }
+        QVERIFY(WriteClassFile(pupil, share.Dir() + "/a.vexorad-class", nullptr));
+        TRecordStore teacher(b.Path());
+        teacher.Open();
+        QCOMPARE(ImportClassFolder(teacher, share.Dir()).newRecords, 2);
+        for (TRecordStore* store : {&pupil, &teacher}) {
+            QSqlQuery q(store->Database());
+            QVERIFY(
+                q.exec("SELECT kind0, kind1, kind2, color0, color1, color2 FROM records "
+                       "ORDER BY at DESC"));
+            QVERIFY(q.next());
+            const QVariantList first = {1, 5, 5, 255, 16711680, 65280};
+            for (int i = 0; i < 6; ++i) {
+                QCOMPARE(q.value(i), first[i]);
+            }
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 8);
+            QVERIFY(q.value(1).isNull() && q.value(2).isNull());
+            QCOMPARE(q.value(5).toInt(), 65280);
+        }
+    }
+
+    // A class file merged whole before is only checked when it comes again: what it holds is in
+    // the book. A file changed since, behind the same header, is refused as changed, and a file
+    // that grew brings what is new.
+    void aFileMergedBeforeIsOnlyChecked_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("newRecords");
+        QTest::addColumn<int>("error");
+        QTest::newRow("the same again") << QString() << 0 << int(TClassFileError::None);
+        QTest::newRow("changed behind its header")
+            << QStringLiteral("body") << 0 << int(TClassFileError::BadChecksum);
+        QTest::newRow("grown by a riddle")
+            << QStringLiteral("grown") << 1 << int(TClassFileError::None);
+    }
+    void aFileMergedBeforeIsOnlyChecked() {
+        QFETCH(QString, change);
+        QFETCH(int, newRecords);
+        QFETCH(int, error);
+        TClassBookFolder a, b, share;
+        TRecordStore pupil(a.Path());
+        pupil.Open();
+        const QString lena = *pupil.AddPupil("Lena");
+        for (int i = 0; i < 3; ++i) {
+            pupil.Record(vexorad::testing::Record(pupil, lena, i));
+        }
+        const QString path = share.Dir() + "/a.vexorad-class";
+        QVERIFY(WriteClassFile(pupil, path, nullptr));
+        TRecordStore teacher(b.Path());
+        teacher.Open();
+        QCOMPARE(ImportClassFolder(teacher, share.Dir()).newRecords, 3);
+        QCOMPARE(Count(teacher, "merged_files"), 1);
+        if (change == QLatin1String("body")) {
+            QByteArray bytes = Bytes(path);
+            const qsizetype answer = bytes.lastIndexOf("[\"4\"");
+            QVERIFY(answer > 0);
+            bytes[answer + 2] = '5';
+            Write(path, bytes);
+        } else if (change == QLatin1String("grown")) {
+            pupil.Record(vexorad::testing::Record(pupil, lena, 3));
+            QVERIFY(WriteClassFile(pupil, path, nullptr));
+        }
+        const TImportResult again = ImportClassFolder(teacher, share.Dir());
+        QVERIFY(!again.failed);
+        QCOMPARE(again.newRecords, newRecords);
+        QCOMPARE(again.files, error == int(TClassFileError::None) ? 1 : 0);
+        QCOMPARE(again.refused.empty() ? int(TClassFileError::None) : int(again.refused[0].error),
+                 error);
+        QCOMPARE(Count(teacher, "records"), 3 + newRecords);
+        QCOMPARE(Count(teacher, "merged_files"), change == QLatin1String("grown") ? 2 : 1);
     }
 
     // Quotes and SQL in a name are a name like any other: they travel as written.
@@ -2533,6 +2625,8 @@ private slots:
                                                           "Rätselen."));
         QCOMPARE(Count(f.desk->Store(), "records"), cancel ? 0 : 5);
         QCOMPARE(Count(f.desk->Store(), "pupils"), cancel ? 0 : 1);
+        // A cancelled file is not taken for merged: the next import brings it.
+        QCOMPARE(Count(f.desk->Store(), "merged_files"), cancel ? 0 : 1);
     }
 
     // A folder over the caps is refused before anything is merged, with its reason.
