@@ -227,18 +227,76 @@ TPupil ReadPupil(const TPupilFields& o) {
     return p;
 }
 
-// The record of the fields `a`, with its board read into `board`.
-TRiddleRecord ReadRecord(const std::vector<TField>& a, const QSet<QString>& pupils,
-                         TBoardRead& board) {
+// A record's id as two numbers: the ids of a file are kept to tell one given twice, and a school
+// year's file holds hundreds of thousands.
+using TIdBits = std::pair<quint64, quint64>;
+
+// Of an id that passed IsUuid.
+TIdBits BitsOf(QByteArrayView id) {
+    std::array<quint64, 2> bits{};
+    int digit = 0;
+    for (const char c : id) {
+        if (c != '-') {
+            const int value = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+            bits[std::size_t(digit / 16)] = bits[std::size_t(digit / 16)] << 4 | quint64(value);
+            ++digit;
+        }
+    }
+    return {bits[0], bits[1]};
+}
+
+// The texts of a record's row that are not the file's own bytes: its ids in the one spelling
+// (Uuid) and its answers joined. Kept from record to record, so that reading one allocates
+// nothing.
+struct TRowTexts {
+    std::array<char, 36> id{};
+    std::array<char, 36> computer{};
+    std::array<char, 36> pupil{};
+    QByteArray answers;
+};
+
+// The id in `value`, lower-cased into `out`.
+QByteArrayView UuidBytes(const TField& value, std::array<char, 36>& out, const char* what) {
+    if (value.kind != TField::TKind::Text || !IsUuid(value.text)) {
+        Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
+    }
+    for (std::size_t i = 0; i < 36; ++i) {
+        const char c = value.text[qsizetype(i)];
+        out[i] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
+    }
+    return QByteArrayView(out.data(), 36);
+}
+
+// A text as Text checks it, as the file's own UTF-8.
+QByteArrayView TextBytes(const TField& value, int length, const char* what, bool empty = false) {
+    if (value.kind != TField::TKind::Text) {
+        Bad(QStringLiteral("%1 is no text").arg(QLatin1String(what)));
+    }
+    const QByteArrayView bytes = value.text;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) {
+        if (bytes.size() > length || (!empty && bytes.isEmpty())) {
+            Bad(QStringLiteral("%1 has a bad length").arg(QLatin1String(what)));
+        }
+        return bytes;
+    }
+    // Decoded strictly, the bytes are the text's one UTF-8 form.
+    Text(value, length, what, empty);
+    return bytes;
+}
+
+// The row of the fields `a`, its texts in `texts` or the reader's, with its board read into
+// `board`.
+TRecordRow ReadRow(const std::vector<TField>& a, const QSet<TIdBits>& pupils, TRowTexts& texts,
+                   TBoardRead& board) {
     if (a.size() != 13) {
         Bad(QStringLiteral("a record is malformed"));
     }
-    TRiddleRecord r;
-    r.id = Uuid(a[0], "a record's id");
-    r.computer = Uuid(a[1], "a record's computer");
+    TRecordRow r;
+    r.id = UuidBytes(a[0], texts.id, "a record's id");
+    r.computer = UuidBytes(a[1], texts.computer, "a record's computer");
     if (a[2].kind != TField::TKind::Null) {
-        r.pupil = Uuid(a[2], "a record's pupil");
-        if (!pupils.contains(r.pupil)) {
+        r.pupil = UuidBytes(a[2], texts.pupil, "a record's pupil");
+        if (!pupils.contains(BitsOf(r.pupil))) {
             Bad(QStringLiteral("a record names a pupil the file does not hold"));
         }
     }
@@ -247,22 +305,56 @@ TRiddleRecord ReadRecord(const std::vector<TField>& a, const QSet<QString>& pupi
     r.shapes = Flag(a[5], "shapes");
     r.colors = Flag(a[6], "colors");
     if (a[7].kind != TField::TKind::Null) {
-        r.sheet = Text(a[7], kMaxSheetLength, "a sheet code");
+        r.sheet = TextBytes(a[7], kMaxSheetLength, "a sheet code");
     }
-    r.board = Text(a[8], kMaxBoardLength, "a board");
-    board = ReadBoard(std::string_view(a[8].text.data(), std::size_t(a[8].text.size())));
+    r.board = TextBytes(a[8], kMaxBoardLength, "a board");
+    board = ReadBoard(std::string_view(r.board.data(), std::size_t(r.board.size())));
     if (!board.object) {
         Bad(QStringLiteral("a board is no riddle"));
     }
     if (a[9].kind != TField::TKind::List || a[9].list.size() != 4) {
         Bad(QStringLiteral("the answers are malformed"));
     }
+    // Joined as the book joins them; a checked answer holds no line break.
+    texts.answers.resize(0);
     for (std::size_t i = 0; i < 4; ++i) {
-        r.answers[i] = Text(a[9].list[i], kMaxAnswerLength, "an answer", true);
+        if (i > 0) {
+            texts.answers += '\n';
+        }
+        for (const char c : TextBytes(a[9].list[i], kMaxAnswerLength, "an answer", true)) {
+            if (c == '\\') {
+                texts.answers += '\\';
+            }
+            texts.answers += c;
+        }
     }
+    r.answers = texts.answers;
     r.verdicts = int(Integer(a[10], 0, TRiddleRecord::kAllRight, "the verdicts"));
     r.hints = int(Integer(a[11], 0, kMaxHints, "the hints"));
     r.seconds = Number(a[12], 0, kMaxSeconds, "the seconds");
+    return r;
+}
+
+// The record of a row, for a caller that wants the file's records whole.
+TRiddleRecord RecordOf(const TRecordRow& row) {
+    TRiddleRecord r;
+    r.id = QString::fromLatin1(row.id);
+    r.computer = QString::fromLatin1(row.computer);
+    r.pupil = QString::fromLatin1(row.pupil);
+    r.at = row.at;
+    r.level = row.level;
+    r.shapes = row.shapes;
+    r.colors = row.colors;
+    r.sheet = QString::fromUtf8(row.sheet);
+    r.board = QString::fromUtf8(row.board);
+    const std::array<QByteArray, 4> answers =
+        SplitJoinedAnswers<QByteArrayView, QByteArray>(row.answers);
+    for (std::size_t i = 0; i < 4; ++i) {
+        r.answers[i] = QString::fromUtf8(answers[i]);
+    }
+    r.verdicts = row.verdicts;
+    r.hints = row.hints;
+    r.seconds = row.seconds;
     return r;
 }
 
@@ -293,26 +385,8 @@ struct TClassSink {
     std::function<bool(const std::vector<TPupil>&)> pupils;
     // Each record as soon as it is read and checked, with its board as read; false stops the
     // reading.
-    std::function<bool(TRiddleRecord&&, const TBoardRead&)> record;
+    std::function<bool(const TRecordRow&, const TBoardRead&)> record;
 };
-
-// A record id as two numbers: the ids of a file are kept to tell one given twice, and a school
-// year's file holds hundreds of thousands.
-using TIdBits = std::pair<quint64, quint64>;
-
-// Of an id that passed IsUuid.
-TIdBits BitsOf(QByteArrayView id) {
-    std::array<quint64, 2> bits{};
-    int digit = 0;
-    for (const char c : id) {
-        if (c != '-') {
-            const int value = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-            bits[std::size_t(digit / 16)] = bits[std::size_t(digit / 16)] << 4 | quint64(value);
-            ++digit;
-        }
-    }
-    return {bits[0], bits[1]};
-}
 
 // The body of a class file, {"pupils":[...],"records":[...]}, as RapidJSON reads it: each pupil
 // and record is gathered alone, checked and handed on, so that a file of any length is read in
@@ -505,19 +579,20 @@ private:
         if (pupils_.size() > std::size_t(kMaxClassFilePupils)) {
             Bad(QStringLiteral("the file holds too many pupils"));
         }
-        if (pupilIds_.contains(pupils_.back().id)) {
+        const TIdBits id = BitsOf(pupils_.back().id.toLatin1());
+        if (pupilIds_.contains(id)) {
             Bad(QStringLiteral("a pupil appears twice"));
         }
-        pupilIds_.insert(pupils_.back().id);
+        pupilIds_.insert(id);
         at_ = TAt::Pupils;
     }
 
     void EndRecord() {
         SeeTexts(record_);
-        TRiddleRecord record = ReadRecord(record_, pupilIds_, board_);
-        ids_.push_back(BitsOf(record_[0].text));
+        const TRecordRow row = ReadRow(record_, pupilIds_, rowTexts_, board_);
+        ids_.push_back(BitsOf(row.id));
         at_ = TAt::Records;
-        if (!sink_.record(std::move(record), board_)) {
+        if (!sink_.record(row, board_)) {
             throw TStopped{};
         }
     }
@@ -532,9 +607,10 @@ private:
     std::vector<TField> record_;
     std::vector<TField> answers_;
     std::vector<TPupil> pupils_;
-    QSet<QString> pupilIds_;
+    QSet<TIdBits> pupilIds_;
     std::vector<TIdBits> ids_;
     QByteArray texts_;
+    TRowTexts rowTexts_;
     TBoardRead board_;
 };
 
@@ -809,8 +885,8 @@ TClassFileResult CollectClassFile(QIODevice& in) {
                               result.file.pupils = pupils;
                               return true;
                           },
-                          [&](TRiddleRecord&& record, const TBoardRead&) {
-                              result.file.records.push_back(std::move(record));
+                          [&](const TRecordRow& row, const TBoardRead&) {
+                              result.file.records.push_back(RecordOf(row));
                               return true;
                           }};
     const TReadOutcome outcome = ReadClassStream(in, sink);
@@ -876,10 +952,9 @@ public:
                 control_.progress(std::min(done_, total_), total_);
             }
         };
-        const TClassSink sink{[this](const std::vector<TPupil>& pupils) { return Pupils(pupils); },
-                              [this](TRiddleRecord&& record, const TBoardRead& board) {
-                                  return Record(record, board);
-                              }};
+        const TClassSink sink{
+            [this](const std::vector<TPupil>& pupils) { return Pupils(pupils); },
+            [this](const TRecordRow& row, const TBoardRead& board) { return Record(row, board); }};
         const TMergedBefore mergedBefore = [this](const QByteArray& sha) {
             const std::optional<bool> merged = store_.WasMerged(sha);
             if (!merged) {
@@ -919,7 +994,7 @@ private:
     bool Pupils(const std::vector<TPupil>& pupils) {
         for (const TPupil& pupil : pupils) {
             if (store_.IsDeletedForGood(pupil.id)) {
-                deleted_.insert(pupil.id);
+                deleted_.insert(BitsOf(pupil.id.toLatin1()));
             } else if (!store_.MergePupil(pupil)) {
                 return Failed();
             }
@@ -928,7 +1003,7 @@ private:
     }
 
     // A record known already is passed over before anything is worked out for it.
-    bool Record(const TRiddleRecord& record, const TBoardRead& board) {
+    bool Record(const TRecordRow& record, const TBoardRead& board) {
         if (control_.cancel && control_.cancel->load(std::memory_order_relaxed)) {
             stop_ = TImportResult::TStop::Cancelled;
             return false;
@@ -937,7 +1012,7 @@ private:
             stop_ = TImportResult::TStop::TooManyRecords;
             return false;
         }
-        if (deleted_.contains(record.pupil)) {
+        if (!record.pupil.isEmpty() && deleted_.contains(BitsOf(record.pupil))) {
             return true;
         }
         const std::optional<bool> known = store_.HasRecord(record.id);
@@ -947,7 +1022,7 @@ private:
         if (*known) {
             return true;
         }
-        const std::optional<bool> fresh = store_.MergeRecord(record, board);
+        const std::optional<bool> fresh = store_.MergeRow(record, board);
         if (!fresh) {
             return Failed();
         }
@@ -962,7 +1037,7 @@ private:
     qint64 records_ = 0;
     int added_ = 0;
     int fileAdded_ = 0;
-    QSet<QString> deleted_;
+    QSet<TIdBits> deleted_;
     TImportResult::TStop stop_ = TImportResult::TStop::None;
 };
 

@@ -14,6 +14,9 @@ constexpr riddle::TStepKind kKinds[] = {riddle::TStepKind::OneKind, riddle::TSte
                                         riddle::TStepKind::Compare, riddle::TStepKind::Try,
                                         riddle::TStepKind::Question};
 
+// The longest board read by recursion, a few hundred kilobytes of stack at the most.
+constexpr std::size_t kRecursiveBoardLength = 4096;
+
 // The largest sum a row of nine-valued shapes can show; a board beyond it is no riddle.
 constexpr int kLargestSum = riddle::kCellsPerRow * 9;
 
@@ -168,10 +171,15 @@ TBoardRead ReadBoard(std::string_view board) {
     TBoardHandler handler(read);
     rapidjson::Reader reader;
     rapidjson::MemoryStream bytes(board.data(), board.size());
-    // Iterative, so that a board nested deep cannot run the stack out; its numbers are read only
-    // as whole numbers, and RapidJSON's quick reading of the others is defined for every input.
-    reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(bytes,
-                                                                                         handler);
+    // Recursive where the length bounds the nesting, as in every board a class file may carry,
+    // and quicker so; iterative beyond, so that a board nested deep cannot run the stack out.
+    // Its numbers are read only as whole numbers, and RapidJSON's quick reading of the others is
+    // defined for every input. A class file's texts are checked as UTF-8 where they are read.
+    if (board.size() <= kRecursiveBoardLength) {
+        reader.Parse<rapidjson::kParseDefaultFlags>(bytes, handler);
+    } else {
+        reader.Parse<rapidjson::kParseIterativeFlag>(bytes, handler);
+    }
     if (reader.HasParseError() || !read.object) {
         return {};
     }

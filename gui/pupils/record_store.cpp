@@ -164,17 +164,33 @@ void BindFindingSteps(QSqlQuery& q, int first, const TFindingSteps& steps) {
     }
 }
 
-// What the book keeps beside a record's own columns, in the order they are inserted: the looks
-// of its three symbols, then the steps that find them.
-std::array<QVariant, 9> BoardValues(const TBoardRead& board) {
-    std::array<QVariant, 9> values;
-    for (std::size_t i = 0; i < 3; ++i) {
-        values[i] = NullInt(board.kinds[i]);
-        values[3 + i] = NullInt(board.colors[i]);
-    }
+// What the book keeps beside a record's own columns, read off its board: the looks of its three
+// symbols, and the keys of the steps that find them (StepKindKey; null where the working does
+// not say).
+struct TBoardColumns {
+    std::array<std::optional<int>, 3> kinds;
+    std::array<std::optional<int>, 3> colors;
+    std::array<const char*, 3> steps{};
+};
+
+TBoardColumns BoardColumns(const TBoardRead& board) {
+    TBoardColumns columns{board.kinds, board.colors, {}};
     const TFindingSteps steps = FindingSteps(board);
     for (std::size_t i = 0; i < 3; ++i) {
-        values[6 + i] = StepValue(steps[i]);
+        columns.steps[i] = steps[i] ? riddle::StepKindName(*steps[i]) : nullptr;
+    }
+    return columns;
+}
+
+// The same as Qt binds them, in the order they are inserted: kinds, colours, steps.
+std::array<QVariant, 9> BoardValues(const TBoardRead& board) {
+    const TBoardColumns columns = BoardColumns(board);
+    std::array<QVariant, 9> values;
+    for (std::size_t i = 0; i < 3; ++i) {
+        values[i] = NullInt(columns.kinds[i]);
+        values[3 + i] = NullInt(columns.colors[i]);
+        values[6 + i] = columns.steps[i] ? QVariant(QString::fromLatin1(columns.steps[i]))
+                                         : QVariant(QMetaType(QMetaType::QString));
     }
     return values;
 }
@@ -298,24 +314,79 @@ void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
 }
 
 // Binds `value` to place `place` (from 1) of a statement of SQLite's own, as Qt's driver would:
-// a null text as NULL, texts as UTF-8, the file's own encoding.
-int BindNative(sqlite3_stmt* statement, int place, const QVariant& value) {
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        if (text.isNull()) {
+// a null text as NULL, texts as UTF-8, the file's own encoding. A text is bound where it lies
+// in `keep`, which the caller keeps as it is until the statement has run: SQLite copies it then,
+// once, into the row.
+int BindNative(sqlite3_stmt* statement, int place, const QVariant& value, QByteArray& keep) {
+    const void* data = value.constData();
+    switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
+        case QMetaType::QString:
+            keep = static_cast<const QString*>(data)->toUtf8();
+            return sqlite3_bind_text(statement, place, keep.constData(), int(keep.size()),
+                                     SQLITE_STATIC);
+        case QMetaType::Int:
+            return sqlite3_bind_int64(statement, place, *static_cast<const int*>(data));
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(statement, place, *static_cast<const qint64*>(data));
+        case QMetaType::Bool:
+            return sqlite3_bind_int64(statement, place, *static_cast<const bool*>(data));
+        case QMetaType::Double:
+            return sqlite3_bind_double(statement, place, *static_cast<const double*>(data));
+        case QMetaType::UnknownType:
             return sqlite3_bind_null(statement, place);
-        }
-        const QByteArray utf8 = text.toUtf8();
-        return sqlite3_bind_text(statement, place, utf8.constData(), int(utf8.size()),
-                                 SQLITE_TRANSIENT);
+        default:
+            return sqlite3_bind_int64(statement, place, value.toLongLong());
     }
-    if (!value.isValid() || value.isNull()) {
+}
+
+// A text that lives until the statement has run; an empty one as NULL where `nullWhenEmpty`
+// says so.
+int BindText(sqlite3_stmt* statement, int place, QByteArrayView text, bool nullWhenEmpty = false) {
+    if (nullWhenEmpty && text.isEmpty()) {
         return sqlite3_bind_null(statement, place);
     }
-    if (value.typeId() == QMetaType::Double) {
-        return sqlite3_bind_double(statement, place, value.toDouble());
+    // SQLite wants a pointer even for an empty text, or it binds NULL.
+    return sqlite3_bind_text(statement, place, text.isEmpty() ? "" : text.data(), int(text.size()),
+                             SQLITE_STATIC);
+}
+
+int BindInt(sqlite3_stmt* statement, int place, const std::optional<int>& value) {
+    return value ? sqlite3_bind_int64(statement, place, *value)
+                 : sqlite3_bind_null(statement, place);
+}
+
+// Binds `row` and what its board gives to the insert of PrepareInserts, in the order of
+// RecordInsertColumns: kRecordColumns, then the kinds, colours and steps. SQLite copies each
+// text once, into the row itself.
+void BindRowNative(sqlite3_stmt* s, const TRecordRow& row, const TBoardColumns& board) {
+    static_assert(std::size(kRecordColumns) == 13);
+    BindText(s, 1, row.id);
+    BindText(s, 2, row.computer);
+    BindText(s, 3, row.pupil, true);
+    sqlite3_bind_int64(s, 4, row.at);
+    sqlite3_bind_int64(s, 5, row.level);
+    sqlite3_bind_int64(s, 6, row.shapes);
+    sqlite3_bind_int64(s, 7, row.colors);
+    BindText(s, 8, row.sheet, true);
+    BindText(s, 9, row.board);
+    BindText(s, 10, row.answers);
+    sqlite3_bind_int64(s, 11, row.verdicts);
+    sqlite3_bind_int64(s, 12, row.hints);
+    sqlite3_bind_double(s, 13, row.seconds);
+    int place = 14;
+    for (const std::optional<int>& kind : board.kinds) {
+        BindInt(s, place++, kind);
     }
-    return sqlite3_bind_int64(statement, place, value.toLongLong());
+    for (const std::optional<int>& color : board.colors) {
+        BindInt(s, place++, color);
+    }
+    for (const char* step : board.steps) {
+        if (step) {
+            sqlite3_bind_text(s, place++, step, -1, SQLITE_STATIC);
+        } else {
+            sqlite3_bind_null(s, place++);
+        }
+    }
 }
 
 }  // namespace
@@ -340,6 +411,8 @@ struct TRecordStore::TMergeStatements {
     sqlite3_stmt* insert = nullptr;  // INSERT OR IGNORE of a record
     sqlite3_stmt* known = nullptr;   // whether an id is kept
     sqlite3_stmt* pupil = nullptr;   // a pupil inserted, or renamed by a later rename
+    // The texts bound to a pupil's places, until their statement has run.
+    std::array<QByteArray, std::size(kPupilColumns)> texts;
     TMergeStatements() = default;
     TMergeStatements(const TMergeStatements&) = delete;
     TMergeStatements& operator=(const TMergeStatements&) = delete;
@@ -1039,29 +1112,31 @@ bool TRecordStore::MergePupil(const TPupil& pupil) {
     }
     int place = 1;
     for (const TColumn<TPupil>& column : kPupilColumns) {
-        BindNative(merge_->pupil, place++, column.get(pupil));
+        BindNative(merge_->pupil, place, column.get(pupil), merge_->texts[std::size_t(place - 1)]);
+        ++place;
     }
     return merge_->Step(merge_->pupil, error_, code_).has_value();
 }
 
 std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record) {
-    return MergeRecord(record, ReadBoardOf(record));
+    const QByteArray id = record.id.toLatin1();
+    const QByteArray computer = record.computer.toLatin1();
+    const QByteArray pupil = record.pupil.toLatin1();
+    const QByteArray sheet = record.sheet.toUtf8();
+    const QByteArray board = record.board.toUtf8();
+    const QByteArray answers = JoinAnswers(record.answers).toUtf8();
+    const TRecordRow row{
+        id,    computer, pupil,   record.at,       record.level, record.shapes, record.colors,
+        sheet, board,    answers, record.verdicts, record.hints, record.seconds};
+    return MergeRow(row, ReadBoard(std::string_view(board.constData(), std::size_t(board.size()))));
 }
 
-std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record,
-                                              const TBoardRead& board) {
+std::optional<bool> TRecordStore::MergeRow(const TRecordRow& row, const TBoardRead& board) {
     if (state_ != TState::Open) {
         return std::nullopt;
     }
-    sqlite3_stmt* statement = merge_->insert;
-    int place = 1;
-    for (const TColumn<TRiddleRecord>& column : kRecordColumns) {
-        BindNative(statement, place++, column.get(record));
-    }
-    for (const QVariant& value : BoardValues(board)) {
-        BindNative(statement, place++, value);
-    }
-    if (!merge_->Step(statement, error_, code_)) {
+    BindRowNative(merge_->insert, row, BoardColumns(board));
+    if (!merge_->Step(merge_->insert, error_, code_)) {
         return std::nullopt;
     }
     return sqlite3_changes(merge_->db) == 1;
@@ -1090,11 +1165,11 @@ bool TRecordStore::NoteMerged(const QByteArray& sha256) {
     return Exec(q);
 }
 
-std::optional<bool> TRecordStore::HasRecord(const QString& id) {
+std::optional<bool> TRecordStore::HasRecord(QByteArrayView id) {
     if (state_ != TState::Open) {
         return std::nullopt;
     }
-    BindNative(merge_->known, 1, id);
+    BindText(merge_->known, 1, id);
     return merge_->Step(merge_->known, error_, code_);
 }
 

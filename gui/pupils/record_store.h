@@ -1,6 +1,7 @@
 // The class book: pupils and every evaluated riddle, in one SQLite file on this computer.
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -42,6 +43,25 @@ std::array<Part, 4> SplitJoinedAnswers(const Text& joined) {
     }
     return answers;
 }
+
+// A record as the book keeps its columns, its texts in UTF-8: the ids in lower case, the
+// answers joined (SplitJoinedAnswers), an empty pupil for a guest and an empty sheet for none.
+// What an import binds straight from a class file's bytes; the views are the caller's.
+struct TRecordRow {
+    QByteArrayView id;
+    QByteArrayView computer;
+    QByteArrayView pupil;
+    qint64 at = 0;
+    int level = 1;
+    bool shapes = true;
+    bool colors = true;
+    QByteArrayView sheet;
+    QByteArrayView board;
+    QByteArrayView answers;
+    int verdicts = 0;
+    int hints = 0;
+    double seconds = 0;
+};
 
 class TRecordStore {
 public:
@@ -141,9 +161,9 @@ public:
     // transaction. The later rename of the two wins the name.
     bool MergePupil(const TPupil& pupil);
     // Inserts one record unless its id is known already; true when it was new. Part of a merge.
-    // `board` is ReadBoard of the record's board, where the caller has read it already.
     std::optional<bool> MergeRecord(const TRiddleRecord& record);
-    std::optional<bool> MergeRecord(const TRiddleRecord& record, const TBoardRead& board);
+    // The same for a row, whose board the caller has read already (`board`).
+    std::optional<bool> MergeRow(const TRecordRow& row, const TBoardRead& board);
     // Whether a class file whose body has this SHA-256 (in hex) was merged whole into this
     // book, and noting that one was: merging the same body again changes nothing, so an import
     // only checks it. Part of a merge.
@@ -151,7 +171,7 @@ public:
     bool NoteMerged(const QByteArray& sha256);
     // Whether a record of this id is kept already: a merge asks before working anything out
     // for it. Nothing when the database cannot say.
-    std::optional<bool> HasRecord(const QString& id);
+    std::optional<bool> HasRecord(QByteArrayView id);
     // Runs `work` inside the caller's transaction as a unit of its own: what it wrote is kept
     // when it returns true and undone when it returns false. False also when the database
     // failed (Error() says why).

@@ -1298,7 +1298,17 @@ private slots:
             store.Open();
             lena = *store.AddPupil("Lena");
             for (int i = 0; i < 5; ++i) {
-                store.Record(vexorad::testing::Record(store, i % 2 ? lena : QString(), i));
+                TRiddleRecord r = vexorad::testing::Record(store, i % 2 ? lena : QString(), i);
+                // Every column of its own, so that none can travel into another's place.
+                r.level = 1 + i % 4;
+                r.shapes = i != 1;
+                r.colors = i != 2;
+                r.seconds = 0.25 + i;
+                if (i == 3) {
+                    r.sheet = QStringLiteral("3-KX7Q-Ä");
+                    r.answers[1] = QStringLiteral("\\7é");
+                }
+                store.Record(r);
             }
             QVERIFY(WriteClassFile(store, share.Dir() + "/a.vexorad-class", nullptr));
             // Renamed after the export: the newer name wins on the teacher's computer too.
@@ -1330,11 +1340,21 @@ private slots:
         }
         QCOMPARE(merged.size(), original.size());
         for (std::size_t i = 0; i < merged.size(); ++i) {
-            QCOMPARE(merged[i].id, original[i].id);
-            QCOMPARE(merged[i].answers, original[i].answers);
-            QCOMPARE(merged[i].board, original[i].board);
-            QCOMPARE(merged[i].verdicts, original[i].verdicts);
-            QCOMPARE(merged[i].pupil, original[i].pupil);
+            const TRiddleRecord& m = merged[i];
+            const TRiddleRecord& o = original[i];
+            QCOMPARE(m.id, o.id);
+            QCOMPARE(m.computer, o.computer);
+            QCOMPARE(m.pupil, o.pupil);
+            QCOMPARE(m.at, o.at);
+            QCOMPARE(m.level, o.level);
+            QCOMPARE(m.shapes, o.shapes);
+            QCOMPARE(m.colors, o.colors);
+            QCOMPARE(m.sheet, o.sheet);
+            QCOMPARE(m.board, o.board);
+            QCOMPARE(m.answers, o.answers);
+            QCOMPARE(m.verdicts, o.verdicts);
+            QCOMPARE(m.hints, o.hints);
+            QCOMPARE(m.seconds, o.seconds);
         }
     }
 
