@@ -21,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -89,22 +90,38 @@ struct TField {
     std::vector<TField> list;
 };
 
-bool IsHex(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+// Each byte's value as a hex digit of either case, -1 for any other: every id of every record
+// is read through it, several times.
+constexpr std::array<signed char, 256> kHexDigit = [] {
+    std::array<signed char, 256> digits{};
+    for (int c = 0; c < 256; ++c) {
+        digits[std::size_t(c)] = c >= '0' && c <= '9'   ? char(c - '0')
+                                 : c >= 'a' && c <= 'f' ? char(c - 'a' + 10)
+                                 : c >= 'A' && c <= 'F' ? char(c - 'A' + 10)
+                                                        : char(-1);
+    }
+    return digits;
+}();
+
+int HexDigit(char c) {
+    return kHexDigit[static_cast<unsigned char>(c)];
+}
+
+constexpr bool IsUuidDash(qsizetype i) {
+    return i == 8 || i == 13 || i == 18 || i == 23;
 }
 
 // The 8-4-4-4-12 form of a UUID, in hex digits of either case.
 bool IsUuid(QByteArrayView text) {
-    if (text.size() != 36) {
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' ||
+        text[23] != '-') {
         return false;
     }
+    bool hex = true;
     for (qsizetype i = 0; i < 36; ++i) {
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        if (dash ? text[i] != '-' : !IsHex(text[i])) {
-            return false;
-        }
+        hex &= IsUuidDash(i) || HexDigit(text[i]) >= 0;
     }
-    return true;
+    return hex;
 }
 
 // An id in the one spelling the game writes, lower case: a copy of a file with its ids in
@@ -235,11 +252,10 @@ using TIdBits = std::pair<quint64, quint64>;
 TIdBits BitsOf(QByteArrayView id) {
     std::array<quint64, 2> bits{};
     int digit = 0;
-    for (const char c : id) {
-        if (c != '-') {
-            const int value = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-            bits[std::size_t(digit / 16)] = bits[std::size_t(digit / 16)] << 4 | quint64(value);
-            ++digit;
+    for (qsizetype i = 0; i < 36; ++i) {
+        if (!IsUuidDash(i)) {
+            quint64& half = bits[std::size_t(digit++ / 16)];
+            half = half << 4 | quint64(HexDigit(id[i]));
         }
     }
     return {bits[0], bits[1]};
@@ -249,20 +265,31 @@ TIdBits BitsOf(QByteArrayView id) {
 // (Uuid) and its answers joined. Kept from record to record, so that reading one allocates
 // nothing.
 struct TRowTexts {
+    TIdBits idBits;
     std::array<char, 36> id{};
     std::array<char, 36> computer{};
     std::array<char, 36> pupil{};
     QByteArray answers;
 };
 
-// The id in `value`, lower-cased into `out`.
-QByteArrayView UuidBytes(const TField& value, std::array<char, 36>& out, const char* what) {
+// The id in `value`, lower-cased into `out`; its bits into `bits`, where asked for.
+QByteArrayView UuidBytes(const TField& value, std::array<char, 36>& out, const char* what,
+                         TIdBits* bits = nullptr) {
     if (value.kind != TField::TKind::Text || !IsUuid(value.text)) {
         Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
     }
-    for (std::size_t i = 0; i < 36; ++i) {
-        const char c = value.text[qsizetype(i)];
-        out[i] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
+    std::array<quint64, 2> halves{};
+    int digit = 0;
+    for (qsizetype i = 0; i < 36; ++i) {
+        const char c = value.text[i];
+        out[std::size_t(i)] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
+        if (!IsUuidDash(i)) {
+            quint64& half = halves[std::size_t(digit++ / 16)];
+            half = half << 4 | quint64(HexDigit(c));
+        }
+    }
+    if (bits) {
+        *bits = {halves[0], halves[1]};
     }
     return QByteArrayView(out.data(), 36);
 }
@@ -292,11 +319,12 @@ TRecordRow ReadRow(const std::vector<TField>& a, const QSet<TIdBits>& pupils, TR
         Bad(QStringLiteral("a record is malformed"));
     }
     TRecordRow r;
-    r.id = UuidBytes(a[0], texts.id, "a record's id");
+    r.id = UuidBytes(a[0], texts.id, "a record's id", &texts.idBits);
     r.computer = UuidBytes(a[1], texts.computer, "a record's computer");
     if (a[2].kind != TField::TKind::Null) {
-        r.pupil = UuidBytes(a[2], texts.pupil, "a record's pupil");
-        if (!pupils.contains(BitsOf(r.pupil))) {
+        TIdBits pupil;
+        r.pupil = UuidBytes(a[2], texts.pupil, "a record's pupil", &pupil);
+        if (!pupils.contains(pupil)) {
             Bad(QStringLiteral("a record names a pupil the file does not hold"));
         }
     }
@@ -427,9 +455,9 @@ public:
     bool String(const char* text, rapidjson::SizeType length, bool) {
         TField f;
         f.kind = TField::TKind::Text;
-        f.at = texts_.size();
+        f.at = qsizetype(texts_.size());
         f.size = qsizetype(length);
-        texts_.append(text, qsizetype(length));
+        texts_.append(text, length);
         return Value(std::move(f));
     }
     bool StartObject() {
@@ -566,14 +594,16 @@ private:
     // Points the texts of `fields` into the buffer, which holds still now.
     void SeeTexts(std::vector<TField>& fields) const {
         for (TField& field : fields) {
-            field.text = QByteArrayView(texts_).sliced(field.at, field.size);
+            field.text = QByteArrayView(texts_.data(), qsizetype(texts_.size()))
+                             .sliced(field.at, field.size);
             SeeTexts(field.list);
         }
     }
 
     void EndPupil() {
         for (auto& field : pupil_) {
-            field.second.text = QByteArrayView(texts_).sliced(field.second.at, field.second.size);
+            field.second.text = QByteArrayView(texts_.data(), qsizetype(texts_.size()))
+                                    .sliced(field.second.at, field.second.size);
         }
         pupils_.push_back(ReadPupil(pupil_));
         if (pupils_.size() > std::size_t(kMaxClassFilePupils)) {
@@ -590,7 +620,7 @@ private:
     void EndRecord() {
         SeeTexts(record_);
         const TRecordRow row = ReadRow(record_, pupilIds_, rowTexts_, board_);
-        ids_.push_back(BitsOf(row.id));
+        ids_.push_back(rowTexts_.idBits);
         at_ = TAt::Records;
         if (!sink_.record(row, board_)) {
             throw TStopped{};
@@ -609,7 +639,8 @@ private:
     std::vector<TPupil> pupils_;
     QSet<TIdBits> pupilIds_;
     std::vector<TIdBits> ids_;
-    QByteArray texts_;
+    // A string's clear() keeps its room, which a QByteArray's gives back.
+    std::string texts_;
     TRowTexts rowTexts_;
     TBoardRead board_;
 };
@@ -1012,7 +1043,8 @@ private:
             stop_ = TImportResult::TStop::TooManyRecords;
             return false;
         }
-        if (!record.pupil.isEmpty() && deleted_.contains(BitsOf(record.pupil))) {
+        if (!deleted_.isEmpty() && !record.pupil.isEmpty() &&
+            deleted_.contains(BitsOf(record.pupil))) {
             return true;
         }
         const std::optional<bool> known = store_.HasRecord(record.id);

@@ -570,6 +570,14 @@ bool TRecordStore::MakeFolder() {
 }
 
 bool TRecordStore::Connect(TCreate create) {
+    // SQLite counts every allocation under a global lock, for statistics the game never reads;
+    // an import makes millions of them. Only possible before SQLite first starts, which no
+    // other part of the program does.
+    static const bool uncounted = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    Q_UNUSED(uncounted);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (create == TCreate::Never) {
         // Read and written, never made: should the file go between the look above and this
