@@ -272,21 +272,35 @@ struct TRowTexts {
     QByteArray answers;
 };
 
-// The id in `value`, lower-cased into `out`; its bits into `bits`, where asked for.
+// The id in `value`, checked as IsUuid does and lower-cased into `out`; its bits into `bits`,
+// where asked for. In one pass over its five groups of digits: three of each record's fields
+// are ids.
 QByteArrayView UuidBytes(const TField& value, std::array<char, 36>& out, const char* what,
                          TIdBits* bits = nullptr) {
-    if (value.kind != TField::TKind::Text || !IsUuid(value.text)) {
-        Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
-    }
+    const QByteArrayView text = value.text;
+    bool sound = value.kind == TField::TKind::Text && text.size() == 36 && text[8] == '-' &&
+                 text[13] == '-' && text[18] == '-' && text[23] == '-';
     std::array<quint64, 2> halves{};
-    int digit = 0;
-    for (qsizetype i = 0; i < 36; ++i) {
-        const char c = value.text[i];
-        out[std::size_t(i)] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
-        if (!IsUuidDash(i)) {
-            quint64& half = halves[std::size_t(digit++ / 16)];
-            half = half << 4 | quint64(HexDigit(c));
+    if (sound) {
+        constexpr std::array<std::pair<int, int>, 5> kGroups{
+            {{0, 8}, {9, 13}, {14, 18}, {19, 23}, {24, 36}}};
+        int digit = 0;
+        for (const auto& [from, to] : kGroups) {
+            for (int i = from; i < to; ++i, ++digit) {
+                const char c = text[i];
+                const int hex = HexDigit(c);
+                sound &= hex >= 0;
+                out[std::size_t(i)] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
+                quint64& half = halves[std::size_t(digit / 16)];
+                half = half << 4 | quint64(hex & 0xf);
+            }
+            if (to < 36) {
+                out[std::size_t(to)] = '-';
+            }
         }
+    }
+    if (!sound) {
+        Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
     }
     if (bits) {
         *bits = {halves[0], halves[1]};
