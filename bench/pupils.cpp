@@ -8,10 +8,14 @@
 //   vexorad-pupils-bench csv BOOK FILE       BuildReport and WriteReportCsv
 //   vexorad-pupils-bench pdf BOOK FILE       BuildReport and WriteReportPdf
 //   vexorad-pupils-bench record BOOK         2,000 riddles recorded as the game records them
+//   vexorad-pupils-bench hash DIR            the baseline: every class file in DIR read in pieces
+//                                            of 64 KiB and hashed with SHA-256, as an import
+//                                            reads it at the least
 //
 // Each step prints one line: its wall time, the load average when it ended and the process's
 // peak resident memory. The step itself runs in MeasuredStep, which callgrind is told to count
 // (--toggle-collect), so that opening the book and starting Qt stay out of its instructions.
+#include <openssl/evp.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -23,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "gui/pupils/class_file.h"
@@ -103,6 +108,35 @@ int Make(const QString& dir, int records) {
     return EXIT_SUCCESS;
 }
 
+// What every import does at the least, so that a step's wall time can be given as a ratio to a
+// baseline measured in the same run, on the same machine under the same load.
+int Hash(const QString& dir) {
+    const QStringList names = QDir(dir).entryList({QStringLiteral("*.vexorad-class")}, QDir::Files);
+    qint64 bytes = 0;
+    Measure("hash", [&] {
+        std::vector<char> piece(64 * 1024);
+        std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(EVP_MD_CTX_new(),
+                                                                     EVP_MD_CTX_free);
+        for (const QString& name : names) {
+            QFile file(QDir(dir).filePath(name));
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+                continue;
+            }
+            EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr);
+            for (qint64 n; (n = file.read(piece.data(), qint64(piece.size()))) > 0;) {
+                EVP_DigestUpdate(hash.get(), piece.data(), std::size_t(n));
+                bytes += n;
+            }
+            unsigned char digest[EVP_MAX_MD_SIZE];
+            unsigned int length = 0;
+            EVP_DigestFinal_ex(hash.get(), digest, &length);
+        }
+    });
+    std::printf("         %lld bytes in %lld files\n", static_cast<long long>(bytes),
+                static_cast<long long>(names.size()));
+    return EXIT_SUCCESS;
+}
+
 int Import(TRecordStore& book, const QString& dir) {
     TImportResult result;
     Measure("import", [&] { result = ImportClassFolder(book, dir); });
@@ -164,7 +198,7 @@ int Record(TRecordStore& book) {
 int Usage() {
     std::fputs(
         "usage: vexorad-pupils-bench make DIR RECORDS | import BOOK DIR | report BOOK |\n"
-        "       csv BOOK FILE | pdf BOOK FILE | record BOOK\n",
+        "       csv BOOK FILE | pdf BOOK FILE | record BOOK | hash DIR\n",
         stderr);
     return 2;
 }
@@ -183,6 +217,9 @@ int main(int argc, char** argv) {
     const QString& step = args[1];
     if (step == QLatin1String("make") && args.size() == 4) {
         return Make(args[2], args[3].toInt());
+    }
+    if (step == QLatin1String("hash") && args.size() == 3) {
+        return Hash(args[2]);
     }
     TRecordStore book(args[2]);
     if (book.Open() != TRecordStore::TState::Open) {

@@ -2,7 +2,8 @@
 # The class book at the scale of a school: 30 pupils' riddles in 25 class files, one per computer,
 # imported into a new book, imported again, and reported on (BuildReport), as CSV and as PDF.
 # Each step runs in a process of its own and prints its wall time, the load average as it ended
-# and its peak resident memory; then, up to COUNT_UP_TO records (60,000 by default: callgrind
+# and its peak resident memory, and its wall time as a ratio to a baseline run just before it
+# (hashing the class files once); then, up to COUNT_UP_TO records (60,000 by default: callgrind
 # runs some fifty times slower), the same steps again under callgrind for their instructions,
 # the step alone (opening the book and starting Qt are not counted). perf would count the whole
 # process, and on a virtual machine often counts nothing: callgrind is the one counter here.
@@ -25,14 +26,29 @@ instructions() {
 }
 giga() { awk -v v="$1" 'BEGIN {printf "%.2f G", v / 1e9}'; }
 
-# Every step on the book $1, importing the class files in $2.
+# The wall time in milliseconds of a step's first line.
+wall_ms() { sed -n '1s/.* wall *\([0-9.]*\) ms.*/\1/p' <<<"$1"; }
+
+# Runs one step ("$@") right after the baseline (hashing the class files in $files once, which
+# every import does at the least) and prints its lines with its wall time as a ratio to the
+# baseline's: on a shared machine the ratio holds where the times themselves drift.
+step() {
+    local base out
+    base=$("$bin" hash "$files" 2>/dev/null)
+    out=$("$@" 2>/dev/null)
+    echo "$out"
+    awk -v s="$(wall_ms "$out")" -v b="$(wall_ms "$base")" \
+        'BEGIN {printf "         %.1f times the baseline (hashing the class files: %.1f ms)\n", s / b, b}'
+}
+
+# Every step on the book in $1, importing the class files in $files.
 steps() {
-    "$1" import "$2/book.sqlite" "$3"
+    step "$bin" import "$1/book.sqlite" "$files"
     echo -n "again: "
-    "$1" import "$2/book.sqlite" "$3"
-    "$1" report "$2/book.sqlite"
-    "$1" csv "$2/book.sqlite" "$2/class.csv"
-    "$1" pdf "$2/book.sqlite" "$2/class.pdf"
+    step "$bin" import "$1/book.sqlite" "$files"
+    step "$bin" report "$1/book.sqlite"
+    step "$bin" csv "$1/book.sqlite" "$1/class.csv"
+    step "$bin" pdf "$1/book.sqlite" "$1/class.pdf"
 }
 
 echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs), $(nproc) cores"
@@ -41,7 +57,7 @@ for records in "${sizes[@]}"; do
     "$bin" make "$files" "$records" 2>/dev/null
     echo "== $records records in 25 class files ($(du -sm "$files" | cut -f1) MB)"
     mkdir -p "$work/wall-$records"
-    steps "$bin" "$work/wall-$records" "$files" 2>/dev/null
+    steps "$work/wall-$records"
     "$bin" record "$work/wall-$records/book.sqlite" 2>/dev/null
     if [ "$records" -le "$count_up_to" ]; then
         book=$work/count-$records
