@@ -96,6 +96,43 @@ private slots:
         SwitchLanguage(QLatin1String(kSourceLanguage));
     }
 
+    // Where its own font fits, the table learns so from drawing its texts rather than measuring
+    // them first: the font it is drawn in must be the one measuring would choose, in every
+    // language, with the widest figures, the narrowest, and figures that end in spaces.
+    void scoreTableIsDrawnInTheFontMeasuringChooses() {
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        TStringGrid* grid = f.Grid();
+        QVector<int> widths;
+        for (int column = 0; column < grid->ColumnCount(); ++column) {
+            widths << grid->ColumnWidth(column);
+        }
+        const struct {
+            const char* count;
+            const char* percentage;
+        } figures[] = {{" 1000", " 100%"}, {" 0", " 0%"}, {"1000 ", "100%   "}};
+        for (const QString& code : LanguageCodes()) {
+            SwitchLanguage(code);
+            QCoreApplication::processEvents();
+            for (const auto& figure : figures) {
+                grid->SetCell(1, 0, QString::fromLatin1(figure.count));
+                grid->SetCell(1, 3, QString::fromLatin1(figure.percentage));
+                grid->grab();
+                const QFont drawn = grid->CellFont();
+                grid->SetColumns(widths);  // forgets the font: the next one is measured
+                const QFont measured = grid->CellFont();
+                QVERIFY2(drawn == measured,
+                         qPrintable(QStringLiteral("%1, \"%2\": drawn at %3 px, measured %4 px")
+                                        .arg(code, QString::fromLatin1(figure.percentage))
+                                        .arg(QFontInfo(drawn).pixelSize())
+                                        .arg(QFontInfo(measured).pixelSize())));
+            }
+        }
+        SwitchLanguage(QLatin1String(kSourceLanguage));
+    }
+
     // The digit pad below the board keeps the window inside its screen: turned on while the game
     // runs, and as the game starts with it remembered.
     void windowWithTheDigitPadFitsItsScreen() {
