@@ -7,6 +7,7 @@
 
 #include "gui/base/settings_store.h"
 #include "gui/form/form_geometry.h"
+#include "gui/form/form_look.h"
 #include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
@@ -131,6 +132,143 @@ private slots:
             }
         }
         SwitchLanguage(QLatin1String(kSourceLanguage));
+    }
+
+    // The labels grow to the size QLabel asks for, found with one layout of their text: the same
+    // size for every label of the window in every language at this screen's scale, and for
+    // labels of every kind of room around the text.
+    void labelsGrowToTheSizeQLabelAsksFor() {
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        for (const QString& code : LanguageCodes()) {
+            SwitchLanguage(code);
+            QCoreApplication::processEvents();
+            for (QLabel* label : f.window->centralWidget()->findChildren<QLabel*>()) {
+                QCOMPARE(LabelSizeHint(*label), label->sizeHint());
+            }
+        }
+        SwitchLanguage(QLatin1String(kSourceLanguage));
+
+        QWidget parent;
+        QFont font = parent.font();
+        font.setPixelSize(23);
+        parent.setFont(font);
+        const struct {
+            const char* name;
+            const char* text;
+            Qt::Alignment alignment;
+            int indent, margin;
+            QFrame::Shape frame;
+            QSize minimum;
+            bool wordWrap, selectable;
+        } kinds[] = {
+            {"plain",
+             "Rätselfroen",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"indent, right and bottom",
+             "=",
+             Qt::AlignRight | Qt::AlignBottom,
+             7,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"indent, centred", "+", Qt::AlignCenter, 7, 0, QFrame::NoFrame, {0, 0}, false, false},
+            {"margin",
+             "Richteg",
+             Qt::AlignLeft | Qt::AlignTop,
+             -1,
+             4,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"frame, indent from it",
+             "Falsch",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             1,
+             QFrame::Box,
+             {0, 0},
+             false,
+             false},
+            {"an ampersand, no buddy",
+             "Fr&oen",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"larger minimum",
+             "x",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {90, 40},
+             false,
+             false},
+            {"two lines",
+             "Rätsel\nfroen",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"rich text",
+             "<b>Rätsel</b>froen",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"word wrap",
+             "Wéi vill Rätselfroe sinn et?",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             true,
+             false},
+            {"selectable",
+             "Auswertung",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             true},
+        };
+        for (const auto& kind : kinds) {
+            QLabel label(QString::fromUtf8(kind.text), &parent);
+            label.setAlignment(kind.alignment);
+            label.setIndent(kind.indent);
+            label.setMargin(kind.margin);
+            label.setFrameShape(kind.frame);
+            label.setMinimumSize(kind.minimum);
+            label.setWordWrap(kind.wordWrap);
+            if (kind.selectable) {
+                label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+            }
+            QVERIFY2(LabelSizeHint(label) == label.sizeHint(), kind.name);
+        }
     }
 
     // The digit pad below the board keeps the window inside its screen: turned on while the game
