@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -71,6 +72,39 @@ bool FormHasBoardGeometry(const QWidget& central) {
     return same;
 }
 
+QSize LabelSizeHint(QLabel& label) {
+    label.ensurePolished();
+    const QString text = label.text();
+    const bool plain = label.textFormat() == Qt::PlainText ||
+                       (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+    constexpr Qt::TextInteractionFlags kControlled =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    if (text.isEmpty() || !plain || label.wordWrap() || label.buddy() ||
+        (label.textInteractionFlags() & kControlled) || label.focusPolicy() != Qt::NoFocus) {
+        return label.sizeHint();
+    }
+    // A line of plain text: QLabel lays it out three times for its size and minimum size, all
+    // three the same; one layout, with QLabel's own room around it, gives the size.
+    const QFontMetrics metrics = label.fontMetrics();
+    const Qt::Alignment align = label.alignment();
+    int across = 2 * label.margin();
+    int down = across;
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0) {
+        indent = metrics.horizontalAdvance(u'x') - 2 * label.margin();
+    }
+    if (indent > 0) {
+        across += (align & (Qt::AlignLeft | Qt::AlignRight)) ? indent : 0;
+        down += (align & (Qt::AlignTop | Qt::AlignBottom)) ? indent : 0;
+    }
+    const QMargins margins = label.contentsMargins();
+    const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    const QRect bounds = metrics.boundingRect(0, 0, 2000, 2000, flags, text);
+    return QSize(bounds.width() + across + margins.left() + margins.right(),
+                 bounds.height() + down + margins.top() + margins.bottom())
+        .expandedTo(label.minimumSize());
+}
+
 void GrowLabels(QWidget* root) {
     // The board repeats its "+" and "=" in every row: labels alike in text, font and the rest of
     // what a label's size depends on share one measurement.
@@ -98,7 +132,7 @@ void GrowLabels(QWidget* root) {
         if (same == measured.end()) {
             measured.push_back(key);
             same = measured.end() - 1;
-            same->hint = label->sizeHint();
+            same->hint = LabelSizeHint(*label);
         }
         label->resize(std::max(label->width(), same->hint.width()),
                       std::max(label->height(), same->hint.height()));

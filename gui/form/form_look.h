@@ -2,6 +2,8 @@
 // with their text, and the score table's face and columns.
 #pragma once
 
+class QLabel;
+class QSize;
 class QWidget;
 class TStringGrid;
 
@@ -12,6 +14,10 @@ void ApplyFonts(QWidget* root, int basePixels, double zoom = 1.0);
 
 // Whether the form's board (its shapes, operators and sums) lies where form_geometry.h says.
 bool FormHasBoardGeometry(const QWidget& central);
+
+// What `label.sizeHint()` says, found with one layout of a line of plain text where QLabel lays
+// it out three times (its minimum size as well); other labels are asked.
+QSize LabelSizeHint(QLabel& label);
 
 // Widens and heightens each label below `root` that shows a text to that text, never narrower or
 // lower than it is; its left and top stay.

@@ -1,13 +1,12 @@
 // Reading verdict picture files.
 #include "gui/pictures/picture_file.h"
 
-#include <zlib.h>
-
 #include <QBuffer>
 #include <QImageReader>
 #include <QRect>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -136,10 +135,30 @@ bool DrawingChunk(const char* type) {
                        [type](const char* name) { return std::memcmp(type, name, 4) == 0; });
 }
 
+// PNG's CRC-32 (ISO 3309, as zlib's crc32), here rather than from zlib: linked, zlib stood in
+// the loader's search for every name the process binds at start, some 0.25 M instructions of
+// the game's start-up, for a few hundred bytes checked once a picture.
+quint32 Crc32(const QByteArray& bytes) {
+    static constexpr std::array<quint32, 256> kTable = [] {
+        std::array<quint32, 256> table{};
+        for (quint32 n = 0; n < table.size(); ++n) {
+            quint32 c = n;
+            for (int bit = 0; bit < 8; ++bit) {
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            table[n] = c;
+        }
+        return table;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc = kTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (crc >> 8);
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
 bool CrcMatches(const QByteArray& typeAndData, const char* crc) {
-    const auto computed = ::crc32(0, reinterpret_cast<const Bytef*>(typeAndData.constData()),
-                                  static_cast<uInt>(typeAndData.size()));
-    return computed == BigEndian32(crc);
+    return Crc32(typeAndData) == BigEndian32(crc);
 }
 
 // The four letters of a chunk type, for a message; a type of other bytes is not repeated.

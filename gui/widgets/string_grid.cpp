@@ -162,7 +162,20 @@ void TStringGrid::UpdateDescription() {
 
 void TStringGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(CellFont());
+    // The grid's own font fits but at the smallest sizes, and drawing lays each text out anyway:
+    // the table is drawn in it straight away, and the widths the drawing gives are the proof.
+    // Only where a text does not fit is a smaller font looked for and the table drawn again,
+    // over all of the first (so only on an opaque ground).
+    if (!cellFont_ && palette().base().isOpaque() && Paint(painter, font(), true)) {
+        cellFont_ = font();
+        return;
+    }
+    Paint(painter, CellFont(), false);
+}
+
+bool TStringGrid::Paint(QPainter& painter, const QFont& font, bool untilCut) {
+    painter.setFont(font);
+    const int padding = Padding(font);
     const QPalette& colors = palette();
     painter.fillRect(rect(), colors.base());
     for (int c = 0; c < ColumnCount(); ++c) {
@@ -172,8 +185,13 @@ void TStringGrid::paintEvent(QPaintEvent*) {
                 painter.fillRect(cell, colors.button());
             }
             painter.setPen(colors.color(c == 0 ? QPalette::ButtonText : QPalette::Text));
-            painter.drawText(TextRect(c, r), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                             Cell(c, r));
+            const QRectF room = cell.adjusted(padding, 0, -padding, 0);
+            QRectF drawn;
+            painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             Cell(c, r), &drawn);
+            if (untilCut && drawn.width() > room.width()) {
+                return false;
+            }
             painter.setPen(colors.color(QPalette::Mid));
             painter.drawLine(cell.bottomLeft(), cell.bottomRight());
             painter.drawLine(cell.topRight(), cell.bottomRight());
@@ -181,4 +199,5 @@ void TStringGrid::paintEvent(QPaintEvent*) {
     }
     painter.setPen(colors.color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    return true;
 }

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <optional>
 
+class QPainter;
+
 // Cells are addressed by column and row, as the score table writes them. The fixed column is
 // drawn like a header; the grid takes no focus and is not edited. Screen readers see it as a
 // table whose first column heads the rows (TStringGridAccessible).
@@ -46,6 +48,9 @@ private:
     void UpdateDescription();
     // Whether every text fits its cell in `font`.
     bool TextsFit(const QFont& font) const;
+    // Draws the table in `font`. With `untilCut`, stops at the first text that does not fit its
+    // cell and returns false.
+    bool Paint(QPainter& painter, const QFont& font, bool untilCut);
     // The texts or the room for them changed: the cell font is found again when next drawn.
     void Changed();
 

@@ -7,6 +7,7 @@
 
 #include "gui/base/settings_store.h"
 #include "gui/form/form_geometry.h"
+#include "gui/form/form_look.h"
 #include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
@@ -94,6 +95,180 @@ private slots:
             }
         }
         SwitchLanguage(QLatin1String(kSourceLanguage));
+    }
+
+    // Where its own font fits, the table learns so from drawing its texts rather than measuring
+    // them first: the font it is drawn in must be the one measuring would choose, in every
+    // language, with the widest figures, the narrowest, and figures that end in spaces.
+    void scoreTableIsDrawnInTheFontMeasuringChooses() {
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        TStringGrid* grid = f.Grid();
+        QVector<int> widths;
+        for (int column = 0; column < grid->ColumnCount(); ++column) {
+            widths << grid->ColumnWidth(column);
+        }
+        const struct {
+            const char* count;
+            const char* percentage;
+        } figures[] = {{" 1000", " 100%"}, {" 0", " 0%"}, {"1000 ", "100%   "}};
+        for (const QString& code : LanguageCodes()) {
+            SwitchLanguage(code);
+            QCoreApplication::processEvents();
+            for (const auto& figure : figures) {
+                grid->SetCell(1, 0, QString::fromLatin1(figure.count));
+                grid->SetCell(1, 3, QString::fromLatin1(figure.percentage));
+                grid->grab();
+                const QFont drawn = grid->CellFont();
+                grid->SetColumns(widths);  // forgets the font: the next one is measured
+                const QFont measured = grid->CellFont();
+                QVERIFY2(drawn == measured,
+                         qPrintable(QStringLiteral("%1, \"%2\": drawn at %3 px, measured %4 px")
+                                        .arg(code, QString::fromLatin1(figure.percentage))
+                                        .arg(QFontInfo(drawn).pixelSize())
+                                        .arg(QFontInfo(measured).pixelSize())));
+            }
+        }
+        SwitchLanguage(QLatin1String(kSourceLanguage));
+    }
+
+    // The labels grow to the size QLabel asks for, found with one layout of their text: the same
+    // size for every label of the window in every language at this screen's scale, and for
+    // labels of every kind of room around the text.
+    void labelsGrowToTheSizeQLabelAsksFor() {
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        for (const QString& code : LanguageCodes()) {
+            SwitchLanguage(code);
+            QCoreApplication::processEvents();
+            for (QLabel* label : f.window->centralWidget()->findChildren<QLabel*>()) {
+                QCOMPARE(LabelSizeHint(*label), label->sizeHint());
+            }
+        }
+        SwitchLanguage(QLatin1String(kSourceLanguage));
+
+        QWidget parent;
+        QFont font = parent.font();
+        font.setPixelSize(23);
+        parent.setFont(font);
+        const struct {
+            const char* name;
+            const char* text;
+            Qt::Alignment alignment;
+            int indent, margin;
+            QFrame::Shape frame;
+            QSize minimum;
+            bool wordWrap, selectable;
+        } kinds[] = {
+            {"plain",
+             "Rätselfroen",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"indent, right and bottom",
+             "=",
+             Qt::AlignRight | Qt::AlignBottom,
+             7,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"indent, centred", "+", Qt::AlignCenter, 7, 0, QFrame::NoFrame, {0, 0}, false, false},
+            {"margin",
+             "Richteg",
+             Qt::AlignLeft | Qt::AlignTop,
+             -1,
+             4,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"frame, indent from it",
+             "Falsch",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             1,
+             QFrame::Box,
+             {0, 0},
+             false,
+             false},
+            {"an ampersand, no buddy",
+             "Fr&oen",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"larger minimum",
+             "x",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {90, 40},
+             false,
+             false},
+            {"two lines",
+             "Rätsel\nfroen",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"rich text",
+             "<b>Rätsel</b>froen",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             false},
+            {"word wrap",
+             "Wéi vill Rätselfroe sinn et?",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             true,
+             false},
+            {"selectable",
+             "Auswertung",
+             Qt::AlignLeft | Qt::AlignVCenter,
+             -1,
+             0,
+             QFrame::NoFrame,
+             {0, 0},
+             false,
+             true},
+        };
+        for (const auto& kind : kinds) {
+            QLabel label(QString::fromUtf8(kind.text), &parent);
+            label.setAlignment(kind.alignment);
+            label.setIndent(kind.indent);
+            label.setMargin(kind.margin);
+            label.setFrameShape(kind.frame);
+            label.setMinimumSize(kind.minimum);
+            label.setWordWrap(kind.wordWrap);
+            if (kind.selectable) {
+                label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+            }
+            QVERIFY2(LabelSizeHint(label) == label.sizeHint(), kind.name);
+        }
     }
 
     // The digit pad below the board keeps the window inside its screen: turned on while the game
