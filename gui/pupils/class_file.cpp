@@ -777,7 +777,8 @@ struct TReadOutcome {
     bool merged = false;
 };
 
-// Whether a body of this SHA-256 was merged whole before; nothing stops the reading.
+// Whether a body of this SHA-256 was merged whole before; nothing when the book cannot say,
+// which stops the reading.
 using TMergedBefore = std::function<std::optional<bool>(const QByteArray&)>;
 
 // The header's three lines; a refusal when they are not those of a class file this build reads.
