@@ -65,6 +65,12 @@ void LoadFontconfigForGood() {
 class TFontconfigPreload {
 public:
     TFontconfigPreload() {
+#if defined(__GLIBC__)
+        // One malloc arena for every thread: in an arena of its own, the thread's memory stayed
+        // with it, what fontconfig freed as it read (some 180 KiB at start) was never used again
+        // by the window, and each arena kept its own room spare.
+        mallopt(M_ARENA_MAX, 1);
+#endif
 #if defined(__ELF__)
         if (FcConfigReference) {
             thread_ = std::thread(LoadFontconfigForGood);
@@ -78,14 +84,9 @@ public:
     TFontconfigPreload& operator=(const TFontconfigPreload&) = delete;
 
     // Waits until the configuration is read: Qt, asking meanwhile, would read it a second time.
-    // Then gives back what fontconfig freed once it had read: it lies in the thread's own malloc
-    // arena, where none of the window's allocations would use it again (some 120 KiB).
     void Wait() {
         if (thread_.joinable()) {
             thread_.join();
-#if defined(__GLIBC__)
-            malloc_trim(0);
-#endif
         }
     }
 
