@@ -135,10 +135,12 @@ TSettingsStore::TSettingsStore() {
         path_ = UsedFile();
         return;
     }
-    path_ =
+    // Copied here rather than with QByteArray::toStdString, which builds the string in
+    // libstdc++'s own code: that code, in pages no other part of a start runs, was read in for it.
+    const QByteArray path =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                          QStringLiteral("/vexorad/vexorad.conf"))
-            .toStdString();
+                          QStringLiteral("/vexorad/vexorad.conf"));
+    path_ = std::string(path.constData(), static_cast<std::size_t>(path.size()));
 }
 
 void TSettingsStore::UseFile(const std::string& path) {

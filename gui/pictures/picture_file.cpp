@@ -440,13 +440,19 @@ QImage TPictureFile::Decode(const QByteArray& bytes, QSize shown) const {
 }
 
 TPictureFolders TPictureFolders::BesideExecutable() {
-    namespace fs = std::filesystem;
-    const fs::path executable = fs::path(ExecutablePath()).parent_path();
-    if (executable.empty()) {
+    // The folders cut from the program's path as text: it is absolute with its links resolved
+    // (/proc/self/exe), and std::filesystem's path operations, whose code and libstdc++'s string
+    // code under them no other part of a start runs, were read in for them alone.
+    const std::string program = ExecutablePath();
+    const std::size_t slash = program.rfind('/');
+    if (slash == std::string::npos) {
         return TPictureFolders();
     }
-    return TPictureFolders(
-        {(executable.parent_path() / "share" / "vexorad").string(), executable.string()});
+    // The root's parent is the root.
+    const std::string executable = program.substr(0, slash == 0 ? 1 : slash);
+    const std::size_t above = executable.rfind('/', executable.size() - 1);
+    const std::string prefix = executable.substr(0, above == std::string::npos ? 0 : above);
+    return TPictureFolders({prefix + "/share/vexorad", executable});
 }
 
 std::string TPictureFolders::Locate(const std::string& fileName) const {
