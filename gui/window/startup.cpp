@@ -66,9 +66,9 @@ class TFontconfigPreload {
 public:
     TFontconfigPreload() {
 #if defined(__GLIBC__)
-        // One malloc arena for every thread: in an arena of its own, the thread's memory stayed
-        // with it, what fontconfig freed as it read (some 180 KiB at start) was never used again
-        // by the window, and each arena kept its own room spare.
+        // One malloc arena for every thread: in an arena of its own, what fontconfig freed as it
+        // read was never used again by the window, and each arena kept room spare of its own
+        // (some 70 KiB of the peak at start, where trimming the arena won back less).
         mallopt(M_ARENA_MAX, 1);
 #endif
 #if defined(__ELF__)
