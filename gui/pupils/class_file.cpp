@@ -1019,15 +1019,32 @@ public:
             }
             return true;
         });
+        // Its records are known to the files after it once it is kept: a file undone leaves
+        // them to a whole copy of it.
         if (outcome.error == TClassFileError::None && !outcome.stopped) {
             added_ += fileAdded_;
+            for (const TIdBits& id : fileIds_) {
+                known_.insert(id);
+            }
         }
         fileAdded_ = 0;
+        fileIds_.clear();
         return outcome;
     }
 
     TImportResult::TStop Stop() const { return stop_; }
     int Added() const { return added_; }
+
+    // Reads the ids of the records kept, once: asking SQLite for each record of every file cost
+    // more than all the rest of passing over a known one.
+    bool ReadKnown() {
+        return store_.EachRecordId([this](QByteArrayView id) {
+            // An id of another form, which no writer of ours makes, matches no class file's.
+            if (IsUuid(id)) {
+                known_.insert(BitsOf(id));
+            }
+        }) || Failed();
+    }
 
 private:
     bool Failed() {
@@ -1062,11 +1079,8 @@ private:
             deleted_.contains(BitsOf(record.pupil))) {
             return true;
         }
-        const std::optional<bool> known = store_.HasRecord(record.id);
-        if (!known) {
-            return Failed();
-        }
-        if (*known) {
+        const TIdBits id = BitsOf(record.id);
+        if (known_.contains(id)) {
             return true;
         }
         const std::optional<bool> fresh = store_.MergeRow(record, board);
@@ -1074,6 +1088,7 @@ private:
             return Failed();
         }
         fileAdded_ += *fresh;
+        fileIds_.push_back(id);
         return true;
     }
 
@@ -1085,6 +1100,8 @@ private:
     int added_ = 0;
     int fileAdded_ = 0;
     QSet<TIdBits> deleted_;
+    QSet<TIdBits> known_;
+    std::vector<TIdBits> fileIds_;  // of the records the file being merged added
     TImportResult::TStop stop_ = TImportResult::TStop::None;
 };
 
@@ -1148,6 +1165,9 @@ TImportResult ImportClassFolder(TRecordStore& store, const QString& folder,
     TImport import(store, control, total);
     bool kept = true;
     const bool merged = store.InTransaction([&] {
+        if (!import.ReadKnown()) {
+            return false;
+        }
         for (const QString& name : names) {
             const TReadOutcome outcome = import.MergeFile(dir.filePath(name));
             if (import.Stop() != TImportResult::TStop::None) {

@@ -402,14 +402,13 @@ QString BoundedName(const QString& name) {
     return name.left(end);
 }
 
-// An import asks for each record whether it is known and inserts it when not, hundreds of
-// thousands of times: through Qt SQL, binding its twenty-two values (a name made for each place,
-// every text turned into UTF-16 and back) cost more than SQLite's own work. So the merge binds
-// on SQLite's statements, on the connection Qt opened.
+// An import inserts each new record, hundreds of thousands of times: through Qt SQL, binding its
+// twenty-two values (a name made for each place, every text turned into UTF-16 and back) cost more
+// than SQLite's own work. So the merge binds on SQLite's statements, on the connection Qt opened.
 struct TRecordStore::TMergeStatements {
     sqlite3* db = nullptr;
     sqlite3_stmt* insert = nullptr;  // INSERT OR IGNORE of a record
-    sqlite3_stmt* known = nullptr;   // whether an id is kept
+    sqlite3_stmt* ids = nullptr;     // the id of every record
     sqlite3_stmt* pupil = nullptr;   // a pupil inserted, or renamed by a later rename
     // The texts bound to a pupil's places, until their statement has run.
     std::array<QByteArray, std::size(kPupilColumns)> texts;
@@ -418,7 +417,7 @@ struct TRecordStore::TMergeStatements {
     TMergeStatements& operator=(const TMergeStatements&) = delete;
     ~TMergeStatements() {
         sqlite3_finalize(insert);
-        sqlite3_finalize(known);
+        sqlite3_finalize(ids);
         sqlite3_finalize(pupil);
     }
     // Runs `statement` once and makes it ready for the next; whether it gave a row, or nothing
@@ -737,8 +736,8 @@ bool TRecordStore::PrepareInserts() {
             .toUtf8();
     if (sqlite3_prepare_v2(merge->db, mergeSql.constData(), -1, &merge->insert, nullptr) !=
             SQLITE_OK ||
-        sqlite3_prepare_v2(merge->db, "SELECT 1 FROM records WHERE id = ?", -1, &merge->known,
-                           nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(merge->db, "SELECT id FROM records", -1, &merge->ids, nullptr) !=
+            SQLITE_OK ||
         sqlite3_prepare_v2(merge->db, pupilSql.constData(), -1, &merge->pupil, nullptr) !=
             SQLITE_OK) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(merge->db));
@@ -1173,12 +1172,22 @@ bool TRecordStore::NoteMerged(const QByteArray& sha256) {
     return Exec(q);
 }
 
-std::optional<bool> TRecordStore::HasRecord(QByteArrayView id) {
+bool TRecordStore::EachRecordId(const std::function<void(QByteArrayView)>& each) {
     if (state_ != TState::Open) {
-        return std::nullopt;
+        return false;
     }
-    BindText(merge_->known, 1, id);
-    return merge_->Step(merge_->known, error_, code_);
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(merge_->ids)) == SQLITE_ROW) {
+        each(QByteArrayView(static_cast<const char*>(sqlite3_column_blob(merge_->ids, 0)),
+                            sqlite3_column_bytes(merge_->ids, 0)));
+    }
+    sqlite3_reset(merge_->ids);
+    if (status != SQLITE_DONE) {
+        code_ = status & 0xff;
+        error_ = QString::fromUtf8(sqlite3_errmsg(merge_->db));
+        return false;
+    }
+    return true;
 }
 
 bool TRecordStore::InSavepoint(const std::function<bool()>& work) {

@@ -169,9 +169,9 @@ public:
     // only checks it. Part of a merge.
     std::optional<bool> WasMerged(const QByteArray& sha256);
     bool NoteMerged(const QByteArray& sha256);
-    // Whether a record of this id is kept already: a merge asks before working anything out
-    // for it. Nothing when the database cannot say.
-    std::optional<bool> HasRecord(QByteArrayView id);
+    // Hands the id of every record kept to `each`, in no order; false when the database failed.
+    // A merge reads them once, to pass over a known record before working anything out for it.
+    bool EachRecordId(const std::function<void(QByteArrayView)>& each);
     // Runs `work` inside the caller's transaction as a unit of its own: what it wrote is kept
     // when it returns true and undone when it returns false. False also when the database
     // failed (Error() says why).

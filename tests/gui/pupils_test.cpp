@@ -2701,17 +2701,20 @@ private slots:
             tail = "}";
         }
         Write(share.Dir() + "/b.vexorad-class", Sealed(body + tail));
+        // A whole copy after it brings the same records: undone with the faulty file, they are
+        // not taken for known.
+        Write(share.Dir() + "/c.vexorad-class", good);
         TRecordStore store(teacher.Path());
         store.Open();
         const TImportResult result = ImportClassFolder(store, share.Dir());
         QVERIFY(!result.failed);
-        QCOMPARE(result.files, 1);
+        QCOMPARE(result.files, 2);
         QCOMPARE(result.refused.size(), std::size_t(1));
         QCOMPARE(result.refused[0].name, QStringLiteral("b.vexorad-class"));
         QCOMPARE(result.refused[0].error, TClassFileError::BadContent);
-        QCOMPARE(result.newRecords, 50);
-        QCOMPARE(Count(store, "records"), 50);
-        QCOMPARE(Count(store, "pupils"), 1);
+        QCOMPARE(result.newRecords, 100);
+        QCOMPARE(Count(store, "records"), 100);
+        QCOMPARE(Count(store, "pupils"), 2);
     }
 };
 
