@@ -273,37 +273,43 @@ struct TRowTexts {
 };
 
 // The id in `value`, checked as IsUuid does and lower-cased into `out`; its bits into `bits`,
-// where asked for. In one pass over its five groups of digits: three of each record's fields
-// are ids.
+// where asked for. In one pass over its digits: three of each record's fields are ids.
 QByteArrayView UuidBytes(const TField& value, std::array<char, 36>& out, const char* what,
                          TIdBits* bits = nullptr) {
     const QByteArrayView text = value.text;
     bool sound = value.kind == TField::TKind::Text && text.size() == 36 && text[8] == '-' &&
                  text[13] == '-' && text[18] == '-' && text[23] == '-';
     std::array<quint64, 2> halves{};
+    bool upper = false;
     if (sound) {
-        constexpr std::array<std::pair<int, int>, 5> kGroups{
-            {{0, 8}, {9, 13}, {14, 18}, {19, 23}, {24, 36}}};
-        int digit = 0;
-        for (const auto& [from, to] : kGroups) {
-            for (int i = from; i < to; ++i, ++digit) {
+        // The groups of 8, 4 and 4 digits make the first half, those of 4 and 12 the second.
+        const auto digits = [&](qsizetype from, qsizetype to, quint64& half) {
+            for (qsizetype i = from; i < to; ++i) {
                 const char c = text[i];
                 const int hex = HexDigit(c);
                 sound &= hex >= 0;
-                out[std::size_t(i)] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
-                quint64& half = halves[std::size_t(digit / 16)];
+                upper |= c >= 'A' && c <= 'F';
                 half = half << 4 | quint64(hex & 0xf);
             }
-            if (to < 36) {
-                out[std::size_t(to)] = '-';
-            }
-        }
+        };
+        digits(0, 8, halves[0]);
+        digits(9, 13, halves[0]);
+        digits(14, 18, halves[0]);
+        digits(19, 23, halves[1]);
+        digits(24, 36, halves[1]);
     }
     if (!sound) {
         Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
     }
     if (bits) {
         *bits = {halves[0], halves[1]};
+    }
+    if (!upper) {
+        return text;
+    }
+    for (std::size_t i = 0; i < 36; ++i) {
+        const char c = text[qsizetype(i)];
+        out[i] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
     }
     return QByteArrayView(out.data(), 36);
 }

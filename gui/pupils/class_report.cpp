@@ -131,18 +131,6 @@ QString PercentText(const TShare& share, const QLocale& locale) {
 
 namespace {
 
-// The report reads these columns only, and all of them from this index, so that its sums never
-// read a board; in the order its grouping asks for, so that SQLite groups without sorting. Made by
-// the first report rather than with the book: a pupil's computer where nobody reports does not keep
-// it up at every riddle.
-bool MakeReportIndex(TRecordStore& store) {
-    QSqlQuery q(store.Database());
-    return q.exec(
-        QStringLiteral("CREATE INDEX IF NOT EXISTS records_report ON records(pupil, level,"
-                       " verdicts, step0, step1, step2, at, hints, kind0, color0, kind1, color1,"
-                       " kind2, color2)"));
-}
-
 // The most often wrong first: the lowest share right, then the most asked.
 template <class T>
 void SortByMistakes(std::vector<T>& rows) {
@@ -274,8 +262,6 @@ TClassReport BuildReport(TRecordStore& store, qint64 now, TReportParts parts) {
     if (store.State() != TRecordStore::TState::Open) {
         return report;
     }
-    // A book that cannot take the index (a read-only copy) is reported all the same, slower.
-    MakeReportIndex(store);
     report.className = BoundedName(store.Meta(QLatin1String(kClassNameKey)).value_or(QString()));
     ReadGroups(store, now, report);
     if (parts == TReportParts::All) {

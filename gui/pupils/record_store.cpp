@@ -85,10 +85,16 @@ const char* const kMigrations[][12] = {
      "ALTER TABLE records ADD COLUMN step2 TEXT"},
     // 5: the looks are bound with each insert, from the one reading of the board that also
     // finds its steps: the trigger read the board six times over and wrote each row twice, a
-    // quarter of an import. And the class files merged whole, so that the same file imported
-    // again is only checked.
+    // quarter of an import. The class files merged whole, so that the same file imported again
+    // is only checked. And one index by pupil and level that holds every column the report
+    // reads, in the order its grouping asks for, so that its sums never read a record nor sort
+    // one: kept up with each insert at little more than the narrow index it takes the place of,
+    // which served the recent results alone (and the pupils' cascade, which it serves too).
     {"DROP TRIGGER records_looks",
-     "CREATE TABLE merged_files(sha256 TEXT PRIMARY KEY) WITHOUT ROWID"},
+     "CREATE TABLE merged_files(sha256 TEXT PRIMARY KEY) WITHOUT ROWID",
+     "DROP INDEX IF EXISTS records_by_pupil",
+     "CREATE INDEX IF NOT EXISTS records_report ON records(pupil, level, verdicts, step0, step1,"
+     " step2, at, hints, kind0, color0, kind1, color1, kind2, color2)"},
 };
 static_assert(std::size(kMigrations) == TRecordStore::kSchemaVersion);
 

@@ -871,6 +871,8 @@ private slots:
             // Back to what version 3 kept.
             QSqlQuery q(store.Database());
             QVERIFY(q.exec("UPDATE records SET step0 = NULL, step1 = NULL, step2 = NULL"));
+            QVERIFY(q.exec("DROP INDEX records_report"));
+            QVERIFY(q.exec("CREATE INDEX records_by_pupil ON records(pupil, level, at)"));
             for (const char* column : {"step0", "step1", "step2"}) {
                 QVERIFY(q.exec(QStringLiteral("ALTER TABLE records DROP COLUMN %1")
                                    .arg(QLatin1String(column))));
@@ -889,6 +891,11 @@ private slots:
         QCOMPARE(q.value(0).toInt(), TRecordStore::kSchemaVersion);
         QVERIFY(q.exec("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'") && q.next());
         QCOMPARE(q.value(0).toInt(), 0);
+        // The report's index in place of the narrow one by pupil.
+        QVERIFY(q.exec("SELECT group_concat(name) FROM sqlite_schema WHERE type = 'index' AND "
+                       "sql IS NOT NULL") &&
+                q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("records_report"));
         QVERIFY(q.exec("SELECT step0, step1, step2 FROM records ORDER BY at DESC"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("put-in"));
