@@ -124,19 +124,82 @@ bool IsUuid(QByteArrayView text) {
     return hex;
 }
 
+// A record's id as two numbers: the ids of a file are kept to tell one given twice, and a school
+// year's file holds hundreds of thousands.
+using TIdBits = std::pair<quint64, quint64>;
+
+// Of an id that passed IsUuid.
+TIdBits BitsOf(QByteArrayView id) {
+    std::array<quint64, 2> bits{};
+    int digit = 0;
+    for (qsizetype i = 0; i < 36; ++i) {
+        if (!IsUuidDash(i)) {
+            quint64& half = bits[std::size_t(digit++ / 16)];
+            half = half << 4 | quint64(HexDigit(id[i]));
+        }
+    }
+    return {bits[0], bits[1]};
+}
+
+// The texts of a record's row that are not the file's own bytes: its ids in the one spelling
+// (Uuid) and its answers joined. Kept from record to record, so that reading one allocates
+// nothing.
+struct TRowTexts {
+    TIdBits idBits;
+    std::array<char, 36> id{};
+    std::array<char, 36> computer{};
+    std::array<char, 36> pupil{};
+    QByteArray answers;
+};
+
+// The id in `value`, checked as IsUuid does and lower-cased into `out`; its bits into `bits`,
+// where asked for. In one pass over its digits: three of each record's fields are ids.
+QByteArrayView UuidBytes(const TField& value, std::array<char, 36>& out, const char* what,
+                         TIdBits* bits = nullptr) {
+    const QByteArrayView text = value.text;
+    bool sound = value.kind == TField::TKind::Text && text.size() == 36 && text[8] == '-' &&
+                 text[13] == '-' && text[18] == '-' && text[23] == '-';
+    std::array<quint64, 2> halves{};
+    bool upper = false;
+    if (sound) {
+        // The groups of 8, 4 and 4 digits make the first half, those of 4 and 12 the second.
+        const auto digits = [&](qsizetype from, qsizetype to, quint64& half) {
+            for (qsizetype i = from; i < to; ++i) {
+                const char c = text[i];
+                const int hex = HexDigit(c);
+                sound &= hex >= 0;
+                upper |= c >= 'A' && c <= 'F';
+                half = half << 4 | quint64(hex & 0xf);
+            }
+        };
+        digits(0, 8, halves[0]);
+        digits(9, 13, halves[0]);
+        digits(14, 18, halves[0]);
+        digits(19, 23, halves[1]);
+        digits(24, 36, halves[1]);
+    }
+    if (!sound) {
+        Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
+    }
+    if (bits) {
+        *bits = {halves[0], halves[1]};
+    }
+    if (!upper) {
+        return text;
+    }
+    for (std::size_t i = 0; i < 36; ++i) {
+        const char c = text[qsizetype(i)];
+        out[i] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
+    }
+    return QByteArrayView(out.data(), 36);
+}
+
 // An id in the one spelling the game writes, lower case: a copy of a file with its ids in
 // capitals names the same pupils and records, and is merged, deduplicated and checked against
 // the pupils deleted for good as such.
 QString Uuid(const TField& value, const char* what) {
-    if (value.kind != TField::TKind::Text || !IsUuid(value.text)) {
-        Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
-    }
-    char id[36];
-    for (std::size_t i = 0; i < 36; ++i) {
-        const char c = value.text[qsizetype(i)];
-        id[i] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
-    }
-    return QString::fromLatin1(id, 36);
+    std::array<char, 36> id;
+    return QString::fromLatin1(UuidBytes(value, id, what));
 }
 
 // Printable text of at most `length` characters: control characters (line breaks, escapes,
@@ -244,76 +307,6 @@ TPupil ReadPupil(const TPupilFields& o) {
     return p;
 }
 
-// A record's id as two numbers: the ids of a file are kept to tell one given twice, and a school
-// year's file holds hundreds of thousands.
-using TIdBits = std::pair<quint64, quint64>;
-
-// Of an id that passed IsUuid.
-TIdBits BitsOf(QByteArrayView id) {
-    std::array<quint64, 2> bits{};
-    int digit = 0;
-    for (qsizetype i = 0; i < 36; ++i) {
-        if (!IsUuidDash(i)) {
-            quint64& half = bits[std::size_t(digit++ / 16)];
-            half = half << 4 | quint64(HexDigit(id[i]));
-        }
-    }
-    return {bits[0], bits[1]};
-}
-
-// The texts of a record's row that are not the file's own bytes: its ids in the one spelling
-// (Uuid) and its answers joined. Kept from record to record, so that reading one allocates
-// nothing.
-struct TRowTexts {
-    TIdBits idBits;
-    std::array<char, 36> id{};
-    std::array<char, 36> computer{};
-    std::array<char, 36> pupil{};
-    QByteArray answers;
-};
-
-// The id in `value`, checked as IsUuid does and lower-cased into `out`; its bits into `bits`,
-// where asked for. In one pass over its digits: three of each record's fields are ids.
-QByteArrayView UuidBytes(const TField& value, std::array<char, 36>& out, const char* what,
-                         TIdBits* bits = nullptr) {
-    const QByteArrayView text = value.text;
-    bool sound = value.kind == TField::TKind::Text && text.size() == 36 && text[8] == '-' &&
-                 text[13] == '-' && text[18] == '-' && text[23] == '-';
-    std::array<quint64, 2> halves{};
-    bool upper = false;
-    if (sound) {
-        // The groups of 8, 4 and 4 digits make the first half, those of 4 and 12 the second.
-        const auto digits = [&](qsizetype from, qsizetype to, quint64& half) {
-            for (qsizetype i = from; i < to; ++i) {
-                const char c = text[i];
-                const int hex = HexDigit(c);
-                sound &= hex >= 0;
-                upper |= c >= 'A' && c <= 'F';
-                half = half << 4 | quint64(hex & 0xf);
-            }
-        };
-        digits(0, 8, halves[0]);
-        digits(9, 13, halves[0]);
-        digits(14, 18, halves[0]);
-        digits(19, 23, halves[1]);
-        digits(24, 36, halves[1]);
-    }
-    if (!sound) {
-        Bad(QStringLiteral("%1 is no id").arg(QLatin1String(what)));
-    }
-    if (bits) {
-        *bits = {halves[0], halves[1]};
-    }
-    if (!upper) {
-        return text;
-    }
-    for (std::size_t i = 0; i < 36; ++i) {
-        const char c = text[qsizetype(i)];
-        out[i] = c >= 'A' && c <= 'F' ? char(c | 0x20) : c;
-    }
-    return QByteArrayView(out.data(), 36);
-}
-
 // A text as Text checks it, as the file's own UTF-8.
 QByteArrayView TextBytes(const TField& value, int length, const char* what, bool empty = false) {
     if (value.kind != TField::TKind::Text) {
@@ -356,26 +349,18 @@ TRecordRow ReadRow(const std::vector<TField>& a, const QSet<TIdBits>& pupils, TR
         r.sheet = TextBytes(a[7], kMaxSheetLength, "a sheet code");
     }
     r.board = TextBytes(a[8], kMaxBoardLength, "a board");
-    board = ReadBoard(std::string_view(r.board.data(), std::size_t(r.board.size())));
+    board = ReadBoard(r.board);
     if (!board.object) {
         Bad(QStringLiteral("a board is no riddle"));
     }
     if (a[9].kind != TField::TKind::List || a[9].list.size() != 4) {
         Bad(QStringLiteral("the answers are malformed"));
     }
-    // Joined as the book joins them; a checked answer holds no line break.
-    texts.answers.resize(0);
+    std::array<QByteArrayView, 4> answers;
     for (std::size_t i = 0; i < 4; ++i) {
-        if (i > 0) {
-            texts.answers += '\n';
-        }
-        for (const char c : TextBytes(a[9].list[i], kMaxAnswerLength, "an answer", true)) {
-            if (c == '\\') {
-                texts.answers += '\\';
-            }
-            texts.answers += c;
-        }
+        answers[i] = TextBytes(a[9].list[i], kMaxAnswerLength, "an answer", true);
     }
+    JoinAnswersInto(texts.answers, answers);
     r.answers = texts.answers;
     r.verdicts = int(Integer(a[10], 0, TRiddleRecord::kAllRight, "the verdicts"));
     r.hints = int(Integer(a[11], 0, kMaxHints, "the hints"));

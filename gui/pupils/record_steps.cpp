@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <limits>
+#include <string_view>
 
 #include "gui/pupils/rapidjson.h"
 #include "riddle/board.h"
@@ -166,16 +167,16 @@ private:
 
 }  // namespace
 
-TBoardRead ReadBoard(std::string_view board) {
+TBoardRead ReadBoard(QByteArrayView board) {
     TBoardRead read;
     TBoardHandler handler(read);
     rapidjson::Reader reader;
-    rapidjson::MemoryStream bytes(board.data(), board.size());
+    rapidjson::MemoryStream bytes(board.data(), std::size_t(board.size()));
     // Recursive where the length bounds the nesting, as in every board a class file may carry,
     // and quicker so; iterative beyond, so that a board nested deep cannot run the stack out.
     // Its numbers are read only as whole numbers, and RapidJSON's quick reading of the others is
     // defined for every input. A class file's texts are checked as UTF-8 where they are read.
-    if (board.size() <= kRecursiveBoardLength) {
+    if (std::size_t(board.size()) <= kRecursiveBoardLength) {
         reader.Parse<rapidjson::kParseDefaultFlags>(bytes, handler);
     } else {
         reader.Parse<rapidjson::kParseIterativeFlag>(bytes, handler);
@@ -190,7 +191,7 @@ TBoardRead ReadBoard(std::string_view board) {
 }
 
 TFindingSteps FindingSteps(const QString& board) {
-    return FindingSteps(ReadBoard(board.toUtf8().toStdString()));
+    return FindingSteps(ReadBoard(board.toUtf8()));
 }
 
 TFindingSteps FindingSteps(const TBoardRead& board) {

@@ -2,10 +2,10 @@
 // the kinds of step whose symbols go wrong most.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <optional>
-#include <string_view>
 
 #include "riddle/explanation.h"
 #include "riddle/riddle_series.h"
@@ -23,7 +23,7 @@ struct TBoardRead {
 };
 
 // `board` in UTF-8, as a class file or the game writes it (riddle::RiddleJson).
-TBoardRead ReadBoard(std::string_view board);
+TBoardRead ReadBoard(QByteArrayView board);
 
 // For symbols 0 to 2 of `board` (a record's board, riddle::RiddleJson), the kind of the step
 // of its working that finds the symbol's digit. Nothing for a symbol the working does not reach,

@@ -135,23 +135,7 @@ QVariant Nullable(const QString& text) {
 
 QString JoinAnswers(const std::array<QString, 4>& answers) {
     QString joined;
-    joined.reserve(answers[0].size() + answers[1].size() + answers[2].size() + answers[3].size() +
-                   3);
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        if (i > 0) {
-            joined += u'\n';
-        }
-        // Answers hold digits as typed; a pasted text could hold anything, so escape the
-        // separator and the escape.
-        const QString& answer = answers[i];
-        if (!answer.contains(u'\\') && !answer.contains(u'\n')) {
-            joined += answer;
-            continue;
-        }
-        QString escaped = answer;
-        escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'\n', QStringLiteral("\\n"));
-        joined += escaped;
-    }
+    JoinAnswersInto(joined, answers);
     return joined;
 }
 
@@ -308,7 +292,7 @@ QString RecordInsertColumns() {
 constexpr std::size_t kRecordInsertCount = std::size(kRecordColumns) + 9;
 
 TBoardRead ReadBoardOf(const TRiddleRecord& r) {
-    return ReadBoard(r.board.toUtf8().toStdString());
+    return ReadBoard(r.board.toUtf8());
 }
 
 void BindRecord(QSqlQuery& q, const TRiddleRecord& r) {
@@ -1141,7 +1125,7 @@ std::optional<bool> TRecordStore::MergeRecord(const TRiddleRecord& record) {
     const TRecordRow row{
         id,    computer, pupil,   record.at,       record.level, record.shapes, record.colors,
         sheet, board,    answers, record.verdicts, record.hints, record.seconds};
-    return MergeRow(row, ReadBoard(std::string_view(board.constData(), std::size_t(board.size()))));
+    return MergeRow(row, ReadBoard(board));
 }
 
 std::optional<bool> TRecordStore::MergeRow(const TRecordRow& row, const TBoardRead& board) {

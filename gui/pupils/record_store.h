@@ -44,6 +44,27 @@ std::array<Part, 4> SplitJoinedAnswers(const Text& joined) {
     return answers;
 }
 
+// The four answers joined into `joined` as SplitJoinedAnswers parts them again, for QString and
+// for UTF-8 bytes alike: answers hold digits as typed, but a pasted text could hold anything, so
+// the separator and the escape are escaped.
+template <typename Text, typename Part>
+void JoinAnswersInto(Text& joined, const std::array<Part, 4>& answers) {
+    joined.resize(0);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (i > 0) {
+            joined += '\n';
+        }
+        for (const auto c : answers[i]) {
+            if (c == '\\' || c == '\n') {
+                joined += '\\';
+                joined += c == '\n' ? 'n' : '\\';
+            } else {
+                joined += c;
+            }
+        }
+    }
+}
+
 // A record as the book keeps its columns, its texts in UTF-8: the ids in lower case, the
 // answers joined (SplitJoinedAnswers), an empty pupil for a guest and an empty sheet for none.
 // What an import binds straight from a class file's bytes; the views are the caller's.
