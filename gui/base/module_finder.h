@@ -30,6 +30,9 @@ public:
     // interface only: the first asked decides.
     QObject* Instance(const char* name, const char* iid);
 
+    // Whether a folder has a file for the module `name`, loadable or not. Reads no file.
+    bool Has(const char* name) const { return !Path(name).isEmpty(); }
+
     // The plugin `name` behind its interface `T`, declared with Q_DECLARE_INTERFACE.
     template <class T>
     T* Load(const char* name) {
@@ -37,6 +40,8 @@ public:
     }
 
 private:
+    // The file of the module `name` in the first folder that has one; empty where none has.
+    QString Path(const char* name) const;
     QObject* Find(const char* name, const char* iid);
 
     QStringList folders_;

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="lb">
 <context>
+    <name>TClassBookDoor</name>
+    <message>
+        <source>D&apos;Klassebuch kann op dësem Computer net opgemaach ginn: en Deel vum Spill feelt.</source>
+        <extracomment>Said to a teacher who chose &quot;Spiller…&quot; or &quot;Klassebuch…&quot; when the class book&apos;s part of the installed game is missing or damaged.</extracomment>
+        <translation>Das Klassenbuch kann auf diesem Computer nicht geöffnet werden: Ein Teil des Spiels fehlt.</translation>
+    </message>
+</context>
+<context>
     <name>TClassFile</name>
     <message>
         <source>D&apos;Datei ka net gelies ginn.</source>

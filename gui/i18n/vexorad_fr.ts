@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="lb">
 <context>
+    <name>TClassBookDoor</name>
+    <message>
+        <source>D&apos;Klassebuch kann op dësem Computer net opgemaach ginn: en Deel vum Spill feelt.</source>
+        <extracomment>Said to a teacher who chose &quot;Spiller…&quot; or &quot;Klassebuch…&quot; when the class book&apos;s part of the installed game is missing or damaged.</extracomment>
+        <translation>Le cahier de classe ne peut pas être ouvert sur cet ordinateur : une partie du jeu manque.</translation>
+    </message>
+</context>
+<context>
     <name>TClassFile</name>
     <message>
         <source>D&apos;Datei ka net gelies ginn.</source>

@@ -1,7 +1,6 @@
 // The class book on SQLite through Qt SQL.
 #include "gui/pupils/record_store.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -10,7 +9,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
@@ -22,6 +20,7 @@
 
 #include <QSqlDriver>
 
+#include "gui/base/class_book_path.h"
 #include "gui/pupils/record_steps.h"
 
 namespace {
@@ -456,12 +455,7 @@ void TRecordStore::Close() {
 }
 
 QString TRecordStore::DefaultPath() {
-    // The folder is named after the application; vexorad-class must find the game's.
-    const QString own = QCoreApplication::applicationName();
-    QCoreApplication::setApplicationName(QStringLiteral("vexorad"));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QCoreApplication::setApplicationName(own);
-    return folder + QStringLiteral("/records.sqlite");
+    return ClassBookPath();
 }
 
 bool TRecordStore::Fail(TState state, const QString& error) {

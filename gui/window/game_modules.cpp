@@ -2,19 +2,26 @@
 #include "gui/window/game_modules.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QTimer>
 
+#include "gui/base/class_book_path.h"
 #include "gui/base/module_finder.h"
 #include "gui/game/game_module.h"
+#include "gui/window/class_book_door.h"
 
 namespace {
 
 void Load(IGameHost& host) {
-    for (const char* name : kGameModules) {
-        if (IGameModule* module = LoadModule<IGameModule>(name)) {
+    // A class was set up on this computer: the book is read and its players asked at once. One
+    // look at the file's name, which is not opened here.
+    if (QFileInfo::exists(ClassBookPath())) {
+        if (IGameModule* module = LoadModule<IGameModule>(kClassBookModule)) {
             module->Attach(host);
         }
+    } else if (GameModules().Has(kClassBookModule)) {
+        new TClassBookDoor(host);
     }
 }
 

@@ -1,14 +1,13 @@
 // The modules that join the game window (IGameModule): loaded once the window has shown its first
-// frame, so that their libraries cost the start nothing. Without them the game plays exactly as
-// it does with them unused.
+// frame, or once the player first asks for them, so that their libraries cost the start nothing.
+// Without them the game plays exactly as it does with them unused.
 #pragma once
 
 class QMainWindow;
 class IGameHost;
 
-// After `window`'s first frame, loads each module there is and attaches it to `host`, which must
-// live until the window is destroyed.
+// After `window`'s first frame, attaches to `host` (which must live until the window is
+// destroyed) each module there is that is wanted at start. The class book is, where its file
+// exists; where none does, no class was set up, and only its menu items are shown until one is
+// chosen (TClassBookDoor).
 void LoadModulesAfterFirstFrame(QMainWindow& window, IGameHost& host);
-
-// The modules that join the window, by file name without ".so".
-inline constexpr const char* kGameModules[] = {"vexorad-pupils"};

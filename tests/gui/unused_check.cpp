@@ -2,8 +2,8 @@
 // game's own menu and buttons while the features beside it stay unused: riddles answered right
 // and wrong, the solution, "Weider", "Nei", both look options, every level, the About box and
 // "Verloossen". It writes what it saw into the folder $VEXORAD_CHECK_OUT: the window's first
-// frame and the board after each evaluation as PNG, the menu bar's and client area's sizes, and
-// whether the class book joined the window.
+// frame and the board after each evaluation as PNG, the menu bar's and client area's sizes,
+// whether the class book's items joined the window, and which of its libraries were loaded.
 // unused_test.sh runs it beside the modules and away from them and compares the two.
 #include <QAction>
 #include <QApplication>
@@ -74,6 +74,20 @@ void CloseNextBox() {
     });
 }
 
+// Notes in mapped.txt which of the class book's libraries the session has mapped, one a line.
+void SaveMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    Expect(maps.open(QIODevice::ReadOnly), "/proc/self/maps could not be read");
+    const QByteArray mapped = maps.readAll();
+    QFile out(QDir(g_out).filePath(QStringLiteral("mapped.txt")));
+    Expect(out.open(QIODevice::WriteOnly), "mapped.txt could not be written");
+    for (const char* library : {"/vexorad-pupils.so", "/libsqlite3.so", "/libQt6Sql.so"}) {
+        if (mapped.contains(library)) {
+            out.write(QByteArray(library) + '\n');
+        }
+    }
+}
+
 void Play(TfRaetsel& window) {
     Save(window, QStringLiteral("first"));
     // The modules join once the first frame is painted. Beside the class book's module, wait
@@ -140,6 +154,7 @@ void Play(TfRaetsel& window) {
     CloseNextBox();
     Find<QAction>(window, "mHelpAbout")->trigger();
     Expect(window.State().iAsked == 1, "the last game did not count its riddle");
+    SaveMapped();
     Find<QAction>(window, "mGameExit")->trigger();
 }
 

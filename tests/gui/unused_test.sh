@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Unused is unchanged: the game beside every one of its modules, played through its own commands
 # only by vexorad-unused-check in a new empty home, leaves no file behind, and shows exactly the
-# menu bar, client area and pixels that it shows with no module at all.
+# menu bar, client area and pixels that it shows with no module at all, and loads nothing of the
+# class book.
 #   unused_test.sh CHECK RESOURCES
 # CHECK must lie in the build tree's top folder, beside the modules.
 set -euo pipefail
@@ -49,6 +50,10 @@ status=0
 # The modules must have joined the one run and not the other, or nothing was compared.
 [ "$(cat "$work/beside/joined.txt")" = pupils ] || { echo "FAIL: the class book did not join"; exit 1; }
 [ "$(cat "$work/alone/joined.txt")" = none ] || { echo "FAIL: a module joined the lone game"; exit 1; }
+# Where no class was set up, the class book shows its items and loads nothing of its own.
+if [ -s "$work/beside/mapped.txt" ]; then
+    echo "FAIL: with no class set up, the session loaded:"; cat "$work/beside/mapped.txt"; exit 1
+fi
 for file in sizes.txt first.png joined.png right.png wrong.png solution.png level4.png; do
     if ! cmp -s "$work/alone/$file" "$work/beside/$file"; then
         echo "FAIL: $file differs with the modules beside the game"
