@@ -14,7 +14,9 @@
 
 class TFirstFrameQuit : public QObject {
 public:
-    TFirstFrameQuit(QWidget* window, QWidget* painted) : QObject(window), window_(window) {
+    // With `instead`, calls that once the frame is shown rather than quitting.
+    TFirstFrameQuit(QWidget* window, QWidget* painted, void (*instead)() = nullptr)
+        : QObject(window), window_(window), instead_(instead) {
         painted->installEventFilter(this);
     }
 
@@ -26,9 +28,18 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
+                    // To the first frame and no further: what the game queued for after it (the
+                    // icon, its modules) is not started.
+                    if (!instead_) {
+                        QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
+                    }
                     QGuiApplication::sync();
                     SaveFrame();
-                    QCoreApplication::quit();
+                    if (instead_) {
+                        instead_();
+                    } else {
+                        QCoreApplication::quit();
+                    }
                 },
                 Qt::QueuedConnection);
         }
@@ -46,5 +57,6 @@ private:
     }
 
     QWidget* window_;
+    void (*instead_)();
     bool seen_ = false;
 };

@@ -13,6 +13,7 @@
 #endif
 
 #include "gui/i18n/languages.h"
+#include "gui/window/first_frame.h"
 #include "gui/window/game_modules.h"
 #include "gui/window/menu_bar_style.h"
 #include "gui/window/raetsel.h"
@@ -94,34 +95,12 @@ private:
     std::thread thread_;
 };
 
-// Gives the application its icon once the window's first paint is done: drawing the icon's sizes
-// and handing them to the display server would otherwise come before the game is seen.
-class TIconAfterFirstFrame : public QObject {
-public:
-    explicit TIconAfterFirstFrame(QMainWindow& window) : QObject(&window) {
-        window.centralWidget()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QApplication::setWindowIcon(ApplicationIcon());
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 void SetIconAfterFirstFrame(QMainWindow& window) {
-    new TIconAfterFirstFrame(window);
+    // Drawing the icon's sizes and handing them to the display server would otherwise come
+    // before the game is seen.
+    AfterFirstFrame(window, [] { QApplication::setWindowIcon(ApplicationIcon()); });
 }
 
 QString StartLanguage(const QString& asked) {
