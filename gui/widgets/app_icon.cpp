@@ -1,32 +1,13 @@
-// Drawing the application icon.
+// The application icon's engine.
 #include "gui/widgets/app_icon.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <utility>
 
-void DrawApplicationIcon(QPainter& p, const QRectF& target) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(target.topLeft());
-    const qreal size = target.width();
-    p.scale(size / 64.0, size / 64.0);
-    // Small sizes get a relatively thicker outline so that it stays visible.
-    const qreal outline = size < 32 ? 64.0 / size : 1.5;
-    p.setPen(QPen(QColor(20, 30, 60), outline));
-    p.setBrush(QColor(250, 248, 240));
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-    p.setPen(QPen(Qt::black, outline));
-    p.setBrush(QColor(230, 40, 40));
-    p.drawRect(QRectF(9, 9, 20, 20));
-    p.setBrush(QColor(40, 90, 230));
-    p.drawEllipse(QRectF(35, 9, 20, 20));
-    p.setBrush(QColor(40, 190, 60));
-    p.drawPolygon(QPolygonF({QPointF(32, 34), QPointF(44, 55), QPointF(20, 55)}));
-    p.restore();
-}
+#include "gui/widgets/app_icon_pixels.h"
 
 namespace {
 
@@ -44,13 +25,8 @@ public:
                 return drawn;
             }
         }
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(), size), mode, state);
-        painter.end();
-        drawn_.append(pixmap);
-        return pixmap;
+        drawn_.append(Draw(size, mode, state));
+        return drawn_.last();
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
@@ -65,6 +41,23 @@ public:
     QString key() const override { return QStringLiteral("vexorad"); }
 
 private:
+    QPixmap Draw(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+        // A window's sizes were drawn by the build, exactly as they would be here.
+        for (const TIconPixels& drawn : WindowIconPixels()) {
+            if (size == QSize(drawn.size, drawn.size)) {
+                return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(drawn.argb),
+                                                 drawn.size, drawn.size,
+                                                 QImage::Format_ARGB32_Premultiplied));
+            }
+        }
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        painter.end();
+        return pixmap;
+    }
+
     QList<QPixmap> drawn_;
 };
 

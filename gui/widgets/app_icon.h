@@ -9,9 +9,9 @@ class QPainter;
 // Draws the icon into `target` (a square): three outlined shapes on a rounded card.
 void DrawApplicationIcon(QPainter& painter, const QRectF& target);
 
-// The icon, drawn at any size asked for; it lists the sizes of kApplicationIconSizes up to
-// kLargestWindowIconSize as its own. Each is drawn only when a pixmap of it is asked for, so
-// start-up decodes no picture files.
+// The icon at any size asked for; it lists the sizes of kApplicationIconSizes up to
+// kLargestWindowIconSize as its own. Those come drawn by the build (WindowIconPixels), others are
+// drawn when a pixmap of them is first asked for: start-up neither draws nor decodes a picture.
 QIcon ApplicationIcon();
 
 // The sizes the icon is drawn in, as the installed picture files are.
