@@ -138,18 +138,21 @@ QObject* TModuleFinder::Instance(const char* name, const char* iid) {
     return place->second;
 }
 
-QObject* TModuleFinder::Find(const char* name, const char* iid) {
-    QString path;
+QString TModuleFinder::Where(const char* name) const {
     for (const QString& folder : folders_) {
         const QString candidate =
             QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
         // Only the file itself: given the bare name, the loader would try eight spellings of it
         // in every folder first.
         if (QFileInfo::exists(candidate)) {
-            path = candidate;
-            break;
+            return candidate;
         }
     }
+    return {};
+}
+
+QObject* TModuleFinder::Find(const char* name, const char* iid) {
+    const QString path = Where(name);
     if (path.isEmpty()) {
         return nullptr;
     }

@@ -30,6 +30,11 @@ public:
     // interface only: the first asked decides.
     QObject* Instance(const char* name, const char* iid);
 
+    // The file the module `name` would be loaded from: the first folder's that has it; empty where
+    // none has. Looks at the folders' names only: nothing is opened or loaded, so a caller can
+    // tell whether a module is there before it needs the module.
+    QString Where(const char* name) const;
+
     // The plugin `name` behind its interface `T`, declared with Q_DECLARE_INTERFACE.
     template <class T>
     T* Load(const char* name) {
