@@ -3,7 +3,8 @@
 // and wrong, the solution, "Weider", "Nei", both look options, every level, the About box and
 // "Verloossen". It writes what it saw into the folder $VEXORAD_CHECK_OUT: the window's first
 // frame and the board after each evaluation as PNG, the menu bar's and client area's sizes, and
-// whether the class book joined the window.
+// whether the class book joined the window. Opening the settings menu with reading aloud off must
+// load nothing of speech.
 // unused_test.sh runs it beside the modules and away from them and compares the two.
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +21,7 @@
 
 #include "gui/window/raetsel.h"
 #include "gui/window/startup.h"
+#include "support/mapped_files.h"
 #include "support/play_fixture.h"
 
 namespace {
@@ -72,6 +75,21 @@ void CloseNextBox() {
             box->close();
         }
     });
+}
+
+// The settings menu opened and closed with reading aloud off, as a player looking at the settings
+// would: whether the item can be had is told without the speech module or Qt TextToSpeech.
+void OpenSettingsLoadsNoSpeech(TfRaetsel& window) {
+    auto* settings = Find<QMenu>(window, "mSettings");
+    settings->popup(window.mapToGlobal(QPoint(0, 0)));
+    Wait(200);
+    settings->hide();
+    Expect(vexorad::testing::IsMapped(QStringLiteral("libQt6Widgets")),
+           "the process's maps could not be read");
+    Expect(!vexorad::testing::IsMapped(QStringLiteral("vexorad-speech.so")),
+           "opening the settings menu loaded the speech module");
+    Expect(!vexorad::testing::IsMapped(QStringLiteral("libQt6TextToSpeech")),
+           "opening the settings menu loaded Qt TextToSpeech");
 }
 
 void Play(TfRaetsel& window) {
@@ -140,6 +158,7 @@ void Play(TfRaetsel& window) {
     CloseNextBox();
     Find<QAction>(window, "mHelpAbout")->trigger();
     Expect(window.State().iAsked == 1, "the last game did not count its riddle");
+    OpenSettingsLoadsNoSpeech(window);
     Find<QAction>(window, "mGameExit")->trigger();
 }
 
