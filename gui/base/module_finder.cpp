@@ -138,7 +138,7 @@ QObject* TModuleFinder::Instance(const char* name, const char* iid) {
     return place->second;
 }
 
-QString TModuleFinder::Path(const char* name) const {
+QString TModuleFinder::Where(const char* name) const {
     for (const QString& folder : folders_) {
         const QString candidate =
             QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
@@ -152,7 +152,7 @@ QString TModuleFinder::Path(const char* name) const {
 }
 
 QObject* TModuleFinder::Find(const char* name, const char* iid) {
-    const QString path = Path(name);
+    const QString path = Where(name);
     if (path.isEmpty()) {
         return nullptr;
     }

@@ -30,8 +30,10 @@ public:
     // interface only: the first asked decides.
     QObject* Instance(const char* name, const char* iid);
 
-    // Whether a folder has a file for the module `name`, loadable or not. Reads no file.
-    bool Has(const char* name) const { return !Path(name).isEmpty(); }
+    // The file the module `name` would be loaded from: the first folder's that has it; empty where
+    // none has. Looks at the folders' names only: nothing is opened or loaded, so a caller can
+    // tell whether a module is there before it needs the module.
+    QString Where(const char* name) const;
 
     // The plugin `name` behind its interface `T`, declared with Q_DECLARE_INTERFACE.
     template <class T>
@@ -40,8 +42,6 @@ public:
     }
 
 private:
-    // The file of the module `name` in the first folder that has one; empty where none has.
-    QString Path(const char* name) const;
     QObject* Find(const char* name, const char* iid);
 
     QStringList folders_;

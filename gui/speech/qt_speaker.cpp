@@ -77,6 +77,9 @@ TQtSpeaker::~TQtSpeaker() {
 
 TEngineHolder* TQtSpeaker::Holder() {
     if (!holder_) {
+        // On the window's thread, where the game's modules are found; the engine is then made
+        // on the speaker's.
+        engines_.load();
         holder_ = new TEngineHolder(engine_, engines_, this);
         holder_->moveToThread(&thread_);
         // The engine must end on the thread it was made on: the holder is deleted there as the

@@ -20,7 +20,9 @@ class TQtSpeaker final : public ISpeaker {
     Q_OBJECT
 public:
     // `engine` names the Qt TextToSpeech engine, which comes from `engines`; the game uses
-    // speech-dispatcher's, through the module vexorad-speech.
+    // speech-dispatcher's, through the module vexorad-speech. Making the speaker loads nothing:
+    // CheckInstalled asks `engines` only whether the engine is installed, and the first Check or
+    // Say loads them.
     explicit TQtSpeaker(QString engine = QStringLiteral("speechd"),
                         TSpeechEngines engines = ModuleSpeechEngines(), QObject* parent = nullptr);
     // Waits for the speaker's thread, which may still be starting the engine.

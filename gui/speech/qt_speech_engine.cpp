@@ -88,7 +88,7 @@ bool Installed(const QString& name) {
 TSpeechEngines LinkedSpeechEngines() {
     // Lambdas rather than a pointer to Installed: std::function would keep the typeinfo of the
     // pointer's type, which the compiler makes visible outside the plugin.
-    return {[](const QString& name) { return Installed(name); },
+    return {[](const QString& name) { return Installed(name); }, [] {},
             [](const QString& name,
                std::function<void(bool)> speaking) -> std::unique_ptr<ISpeechEngine> {
                 if (!Installed(name)) {

@@ -162,7 +162,8 @@ void TReading::CheckSupport() {
     if (problems_.contains(CurrentLanguage())) {
         return;
     }
-    // Starting the engine would start speech-dispatcher: only once reading aloud is chosen.
+    // Starting the engine would load Qt TextToSpeech and start speech-dispatcher: only once
+    // reading aloud is chosen. Until then the files tell whether there is an engine at all.
     if (chosen_) {
         Speaker().Check(CurrentLanguage());
     } else {

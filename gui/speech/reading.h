@@ -14,8 +14,10 @@
 // Reading aloud is off until the player turns it on, so as not to talk over a screen reader; the
 // choice is remembered. While it is off, nothing here touches the game: no speaker is created
 // and nothing is said. The speaker is created on first use, never at start-up: when the settings
-// menu is opened (which only looks whether an engine is installed), when reading is turned on, or
-// when the first sentence is said; only the last two start the engine and speech-dispatcher.
+// menu is opened (which only looks at the files whether an engine is installed), when reading is
+// turned on, or when the first sentence is said; only the last two load the speech module and Qt
+// TextToSpeech and start the engine and speech-dispatcher. So while reading is off, only a missing
+// engine disables the item; a missing voice is found, and said, once reading is turned on.
 class TGameController;
 
 class TReading : public QObject {

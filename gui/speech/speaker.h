@@ -21,8 +21,8 @@ public:
     // engine if need be; the answer comes as SupportChecked, at once or later. Returns at once.
     virtual void Check(const QString& language) = 0;
     // Only finds out whether an engine is installed at all, without starting one (and so without
-    // starting speech-dispatcher); says SupportChecked with TSpeechProblem::NoEngine if not, and
-    // nothing otherwise.
+    // starting speech-dispatcher) and without loading one; says SupportChecked with
+    // TSpeechProblem::NoEngine if not, and nothing otherwise.
     virtual void CheckInstalled(const QString& language) = 0;
     // Speaks `text` in the voice of `language`, cutting short whatever is still being spoken.
     // Returns at once; when the language cannot be spoken, nothing is heard and SupportChecked

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -27,10 +28,14 @@ public:
     virtual void Stop() = 0;
 };
 
-// Where engines come from.
+// Where engines come from. `installed` and `load` are called on the thread that made these (the
+// window's, where the game's modules are found); `make` may be called on any thread once `load`
+// has returned.
 struct TSpeechEngines {
     // Whether the Qt TextToSpeech engine `name` is installed; starts nothing.
     std::function<bool(const QString& name)> installed;
+    // Loads what `make` needs; called before the first `make`, and again it does nothing.
+    std::function<void()> load;
     // Makes engine `name`; `speaking` hears when it starts and stops speaking. Null when there is
     // no such engine.
     std::function<std::unique_ptr<ISpeechEngine>(const QString& name,
@@ -38,9 +43,24 @@ struct TSpeechEngines {
         make;
 };
 
-// Through the plugin vexorad-speech, which the first call loads; called on the window's thread,
-// as the game's modules are found there. Without the plugin no engine is installed. The
-// functions it gives may be called on any thread.
+class TModuleFinder;
+
+// Through the plugin vexorad-speech of the game's modules; see the one below.
 TSpeechEngines ModuleSpeechEngines();
-// Linked into the program (library vexorad_speech_engine); the plugin serves the same.
+// Through the plugin vexorad-speech of `modules`, which `load` loads: until then `installed`
+// tells from the files alone, loading neither the plugin nor Qt TextToSpeech, whether the plugin
+// is where `modules` would load it from and Qt's plugin of the engine is in one of
+// `pluginFolders` (see EnginePluginThere); once loaded, the plugin answers. Without the plugin no
+// engine is made. `modules` must outlive what is returned.
+TSpeechEngines ModuleSpeechEngines(TModuleFinder& modules, QStringList pluginFolders);
+// Linked into the program (library vexorad_speech_engine); the plugin serves the same. Its
+// `load` does nothing.
 TSpeechEngines LinkedSpeechEngines();
+
+// The folders Qt looks in for its plugins, in its order: those of QT_PLUGIN_PATH, Qt's own
+// (QLibraryInfo::PluginsPath) and the program's. Needs the application object.
+QStringList QtPluginFolders();
+// Whether Qt TextToSpeech's plugin of the engine `name` ("speechd") lies in the folder
+// texttospeech of one of `pluginFolders`, under the name Qt builds it with
+// (libqtexttospeech_speechd.so). Looks at names only: nothing is opened or loaded.
+bool EnginePluginThere(const QString& name, const QStringList& pluginFolders);

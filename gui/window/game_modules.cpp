@@ -19,7 +19,7 @@ void Load(IGameHost& host) {
         if (IGameModule* module = LoadModule<IGameModule>(kClassBookModule)) {
             module->Attach(host);
         }
-    } else if (GameModules().Has(kClassBookModule)) {
+    } else if (!GameModules().Where(kClassBookModule).isEmpty()) {
         new TClassBookDoor(host);
     }
 }

@@ -16,15 +16,12 @@
 #include "gui/base/class_book_path.h"
 #include "gui/i18n/languages.h"
 #include "gui/window/game_modules.h"
+#include "support/mapped_files.h"
 #include "window_fixture.h"
 
 namespace {
 
-// Whether a library whose file name holds `name` is mapped into this process.
-bool Mapped(const char* name) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
-}
+using vexorad::testing::IsMapped;
 
 // The game's window with its modules, as started, once its first frame is shown.
 struct TStartedGame : TWindowFixture {
@@ -86,8 +83,8 @@ private slots:
         QCOMPARE(player->text(), QStringLiteral("Spiller…"));
         QCOMPARE(classBook->text(), QStringLiteral("Klassebuch…"));
         QVERIFY(!game.window->findChild<QObject*>(QStringLiteral("pupilsDesk")));
-        QVERIFY(!Mapped("vexorad-pupils.so"));
-        QVERIFY(!Mapped("libQt6Sql"));
+        QVERIFY(!IsMapped(QStringLiteral("vexorad-pupils.so")));
+        QVERIFY(!IsMapped(QStringLiteral("libQt6Sql")));
         QVERIFY(!QFile::exists(ClassBookPath()));
         // The class book's words in every language.
         SwitchLanguage(QStringLiteral("de"));
@@ -119,7 +116,7 @@ private slots:
         QCOMPARE(opened, dialog);
         QCOMPARE(game.shown.empty() ? QString() : game.shown.front().text, told);
         QVERIFY(game.window->findChild<QObject*>(QStringLiteral("pupilsDesk")));
-        QVERIFY(Mapped("vexorad-pupils.so"));
+        QVERIFY(IsMapped(QStringLiteral("vexorad-pupils.so")));
         // The module's items stand where the window's stood, and only they answer.
         QTest::qWait(10);
         QCOMPARE(game.Texts(game.Menu(1)), settings);

@@ -252,11 +252,14 @@ private slots:
         // A folder without it is passed over: an install tree's module folder, in a build tree.
         TNotes notes;
         TModuleFinder passed({none.path(), good.path()}, notes.Sink());
+        QCOMPARE(passed.Where("vexorad-print"), good.filePath(QStringLiteral("vexorad-print.so")));
+        QVERIFY(passed.Where("vexorad-sheets").isEmpty());
         QVERIFY(passed.Load<IPrintModule>("vexorad-print"));
         QVERIFY(notes.lines.isEmpty());
         // One that has it, broken, is not made up for by a copy elsewhere: the note tells which
         // file to mend.
         TModuleFinder first({broken.path(), good.path()}, notes.Sink());
+        QCOMPARE(first.Where("vexorad-print"), cut.fileName());
         QVERIFY(!first.Load<IPrintModule>("vexorad-print"));
         QCOMPARE(notes.lines.size(), 1);
         QVERIFY2(notes.lines[0].contains(cut.fileName()), qPrintable(notes.lines[0]));

@@ -29,7 +29,7 @@ private:
 };
 
 TSpeechEngines FakeEngines(const QList<QLocale>& voices) {
-    return {[](const QString&) { return true; },
+    return {[](const QString&) { return true; }, [] {},
             [voices](const QString&, std::function<void(bool)>) -> std::unique_ptr<ISpeechEngine> {
                 return std::make_unique<TFakeEngine>(voices);
             }};

@@ -4,6 +4,7 @@
 // "Verloossen". It writes what it saw into the folder $VEXORAD_CHECK_OUT: the window's first
 // frame and the board after each evaluation as PNG, the menu bar's and client area's sizes,
 // whether the class book's items joined the window, and which of its libraries were loaded.
+// Opening the settings menu with reading aloud off must load nothing of speech.
 // unused_test.sh runs it beside the modules and away from them and compares the two.
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +21,7 @@
 
 #include "gui/window/raetsel.h"
 #include "gui/window/startup.h"
+#include "support/mapped_files.h"
 #include "support/play_fixture.h"
 
 namespace {
@@ -76,16 +79,28 @@ void CloseNextBox() {
 
 // Notes in mapped.txt which of the class book's libraries the session has mapped, one a line.
 void SaveMapped() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    Expect(maps.open(QIODevice::ReadOnly), "/proc/self/maps could not be read");
-    const QByteArray mapped = maps.readAll();
     QFile out(QDir(g_out).filePath(QStringLiteral("mapped.txt")));
     Expect(out.open(QIODevice::WriteOnly), "mapped.txt could not be written");
     for (const char* library : {"/vexorad-pupils.so", "/libsqlite3.so", "/libQt6Sql.so"}) {
-        if (mapped.contains(library)) {
+        if (vexorad::testing::IsMapped(QLatin1String(library))) {
             out.write(QByteArray(library) + '\n');
         }
     }
+}
+
+// The settings menu opened and closed with reading aloud off, as a player looking at the settings
+// would: whether the item can be had is told without the speech module or Qt TextToSpeech.
+void OpenSettingsLoadsNoSpeech(TfRaetsel& window) {
+    auto* settings = Find<QMenu>(window, "mSettings");
+    settings->popup(window.mapToGlobal(QPoint(0, 0)));
+    Wait(200);
+    settings->hide();
+    Expect(vexorad::testing::IsMapped(QStringLiteral("libQt6Widgets")),
+           "the process's maps could not be read");
+    Expect(!vexorad::testing::IsMapped(QStringLiteral("vexorad-speech.so")),
+           "opening the settings menu loaded the speech module");
+    Expect(!vexorad::testing::IsMapped(QStringLiteral("libQt6TextToSpeech")),
+           "opening the settings menu loaded Qt TextToSpeech");
 }
 
 void Play(TfRaetsel& window) {
@@ -154,6 +169,7 @@ void Play(TfRaetsel& window) {
     CloseNextBox();
     Find<QAction>(window, "mHelpAbout")->trigger();
     Expect(window.State().iAsked == 1, "the last game did not count its riddle");
+    OpenSettingsLoadsNoSpeech(window);
     SaveMapped();
     Find<QAction>(window, "mGameExit")->trigger();
 }
