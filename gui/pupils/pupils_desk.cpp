@@ -262,8 +262,12 @@ bool TPupilsDesk::SetNewPin(TSettingsStore& settings) {
              true);
         return false;
     }
-    if (const std::optional<QString> why =
-            settings.SetValue(QLatin1String(kPinKey), HashPin(*pin))) {
+    const QString hash = HashPin(*pin);
+    if (hash.isEmpty()) {
+        // No hash could be made: storing nothing would leave the next pupil to set a PIN.
+        return false;
+    }
+    if (const std::optional<QString> why = settings.SetValue(QLatin1String(kPinKey), hash)) {
         // The teacher is in this once; the next time asks for a PIN again.
         Tell(*why, true);
     }

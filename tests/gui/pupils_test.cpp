@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDirIterator>
 #include <QJsonArray>
@@ -1013,6 +1014,26 @@ private slots:
         QVERIFY(!PinMatches("1234", a.section(u'$', 0, 2)));
         QVERIFY(
             !PinMatches("1234", QStringLiteral("pbkdf2-sha256$99999999999$") + a.section(u'$', 2)));
+    }
+
+    // A PIN set by an earlier build, whose hash Qt's PBKDF2 made (PIN 2718, the salt
+    // "vexorad-fixture!"), opens the teacher's part as it did then.
+    void aPinHashedByAnEarlierBuildStillOpens_data() {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the PIN") << "2718" << true;
+        QTest::newRow("one digit off") << "2719" << false;
+        QTest::newRow("a digit more") << "27180" << false;
+        QTest::newRow("none") << "" << false;
+    }
+    void aPinHashedByAnEarlierBuildStillOpens() {
+        QFETCH(QString, pin);
+        QFETCH(bool, opens);
+        const QString stored = QStringLiteral(
+            "pbkdf2-sha256$100000$dmV4b3JhZC1maXh0dXJlIQ==$"
+            "k4olR+qkwSc5815mSrJvZCW6vH8i4YeG3XBMUGWpb+8=");
+        QVERIFY(IsPinHash(stored));
+        QCOMPARE(PinMatches(pin, stored), opens);
     }
 
     void theTeacherKeepsTheClassList() {
