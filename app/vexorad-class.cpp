@@ -132,7 +132,13 @@ int main(int argc, char** argv) {
     TRecordStore store(TRecordStore::DefaultPath());
     // School IT asks for the book by name: where there is none yet, this makes it, as a
     // teacher's setting up a class in the game would.
-    if (store.Open(TRecordStore::TCreate::IfMissing) != TRecordStore::TState::Open) {
+    const TRecordStore::TState state = store.Open(TRecordStore::TCreate::IfMissing);
+    if (state == TRecordStore::TState::NoDriver) {
+        return Fail(QStringLiteral("the class book cannot work, as a part of Qt is missing: "
+                                   "install the package %1 (Qt SQL's SQLite driver)")
+                        .arg(QLatin1String(TRecordStore::kDriverPackage)));
+    }
+    if (state != TRecordStore::TState::Open) {
         return Fail(
             QStringLiteral("cannot open the class book %1: %2").arg(store.Path(), store.Error()));
     }

@@ -94,12 +94,14 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Libraries come from dpkg-shlibdeps; the platform plugin is loaded at run time, so no
-# binary names it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Qt's own catalogues translate the buttons of its dialogs; reading aloud ("Virliesen") speaks
-# through Qt's speech-dispatcher engine with espeak-ng voices, also loaded at run time.
+# Libraries come from dpkg-shlibdeps. Qt's plugins are loaded at run time, so no binary names
+# them: the class book's SQLite driver of Qt SQL, and Qt TextToSpeech's speech-dispatcher engine,
+# by which reading aloud ("Virliesen") speaks. The xcb platform plugin comes with libqt6gui6,
+# which the programs link (qt6-qpa-plugins holds only VNC and TUIO, and would bring Qt Network).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-speech-speechd-plugin")
+# Qt's own catalogues translate the buttons of its dialogs; the espeak-ng voices speak the words
+# (speech-dispatcher works with any of its voices); the score column is set in Inconsolata.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-inconsolata, qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
+    "fonts-inconsolata, qt6-translations-l10n, speech-dispatcher-espeak-ng")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

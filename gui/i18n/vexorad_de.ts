@@ -839,6 +839,11 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
         <translation>%1 Zeilen waren keine Namen und wurden übersprungen.</translation>
     </message>
+    <message>
+        <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
+        <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
+        <translation>Das Klassenbuch kann nicht funktionieren, weil ein Teil von Qt fehlt: das Paket %1 muss noch installiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

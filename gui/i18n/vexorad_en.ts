@@ -839,6 +839,11 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
         <translation>%1 lines were not names and were skipped.</translation>
     </message>
+    <message>
+        <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
+        <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
+        <translation>The class book cannot work because a part of Qt is missing: the package %1 still has to be installed.</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

@@ -839,6 +839,11 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
         <translation>%1 lignes n’étaient pas des noms et ont été ignorées.</translation>
     </message>
+    <message>
+        <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
+        <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
+        <translation>Le cahier de classe ne peut pas fonctionner, car une partie de Qt manque : le paquet %1 doit encore être installé.</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

@@ -839,6 +839,11 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
         <translation>%1 linhas não eram nomes e foram ignoradas.</translation>
     </message>
+    <message>
+        <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
+        <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
+        <translation>O livro da turma não pode funcionar porque falta uma parte do Qt: o pacote %1 ainda tem de ser instalado.</translation>
+    </message>
 </context>
 <context>
     <name>TReading</name>

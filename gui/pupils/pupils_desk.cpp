@@ -42,6 +42,11 @@ qint64 PinWaitMs(int wrong) {
     return std::min(wait, kLongestPinWaitMs);
 }
 
+// Whether the book could not be opened for a reason the teacher is told of when acting.
+bool Unopened(TRecordStore::TState state) {
+    return state == TRecordStore::TState::Unavailable || state == TRecordStore::TState::NoDriver;
+}
+
 std::optional<QString> AskPin(QWidget* parent, const QString& label) {
     return AskLine(parent, QCoreApplication::translate("TPupilsDesk", "Enseignant"), label,
                    QLineEdit::Password);
@@ -177,8 +182,8 @@ bool TPupilsDesk::MakeStore() {
         store_.Open(TRecordStore::TCreate::IfMissing) == TRecordStore::TState::Open) {
         StartRecording();
     }
-    if (store_.State() == TRecordStore::TState::Unavailable) {
-        WarnUnwritable();
+    if (Unopened(store_.State())) {
+        WarnNoRecords();
     }
     return store_.State() == TRecordStore::TState::Open;
 }
@@ -213,18 +218,29 @@ bool TPupilsDesk::TellDamaged() {
         return false;
     }
     if (!store_.MoveAsideAndRenew() || store_.State() != TRecordStore::TState::Open) {
-        WarnUnwritable();
+        WarnNoRecords();
         return false;
     }
     StartRecording();
     return true;
 }
 
-void TPupilsDesk::WarnUnwritable() {
+void TPupilsDesk::WarnNoRecords() {
     if (warned_) {
         return;
     }
     warned_ = true;
+    if (store_.State() == TRecordStore::TState::NoDriver) {
+        //: Said once to the teacher who sets up a class, or opens the class book, when Qt's
+        //: SQLite driver is not installed; %1 is the Debian package that brings it
+        //: (libqt6sql6-sqlite). The game goes on without records.
+        Tell(QCoreApplication::translate("TPupilsDesk",
+                                         "D'Klassebuch kann net funktionéieren, well en Deel vu "
+                                         "Qt feelt: de Paket %1 muss nach installéiert ginn.")
+                 .arg(QLatin1String(TRecordStore::kDriverPackage)),
+             true);
+        return;
+    }
     //: Said once when the records cannot be written (a full disk, a read-only folder).
     Tell(QCoreApplication::translate(
              "TPupilsDesk", "D'Rätselen kënnen elo net opgeschriwwe ginn. D'Spill geet weider."),
@@ -262,8 +278,12 @@ bool TPupilsDesk::SetNewPin(TSettingsStore& settings) {
              true);
         return false;
     }
-    if (const std::optional<QString> why =
-            settings.SetValue(QLatin1String(kPinKey), HashPin(*pin))) {
+    const QString hash = HashPin(*pin);
+    if (hash.isEmpty()) {
+        // No hash could be made: storing nothing would leave the next pupil to set a PIN.
+        return false;
+    }
+    if (const std::optional<QString> why = settings.SetValue(QLatin1String(kPinKey), hash)) {
         // The teacher is in this once; the next time asks for a PIN again.
         Tell(*why, true);
     }
@@ -413,7 +433,7 @@ void TPupilsDesk::WriteWaiting() {
         // A full disk, a folder turned read-only: said once, and play goes on without records.
         waiting_.Clear();
         retry_.stop();
-        WarnUnwritable();
+        WarnNoRecords();
     }
     held_ = retry_.isActive();
     if (wasHeld != held_) {
@@ -501,8 +521,8 @@ void TPupilsDesk::mSettingsPlayerClick() {
 void TPupilsDesk::ClassListDialog() {
     OpenStore();
     // The teacher acts: a book that cannot be opened is named now.
-    if (store_.State() == TRecordStore::TState::Unavailable) {
-        WarnUnwritable();
+    if (Unopened(store_.State())) {
+        WarnNoRecords();
         return;
     }
     const bool usable = store_.State() == TRecordStore::TState::Open ||
@@ -525,8 +545,8 @@ void TPupilsDesk::mGameClassBookClick() {
         }
         agreed = true;
     }
-    if (store_.State() == TRecordStore::TState::Unavailable && !warned_) {
-        WarnUnwritable();
+    if (Unopened(store_.State()) && !warned_) {
+        WarnNoRecords();
         return;
     }
     if (store_.State() != TRecordStore::TState::Open) {

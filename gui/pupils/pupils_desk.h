@@ -106,7 +106,9 @@ private:
     void ShowTitle();
     void Exec(QDialog& dialog);
     bool TellDamaged();
-    void WarnUnwritable();
+    // Says once that no records can be kept: for want of Qt's SQLite driver, which the teacher
+    // can have installed, or of a writable file.
+    void WarnNoRecords();
     bool SetNewPin(TSettingsStore& settings);
     bool CheckPin(const QString& stored);
     // After an opening that reached the book: the journal waits for quiet moments.

@@ -519,9 +519,13 @@ TRecordStore::TState TRecordStore::Open(TCreate create) {
         state_ = TState::Absent;
         return state_;
     }
-    // A folder or a FIFO in the book's place: SQLite would fail on it (or wait on the FIFO) in
-    // words that do not say so.
-    if (file.exists() && !file.isFile()) {
+    // Without its driver, Qt would fail only once the folder was made, and say no more than
+    // "Driver not loaded". A folder or a FIFO in the book's place: SQLite would fail on it (or
+    // wait on the FIFO) in words that do not say so.
+    if (!QSqlDatabase::isDriverAvailable(driver_)) {
+        Fail(TState::NoDriver, QStringLiteral("Qt SQL has no driver %1 (Debian: %2)")
+                                   .arg(driver_, QLatin1String(kDriverPackage)));
+    } else if (file.exists() && !file.isFile()) {
         Fail(TState::Unavailable, QStringLiteral("%1 is no regular file").arg(path_));
     } else if ((create == TCreate::IfMissing && !MakeFolder()) || !Connect(create)) {
         // Fail said why.
@@ -561,7 +565,7 @@ bool TRecordStore::Connect(TCreate create) {
         return true;
     }();
     Q_UNUSED(uncounted);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver_, connection_);
     if (create == TCreate::Never) {
         // Read and written, never made: should the file go between the look above and this
         // opening, SQLite fails instead of making an empty one in its place.

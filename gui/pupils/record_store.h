@@ -92,7 +92,11 @@ public:
         Open,         // records are kept
         Damaged,      // the file is no class book this game can read; it is left untouched
         Unavailable,  // the file cannot be created or opened (a read-only or missing folder)
+        NoDriver,     // Qt SQL has no SQLite driver here (a plugin of its own); nothing touched
     };
+
+    // The Debian package of Qt SQL's SQLite driver, for those who can install it.
+    static constexpr const char* kDriverPackage = "libqt6sql6-sqlite";
 
     // The schema this build writes. Files of an older version are migrated on opening; a newer
     // one counts as damaged, since this build cannot know what it would break.
@@ -103,6 +107,11 @@ public:
     ~TRecordStore();
     TRecordStore(const TRecordStore&) = delete;
     TRecordStore& operator=(const TRecordStore&) = delete;
+
+    // The Qt SQL driver Open asks for: QSQLITE, unless a test names one that is not there, as a
+    // computer without Qt's SQLite driver would have it. No other driver can keep the book, which
+    // is worked on through SQLite's own connection too.
+    void SetDriver(QString driver) { driver_ = std::move(driver); }
 
     // records.sqlite in the user's data folder for the game (QStandardPaths::AppDataLocation
     // of "vexorad"), whichever program asks.
@@ -116,7 +125,9 @@ public:
 
     // Opens the file, checks it and migrates its schema: journal in WAL mode, foreign keys on.
     // A missing file is made, with its folder, only as `create` allows; Never touches nothing
-    // when there is no file, not even where a file would go. Returns the state reached.
+    // when there is no file, not even where a file would go (Absent, also without the driver).
+    // Without Qt's SQLite driver nothing is touched either (NoDriver). Returns the state
+    // reached.
     TState Open(TCreate create = TCreate::IfMissing);
     TState State() const { return state_; }
     // Why the store is damaged or unavailable, or why the last write failed (SQLite's words).
@@ -243,6 +254,7 @@ private:
     void Close();
 
     QString path_;
+    QString driver_ = QStringLiteral("QSQLITE");
     QString connection_;
     TState state_ = TState::Closed;
     QString error_;

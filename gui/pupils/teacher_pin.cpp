@@ -1,8 +1,9 @@
 // Hashing and checking the teacher's PIN.
 #include "gui/pupils/teacher_pin.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
@@ -13,9 +14,18 @@ namespace {
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
 
-QByteArray Derive(const QString& pin, const QByteArray& salt, int iterations) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, pin.toUtf8(), salt,
-                                              iterations, kKeyBytes);
+// The key PBKDF2-HMAC-SHA256 derives from `pin`, or nothing when OpenSSL failed: a failure
+// must never leave a key, empty or half made, that a check could take for the stored one.
+std::optional<QByteArray> Derive(const QString& pin, const QByteArray& salt, int iterations) {
+    const QByteArray secret = pin.toUtf8();
+    QByteArray key(kKeyBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), kKeyBytes,
+                          reinterpret_cast<unsigned char*>(key.data())) != 1) {
+        return std::nullopt;
+    }
+    return key;
 }
 
 }  // namespace
@@ -28,10 +38,13 @@ bool IsValidPin(const QString& pin) {
 QString HashPin(const QString& pin, int iterations) {
     QByteArray salt(kSaltBytes, '\0');
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    const std::optional<QByteArray> key = Derive(pin, salt, iterations);
+    if (!key) {
+        return QString();
+    }
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
         .arg(iterations)
-        .arg(QString::fromLatin1(salt.toBase64()),
-             QString::fromLatin1(Derive(pin, salt, iterations).toBase64()));
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key->toBase64()));
 }
 
 namespace {
@@ -68,11 +81,7 @@ bool PinMatches(const QString& pin, const QString& stored) {
     if (!hash) {
         return false;
     }
-    const QByteArray& key = hash->key;
-    const QByteArray given = Derive(pin, hash->salt, hash->iterations);
-    unsigned char difference = 0;
-    for (int i = 0; i < kKeyBytes; ++i) {
-        difference |= static_cast<unsigned char>(given[i] ^ key[i]);
-    }
-    return difference == 0;
+    const std::optional<QByteArray> given = Derive(pin, hash->salt, hash->iterations);
+    // Both are kKeyBytes long by now; the comparison takes as long whichever byte differs.
+    return given && CRYPTO_memcmp(given->constData(), hash->key.constData(), kKeyBytes) == 0;
 }

@@ -113,4 +113,21 @@ if [ -n "$sweep" ]; then
 else
     echo "full disk: not checked, no file system can be mounted here"
 fi
+
+# Qt without its SQL drivers, as where Debian's libqt6sql6-sqlite is not installed: the tool
+# beside a qt.conf that gives it a plugin folder of all Qt's plugins but those. The import makes
+# no class book and says in one line what to install.
+mkdir -p "$work/no-driver/bin" "$work/no-driver/plugins" "$work/empty"
+for plugins in "$(qtpaths6 --query QT_INSTALL_PLUGINS)"/*; do
+    [ "$(basename "$plugins")" = sqldrivers ] || ln -s "$plugins" "$work/no-driver/plugins/"
+done
+cp "$tool" "$work/no-driver/bin/"
+printf '[Paths]\nPlugins=%s\n' "$work/no-driver/plugins" >"$work/no-driver/bin/qt.conf"
+on no-driver-data "$work/no-driver/bin/$(basename "$tool")" import "$work/empty" \
+    >/dev/null 2>"$work/err"
+[ $? -eq 1 ] || fail "without Qt's SQLite driver the import must give status 1"
+[ "$(grep -c '^vexorad-class:' "$work/err")" = 1 ] || fail "no driver: $(cat "$work/err")"
+said='^vexorad-class: the class book cannot work, as a part of Qt is missing: .*libqt6sql6-sqlite'
+grep -q "$said" "$work/err" || fail "no driver, not said so: $(cat "$work/err")"
+[ ! -e "$work/no-driver-data" ] || fail "no driver, yet it made $(find "$work/no-driver-data")"
 echo "vexorad-class: all checks passed"

@@ -168,9 +168,22 @@ done
 grep -q '/vexorad/modules/vexorad-print\.so$' <<<"$contents" || fail "package lacks the printing module"
 grep -q '/vexorad/modules/vexorad-speech\.so$' <<<"$contents" || fail "package lacks the speech module"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# Qt's plugins the game opens at run time, which no binary names: the package of each, as dpkg
+# knows it here, is a dependency. The platform plugin, the class book's SQLite driver and reading
+# aloud's speech-dispatcher engine.
+plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+for plugin in platforms/libqxcb.so sqldrivers/libqsqlite.so \
+              texttospeech/libqtexttospeech_speechd.so; do
+    owner=$(dpkg -S "$plugins/$plugin" | cut -d: -f1) || fail "no package ships $plugin"
+    grep -Eq "(^|, )$owner( |,|$)" <<<"$depends" || fail "Depends lacks $owner ($plugin): $depends"
+done
+# The game opens no connection: no installed program or module links Qt Network.
+while IFS= read -r -d '' file; do
+    if ldd "$file" | grep -q 'libQt6Network'; then fail "$file links Qt Network"; fi
+done < <(find "$root/games" "$root/$libdir/vexorad/modules" -type f -print0)
 # Errors and warnings fail; informational tags are printed.
 lintian --fail-on error,warning --info "$deb" >"$scratch/lintian.log" 2>&1 \
     || { cat "$scratch/lintian.log"; fail "lintian"; }

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDirIterator>
 #include <QJsonArray>
@@ -166,6 +167,7 @@ QString BoardJson(const std::array<std::array<int, 3>, 3>& rows, const std::arra
 
 Q_DECLARE_METATYPE(TFindingSteps)
 Q_DECLARE_METATYPE(TRecordStore::TCreate)
+Q_DECLARE_METATYPE(TRecordStore::TState)
 
 class PupilsTest : public QObject {
     Q_OBJECT
@@ -1015,6 +1017,26 @@ private slots:
             !PinMatches("1234", QStringLiteral("pbkdf2-sha256$99999999999$") + a.section(u'$', 2)));
     }
 
+    // A PIN set by an earlier build, whose hash Qt's PBKDF2 made (PIN 2718, the salt
+    // "vexorad-fixture!"), opens the teacher's part as it did then.
+    void aPinHashedByAnEarlierBuildStillOpens_data() {
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the PIN") << "2718" << true;
+        QTest::newRow("one digit off") << "2719" << false;
+        QTest::newRow("a digit more") << "27180" << false;
+        QTest::newRow("none") << "" << false;
+    }
+    void aPinHashedByAnEarlierBuildStillOpens() {
+        QFETCH(QString, pin);
+        QFETCH(bool, opens);
+        const QString stored = QStringLiteral(
+            "pbkdf2-sha256$100000$dmV4b3JhZC1maXh0dXJlIQ==$"
+            "k4olR+qkwSc5815mSrJvZCW6vH8i4YeG3XBMUGWpb+8=");
+        QVERIFY(IsPinHash(stored));
+        QCOMPARE(PinMatches(pin, stored), opens);
+    }
+
     void theTeacherKeepsTheClassList() {
         TClassBookFolder folder;
         SetPin("4321");
@@ -1275,6 +1297,99 @@ private slots:
         QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
         QCOMPARE(f.window->State().iCorrect, 5);
         QCOMPARE(f.aborts, 0);
+    }
+
+    // Without Qt's SQLite driver (a driver name Qt SQL has no plugin for stands in for it) the
+    // store touches nothing: no folder is made, a book kept before is left as it is. Where there
+    // is no book, the game's start finds none, as it would with the driver.
+    void withoutTheDriverTheStoreTouchesNothing_data() {
+        QTest::addColumn<TRecordStore::TCreate>("create");
+        QTest::addColumn<bool>("booked");
+        QTest::addColumn<TRecordStore::TState>("state");
+        QTest::newRow("setting up a class")
+            << TRecordStore::TCreate::IfMissing << false << TRecordStore::TState::NoDriver;
+        QTest::newRow("a tool, with a book")
+            << TRecordStore::TCreate::IfMissing << true << TRecordStore::TState::NoDriver;
+        QTest::newRow("the start, with a book")
+            << TRecordStore::TCreate::Never << true << TRecordStore::TState::NoDriver;
+        QTest::newRow("the start, no book")
+            << TRecordStore::TCreate::Never << false << TRecordStore::TState::Absent;
+    }
+    void withoutTheDriverTheStoreTouchesNothing() {
+        QFETCH(TRecordStore::TCreate, create);
+        QFETCH(bool, booked);
+        QFETCH(TRecordStore::TState, state);
+        TClassBookFolder folder;
+        const QString path = folder.Dir() + "/vexorad/records.sqlite";
+        if (booked) {
+            QVERIFY(QDir().mkdir(folder.Dir() + "/vexorad"));
+            MakeBook(path, {"Lena"});
+        }
+        const QStringList before = Below(folder.Dir());
+        const QByteArray bytes = booked ? Bytes(path) : QByteArray();
+        TRecordStore store(path);
+        store.SetDriver(QStringLiteral("QVEXORAD_NO_SUCH_DRIVER"));
+        QCOMPARE(store.Open(create), state);
+        QCOMPARE(Below(folder.Dir()), before);
+        if (booked) {
+            QCOMPARE(Bytes(path), bytes);
+        }
+        if (state == TRecordStore::TState::NoDriver) {
+            QVERIFY2(store.Error().contains(TRecordStore::kDriverPackage),
+                     qPrintable(store.Error()));
+        }
+    }
+
+    // Without Qt's SQLite driver the child plays on and is told nothing; the teacher who sets
+    // up a class, or opens the class book kept before, is told once what is missing.
+    void withoutTheDriverTheTeacherIsToldWhatToInstall_data() {
+        QTest::addColumn<bool>("booked");
+        QTest::newRow("setting up a class") << false;
+        QTest::newRow("opening the class book") << true;
+    }
+    void withoutTheDriverTheTeacherIsToldWhatToInstall() {
+        QFETCH(bool, booked);
+        TClassBookFolder folder;
+        if (booked) {
+            MakeBook(folder.Path(), {"Lena"});
+        }
+        const QStringList before = Below(folder.Dir());
+        SetPin("1234");
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->Store().SetDriver(QStringLiteral("QVEXORAD_NO_SUCH_DRIVER"));
+        f.desk->OpenStore();
+        f.PlayRight();
+        f.Item("mSettingsPlayer")->trigger();
+        QVERIFY(f.shown.empty());
+        int dialogs = 0;
+        f.desk->Ask().name = [](const QString&, const QString&) -> std::optional<QString> {
+            return QStringLiteral("Tom");
+        };
+        f.dialog = [&](QDialog& dialog) {
+            ++dialogs;
+            if (auto* add = dialog.findChild<QPushButton*>("btAdd")) {
+                QTest::mouseClick(add, Qt::LeftButton);
+                QTest::mouseClick(add, Qt::LeftButton);
+            }
+        };
+        f.pins = {"1234"};
+        if (booked) {
+            f.Item("mGameClassBook")->trigger();
+        } else {
+            f.desk->ClassListDialog();
+        }
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
+        QVERIFY2(f.shown[0].text.contains(QLatin1String(TRecordStore::kDriverPackage)),
+                 qPrintable(f.shown[0].text));
+        QVERIFY2(f.shown[0].text.contains(QLatin1String("Qt")), qPrintable(f.shown[0].text));
+        // Only the class list, to set the class up in: no report of a book that cannot open.
+        QCOMPARE(dialogs, booked ? 0 : 1);
+        f.PlayRight();
+        QCOMPARE(f.window->State().iCorrect, 2);
+        QCOMPARE(f.aborts, 0);
+        QCOMPARE(Below(folder.Dir()), before);
     }
 
     // Something in the book's place that SQLite cannot open: the start says nothing to the
