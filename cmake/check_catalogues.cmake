@@ -1,0 +1,58 @@
+# Fails, naming the catalogue, unless every compiled catalogue the game embeds is there and holds
+# translations; run by the build between lrelease and rcc, so that no build ships without one.
+#   cmake -DCATALOGUES=a.qm;b.qm -P check_catalogues.cmake
+# A catalogue is a .qm file: Qt's 16-byte magic, then sections of a one-byte tag and a four-byte
+# big-endian length that cover the rest of the file exactly. lrelease leaves out the messages
+# section when no message of the .ts has a translation (an empty .ts, or one lupdate has just
+# started), so a catalogue holds translations if that section is there and not empty.
+cmake_minimum_required(VERSION 3.25)
+
+set(magic 3cb86418caef9c95cd211cbf60a1bddd)
+set(messages_tag 69)
+
+if(NOT CATALOGUES)
+    message(FATAL_ERROR "No catalogue to check: pass -DCATALOGUES=a.qm;b.qm")
+endif()
+set(faults)
+foreach(catalogue IN LISTS CATALOGUES)
+    get_filename_component(name ${catalogue} NAME)
+    if(NOT EXISTS ${catalogue})
+        list(APPEND faults "${name} is missing (${catalogue})")
+        continue()
+    endif()
+    file(READ ${catalogue} bytes HEX)
+    string(LENGTH "${bytes}" end)
+    string(SUBSTRING "${bytes}" 0 32 head)
+    if(NOT head STREQUAL magic)
+        list(APPEND faults "${name} is not a compiled catalogue (${catalogue})")
+        continue()
+    endif()
+    set(at 32)
+    set(messages 0)
+    set(broken FALSE)
+    while(at LESS end)
+        math(EXPR body "${at} + 10")
+        if(body GREATER end)
+            set(broken TRUE)
+            break()
+        endif()
+        string(SUBSTRING "${bytes}" ${at} 2 tag)
+        math(EXPR length_at "${at} + 2")
+        string(SUBSTRING "${bytes}" ${length_at} 8 length)
+        math(EXPR length "0x${length}")
+        math(EXPR at "${body} + 2 * ${length}")
+        if(tag STREQUAL messages_tag)
+            set(messages ${length})
+        endif()
+    endwhile()
+    if(broken OR NOT at EQUAL end)
+        list(APPEND faults "${name} is cut short or damaged (${catalogue})")
+    elseif(messages EQUAL 0)
+        list(APPEND faults
+             "${name} holds no translation: no message of its .ts is translated (${catalogue})")
+    endif()
+endforeach()
+if(faults)
+    list(JOIN faults "\n  " faults)
+    message(FATAL_ERROR "The game would ship without a catalogue:\n  ${faults}")
+endif()
