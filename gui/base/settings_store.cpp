@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
 
 #include "gui/base/system_file.h"
 
@@ -31,9 +32,21 @@ TFileText ReadText(const std::string& path) {
     if (!file.IsOpen()) {
         return {{}, file.Error() == ENOENT ? 0 : file.Error()};
     }
-    QByteArray text(kSettingsFileLimit + 1, '\0');
+    // Room for the size the file has, and a byte more, so that the read that finds its end
+    // already has a place; room is added only for a file that grows meanwhile, and never past
+    // the limit and that byte, which is all it takes to tell a file too large.
+    const std::int64_t limit = kSettingsFileLimit + 1;
+    const std::int64_t room =
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(file.Identity().size) + 1, 1, limit);
+    QByteArray text(static_cast<qsizetype>(room), Qt::Uninitialized);
     std::int64_t size = 0;
-    while (size < text.size()) {
+    for (;;) {
+        if (size == text.size()) {
+            if (size == limit) {
+                break;
+            }
+            text.resize(static_cast<qsizetype>(std::min(limit, 2 * size)));
+        }
         const std::int64_t got = file.Read(text.data() + size, text.size() - size);
         if (got < 0) {
             return {{}, file.Error()};
@@ -48,6 +61,28 @@ TFileText ReadText(const std::string& path) {
     }
     text.truncate(static_cast<qsizetype>(size));
     return {text, 0};
+}
+
+// The text of the file last read or written, kept for the whole process: the start's readers
+// (the language, the digit pad, reading aloud) share one read of the file.
+struct TKeptText {
+    std::mutex lock;
+    bool kept = false;
+    std::string path;
+    QByteArray text;
+};
+
+TKeptText& Kept() {
+    static TKeptText kept;
+    return kept;
+}
+
+void Keep(const std::string& path, const QByteArray& text) {
+    TKeptText& kept = Kept();
+    const std::lock_guard guard(kept.lock);
+    kept.kept = true;
+    kept.path = path;
+    kept.text = text;
 }
 
 // Why a file could not be read or written, for the player.
@@ -145,10 +180,27 @@ TSettingsStore::TSettingsStore() {
 
 void TSettingsStore::UseFile(const std::string& path) {
     UsedFile() = path;
+    TKeptText& kept = Kept();
+    const std::lock_guard guard(kept.lock);
+    kept.kept = false;
+    kept.text.clear();
 }
 
 QString TSettingsStore::Value(const QString& key) const {
-    return ValueIn(ReadText(path_).text, key);
+    std::optional<QByteArray> text;
+    {
+        TKeptText& kept = Kept();
+        const std::lock_guard guard(kept.lock);
+        if (kept.kept && kept.path == path_) {
+            text = kept.text;
+        }
+    }
+    // Read outside the lock: a file is never waited on, but a slow disk should hold no one else.
+    if (!text) {
+        text = ReadText(path_).text;
+        Keep(path_, *text);
+    }
+    return ValueIn(*text, key);
 }
 
 QString TSettingsStore::ValueIn(const QByteArray& text, const QString& key) {
@@ -167,15 +219,19 @@ QString TSettingsStore::ValueIn(const QByteArray& text, const QString& key) {
 
 std::optional<QString> TSettingsStore::SetValue(const QString& key, const QString& value) {
     // The other lines are kept, so a file that cannot be read is not written either.
+    // Read afresh, not from what is kept: the lines others wrote since are kept too.
     const TFileText file = ReadText(path_);
+    Keep(path_, file.text);
     if (file.error != 0) {
         return Reason(file.error);
     }
     int error = 0;
+    const QByteArray text = WithValue(file.text, key, value);
     // The user's alone: it holds the hash of the teacher's PIN.
-    switch (ReplaceFile(path_, WithValue(file.text, key, value).toStdString(), true, error,
-                        /*userOnly=*/true)) {
+    switch (ReplaceFile(path_, std::string_view(text.constData(), std::size_t(text.size())), true,
+                        error, /*userOnly=*/true)) {
         case TReplaceResult::Replaced:
+            Keep(path_, text);
             return std::nullopt;
         case TReplaceResult::NotRegular:
             return Reason(EINVAL);

@@ -19,22 +19,26 @@ public:
     TSettingsStore();
 
     // Puts the game's own file elsewhere from now on, for a folder of one's own (tests); an empty
-    // path gives back the usual place. It holds for the code of the program or module that calls
-    // it: a module carries its own copy of this room.
+    // path gives back the usual place. The text kept (see Value) is forgotten, so the next read
+    // is that of a new start. It holds for the code of the program or module that calls it: a
+    // module carries its own copy of this room.
     static void UseFile(const std::string& path);
 
     const std::string& Path() const { return path_; }
 
     // The value of `key` ("group/name", or "name" for QSettings' General group); empty when it
-    // is not set, or when the file is not there, not a regular file or cannot be read. Opening
-    // never blocks.
+    // is not set, or when the file is not there, not a regular file, larger than 1 MiB or cannot
+    // be read. Opening never blocks. The file is read once per process (per program or module,
+    // as UseFile): its text is kept, for every store of the same path and from any thread, and
+    // brought up to date by SetValue; what another program writes later is not seen.
     QString Value(const QString& key) const;
 
     // Sets `key` to `value` (a text without line breaks) and writes the file in one step: to a
-    // regular file, through a link only to a regular file, or as a new file. Takes no lock, so
-    // it never waits: the last of two writers at once wins. Returns nothing on success, or why
-    // the value cannot be kept, as a sentence in the language spoken now; the file is then as
-    // it was.
+    // regular file, through a link only to a regular file, or as a new file. The file is read
+    // afresh first, so the lines others wrote meanwhile are kept, and the text kept for Value
+    // becomes what was read and then what was written. Takes no lock, so it never waits: the
+    // last of two writers at once wins. Returns nothing on success, or why the value cannot be
+    // kept, as a sentence in the language spoken now; the file is then as it was.
     std::optional<QString> SetValue(const QString& key, const QString& value);
 
     // The value of `key` in a settings file's `text`, as Value reads it from the file.

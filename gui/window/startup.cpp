@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -95,6 +96,21 @@ private:
     std::thread thread_;
 };
 
+// The game opens no file: what a file manager's "Open with" or a stray word passes is named in
+// one line on stderr and left alone, and the game starts as it would without it.
+void ReportIgnored(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        return;
+    }
+    QStringList quoted;
+    for (const QString& argument : arguments) {
+        quoted << QLatin1Char('"') + argument + QLatin1Char('"');
+    }
+    std::fprintf(stderr, "vexorad: ignoring the %s %s\n",
+                 arguments.size() == 1 ? "argument" : "arguments",
+                 qPrintable(quoted.join(QStringLiteral(", "))));
+}
+
 }  // namespace
 
 void SetIconAfterFirstFrame(QMainWindow& window) {
@@ -143,14 +159,10 @@ int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown,
     QApplication application(argc, argv);
     fontconfig.Wait();
     {
-        // What is left once Qt has taken its own options must be known: an error ends here.
+        // What is left once Qt has taken its own options: an unknown option ends here.
         TCommandLine line;
         line.parser.process(application.arguments());
-        if (!line.parser.positionalArguments().isEmpty()) {
-            std::fprintf(stderr, "vexorad: unexpected argument \"%s\"; see --help\n",
-                         qPrintable(line.parser.positionalArguments().first()));
-            return 2;
-        }
+        ReportIgnored(line.parser.positionalArguments());
         SwitchLanguage(StartLanguage(line.parser.value(line.language)));
     }
     application.setDesktopFileName(QStringLiteral(VEXORAD_APP_ID));

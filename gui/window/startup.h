@@ -22,8 +22,10 @@ QString StartLanguage(const QString& asked);
 // Gives the application (and so `window`) its icon right after the window's first paint.
 void SetIconAfterFirstFrame(QMainWindow& window);
 
-// Runs the game until its window closes and returns the exit status. `shown`, when given, sees
-// the window right after it was shown, and `random`, when given, is where its riddles are drawn
-// from (see TfRaetsel); the game itself passes neither.
+// Runs the game until its window closes and returns the exit status. An argument that is no
+// option (a file that "Open with" passes) is named on stderr as ignored, and the game starts; an
+// unknown option ends it with status 1 and Qt's message. `shown`, when given, sees the window
+// right after it was shown, and `random`, when given, is where its riddles are drawn from (see
+// TfRaetsel); the game itself passes neither.
 int RunGame(int argc, char** argv, const std::function<void(TfRaetsel&)>& shown = {},
             riddle::TRandomSource* random = nullptr);

@@ -37,16 +37,43 @@ for module in vexorad-print vexorad-speech vexorad-pupils; do
         fail "$module.so keeps .comment"
     fi
 done
-# The game lends its modules nothing: each links what it needs itself. Its dynamic symbols are
-# the ones the toolchain puts in every program, copies of libraries' data it was linked against
-# (named NAME@VERSION), and the C++ library's own templates, which the linker shows because
-# libstdc++ has them too (std:: and __gnu_cxx:: names); no function or object of its own.
-exported=$(nm -D --defined-only "$root/games/vexorad" | awk '{ print $NF }')
-toolchain='_IO_stdin_used|__bss_start|_edata|_end|_init|_fini|__data_start|data_start|__dso_handle'
-cxx_library='_Z(T[ISTV]|Z)?(N[KRV]*)?(S[tabsiod]|9__gnu_cxx).*'
-ours=$(grep -v '@' <<<"$exported" | grep -vxE "$toolchain|$cxx_library" || true)
-[ -z "$ours" ] || fail "vexorad exports its own symbols: $(tr '\n' ' ' <<<"$ours")"
-if grep -iE 'vexorad|raetsel' <<<"$exported"; then fail "vexorad exports the game's names"; fi
+# The game lends its modules nothing: each links what it needs itself. Its dynamic symbols may
+# be the toolchain's, copies of libraries' data, and the libraries' inline functions and
+# templates that an unoptimised build emits and the linker exports because Qt's libraries or
+# libstdc++ define them too; none may be the game's own. The game's own are the symbols its own
+# static libraries define (its functions, objects and classes, exactly) and every symbol under
+# an outermost name of those (riddle::, TfRaetsel::, RunGame: the game's inline functions,
+# templates, vtables and typeinfo).
+
+# The outermost name of each demangled symbol on stdin, a line each: "riddle" for
+# "riddle::TBoard::Size() const", "TfRaetsel" for "typeinfo for TfRaetsel", "std" for
+# "void std::vector<int>::_M_realloc_insert<int>(...)".
+outermost() {
+    sed -E -e 's/^((construction )?vtable|VTT|typeinfo( name)?|guard variable|TLS (init|wrapper) function) for //' \
+        -e 's/^((non-)?virtual|covariant return) thunk to //' \
+        -e ':t' -e 's/<[^<>]*>//g' -e 't t' \
+        -e 's/\(.*//' -e 's/operator .*/operator/' -e 's/.* //' -e 's/::.*//' -e 's/\[abi:[^]]*\]//g'
+}
+mapfile -t game_libraries < <(find "$build" -name 'libvexorad*.a' -o -path '*/vexorad.dir/*.o')
+[ "${#game_libraries[@]}" -gt 0 ] || fail "no static library of the game's own in $build"
+nm --defined-only "${game_libraries[@]}" 2>/dev/null \
+    | awk 'NF == 3 && $2 ~ /^[TDBRGS]$/ { print $3 }' | LC_ALL=C sort -u >"$scratch/own"
+# Qt's names (QObject, QtPrivate, qHash) and the C++ library's stay out, should the game ever
+# define one of theirs, such as a specialisation in std or an overload of qHash: that one is
+# still caught by its own symbol.
+c++filt <"$scratch/own" | outermost | sort -u | grep -vE '^(std|__gnu_cxx|__cxxabiv1|[Qq].*)?$' \
+    >"$scratch/own-names" || true
+grep -qx riddle "$scratch/own-names" && grep -qx TfRaetsel "$scratch/own-names" \
+    && grep -qx RunGame "$scratch/own-names" \
+    || fail "the game's own names not found in its libraries: $(tr '\n' ' ' <"$scratch/own-names")"
+nm -D --defined-only "$root/games/vexorad" | awk '{ sub(/@.*/, "", $NF); print $NF }' \
+    | LC_ALL=C sort -u >"$scratch/exported"
+ours=$( (LC_ALL=C comm -12 "$scratch/exported" "$scratch/own"
+         paste <(c++filt <"$scratch/exported" | outermost) "$scratch/exported" \
+             | awk -F '\t' 'NR == FNR { own[$1]; next } $1 in own { print $2 }' \
+                 "$scratch/own-names" -) | sort -u | c++filt)
+[ -z "$ours" ] || fail "vexorad exports its own symbols: $(tr '\n' ';' <<<"$ours")"
+if grep -iE 'vexorad|raetsel' "$scratch/exported"; then fail "vexorad exports the game's names"; fi
 # The modules show the game their plugin entry points only.
 for module in vexorad-print vexorad-speech vexorad-pupils; do
     extra=$(nm -D --defined-only "$root/$libdir/vexorad/modules/$module.so" | awk '{ print $NF }' \

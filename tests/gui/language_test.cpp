@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <set>
 
+#include "gui/base/settings_store.h"
 #include "gui/i18n/languages.h"
 #include "gui/i18n/n_rule.h"
 #include "gui/teaching/working_text.h"
@@ -115,6 +116,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad")).clear();
+        // Cleared by another hand than the game's: the next read is a new start's.
+        TSettingsStore::UseFile({});
         SwitchLanguage(QStringLiteral("lb"));
         f.emplace();
         f->Open();

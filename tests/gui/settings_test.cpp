@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "gui/base/settings_store.h"
 #include "gui/i18n/languages.h"
@@ -232,6 +234,73 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(conf_).constData(), &written), 0);
         QCOMPARE(int(written.st_mode & 0777), 0600);
         QCOMPARE(TSettingsStore().Value(QStringLiteral("language")), QStringLiteral("de"));
+    }
+
+    // What another program wrote before the first read is what is read, every choice set reads
+    // back at once beside it, and a line written by another program just before a choice is set
+    // is kept in the file and read too.
+    void valuesFollowTheFileAndTheChoicesSet() {
+        QVERIFY(Write(conf_,
+                      "[General]\nlanguage=en\n\n[teacher]\npin=\"x$1$a==\"\n\n"
+                      "[other]\nkey=1\n"));
+        TSettingsStore::UseFile(QFile::encodeName(conf_).toStdString());
+        const auto expect = [](const std::vector<std::pair<QString, QString>>& values) {
+            for (const auto& [key, value] : values) {
+                QCOMPARE(TSettingsStore().Value(key), value);
+            }
+        };
+        expect({{"language", "en"}, {"teacher/pin", "x$1$a=="}, {"other/key", "1"}, {"a/b", ""}});
+        QVERIFY(
+            !TSettingsStore().SetValue(QStringLiteral("touch/digitPad"), QStringLiteral("true")));
+        expect({{"touch/digitPad", "true"}, {"language", "en"}, {"teacher/pin", "x$1$a=="}});
+        QFile file(conf_);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write("\n[extra]\nline=2\n") > 0);
+        file.close();
+        QVERIFY(!TSettingsStore().SetValue(QStringLiteral("language"), QStringLiteral("de")));
+        const std::vector<std::pair<QString, QString>> all = {{"language", "de"},
+                                                              {"extra/line", "2"},
+                                                              {"touch/digitPad", "true"},
+                                                              {"teacher/pin", "x$1$a=="},
+                                                              {"other/key", "1"}};
+        expect(all);
+        // The file holds it all, as a new start reads it.
+        TSettingsStore::UseFile(QFile::encodeName(conf_).toStdString());
+        expect(all);
+    }
+
+    // A file of up to 1 MiB is read whole; a larger one is no settings file of the game's: it
+    // reads as empty, and a choice is not written over it.
+    void aFileOverTheLimitIsRefused_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("the limit") << qint64{1024 * 1024} << true;
+        QTest::newRow("a byte over") << qint64{1024 * 1024 + 1} << false;
+        QTest::newRow("four times over") << qint64{4 * 1024 * 1024} << false;
+    }
+    void aFileOverTheLimitIsRefused() {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        // The value is on the last line: found only when the file is read to its end.
+        const QByteArray last = "[General]\nlanguage=en\n";
+        QByteArray text = "; " + QByteArray(size - last.size() - 3, 'x') + '\n';
+        text += last;
+        QCOMPARE(text.size(), size);
+        QVERIFY(Write(conf_, text));
+        TSettingsStore::UseFile(QFile::encodeName(conf_).toStdString());
+        QCOMPARE(TSettingsStore().Value(QStringLiteral("language")),
+                 read ? QStringLiteral("en") : QString());
+        const std::optional<QString> why =
+            TSettingsStore().SetValue(QStringLiteral("language"), QStringLiteral("de"));
+        QCOMPARE(why.value_or(QString()),
+                 read ? QString() : QStringLiteral("D'Astellungsdatei ass ze grouss."));
+        QCOMPARE(TSettingsStore().Value(QStringLiteral("language")),
+                 read ? QStringLiteral("de") : QString());
+        if (!read) {
+            QFile file(conf_);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == text);
+        }
     }
 
     // The window says once, in the language chosen, that the choice cannot be remembered.

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include "gui/base/settings_store.h"
 #include "gui/help/how_to_play.h"
 #include "gui/i18n/languages.h"
 #include "gui/i18n/spoken_math.h"
@@ -108,6 +109,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         QSettings(QStringLiteral("vexorad"), QStringLiteral("vexorad")).clear();
+        // Cleared by another hand than the game's: the next read is a new start's.
+        TSettingsStore::UseFile({});
         SwitchLanguage(QStringLiteral("lb"));
         random = riddle::testing::TScriptedRandom(kLevel1Riddle);
         log = {};
