@@ -14,7 +14,7 @@ TSheetRiddle::~TSheetRiddle() {
     QObject::disconnect(leaving_);
 }
 
-void TSheetRiddle::Open(const TWorksheetOptions& sheet, int number) {
+void TSheetRiddle::Open(const riddle::TWorksheetOptions& sheet, int number) {
     if (!own_) {
         TOwn own{};
         for (std::size_t i = 0; i < marks_.levels.size(); ++i) {

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "gui/game/game_controller.h"
-#include "gui/worksheet/worksheet.h"
 #include "riddle/game.h"
+#include "riddle/sheet_options.h"
 
 class TSheetRiddle {
 public:
@@ -25,7 +25,7 @@ public:
     // Puts riddle `number` (1 to sheet.count) of `sheet` on the board as the game's next riddle
     // and shows the sheet's level and looks in the menu. The menu's own marks and the game's
     // level are kept until Close, also across a second sheet riddle.
-    void Open(const TWorksheetOptions& sheet, int number);
+    void Open(const riddle::TWorksheetOptions& sheet, int number);
     // Gives the menu its own marks back and the game its own level in force; nothing happens
     // when no riddle of a sheet is open.
     void Close();
@@ -40,7 +40,7 @@ private:
         int level;
     };
     struct TOpened {
-        TWorksheetOptions sheet;
+        riddle::TWorksheetOptions sheet;
         int number;
     };
 

@@ -31,7 +31,7 @@ TSheetRiddleDialog::TSheetRiddleDialog(QWidget* parent) : QDialog(parent) {
         margins + metrics.horizontalAdvance(QStringLiteral("V1-WWWW-WWWW-WWWW")) + kCursor);
     number_ = new QSpinBox;
     number_->setObjectName(QStringLiteral("seSheetRiddle"));
-    number_->setRange(1, kMaxWorksheetRiddles);
+    number_->setRange(1, riddle::kMaxWorksheetRiddles);
     problem_ = new QLabel;
     problem_->setObjectName(QStringLiteral("laSheetCodeProblem"));
     problem_->setWordWrap(true);

@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
-#include "gui/worksheet/worksheet.h"
 #include "riddle/sheet_code.h"
+#include "riddle/sheet_options.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +18,7 @@ public:
     explicit TSheetRiddleDialog(QWidget* parent = nullptr);
 
     // The sheet and the riddle chosen; meaningful once the dialog was accepted.
-    const TWorksheetOptions& Sheet() const { return sheet_; }
+    const riddle::TWorksheetOptions& Sheet() const { return sheet_; }
     int Number() const;
 
     // Why a code cannot be read, in the language spoken now; empty for a code without problem.
@@ -31,5 +31,5 @@ private:
     QLineEdit* code_;
     QSpinBox* number_;
     QLabel* problem_;
-    TWorksheetOptions sheet_;
+    riddle::TWorksheetOptions sheet_;
 };

@@ -202,7 +202,7 @@ private slots:
     // A worksheet's riddle put on the board is a new riddle too.
     void aSheetRiddleIsRead() {
         TurnOn();
-        TWorksheetOptions sheet;
+        riddle::TWorksheetOptions sheet;
         sheet.level = 2;
         sheet.seed = 4711;
         f->window->SetSheetRiddleExec([&sheet](TSheetRiddleDialog& dialog) {
