@@ -17,7 +17,7 @@
 
 #include "gui/i18n/dialog_words.h"
 #include "gui/pupils/class_file.h"
-#include "gui/pupils/pupils_desk.h"
+#include "gui/pupils/record_store.h"
 #include "riddle/levels.h"
 #include "ui_class_list_dialog.h"
 
@@ -104,8 +104,11 @@ QStringList NamesOfList(const QString& text, const QStringList& known, int* refu
     return names;
 }
 
-TClassListDialog::TClassListDialog(TPupilsDesk& desk, QWidget* parent)
-    : QDialog(parent), desk_(desk), ui_(std::make_unique<Ui::TPupilsDesk>()) {
+TClassListDialog::TClassListDialog(TRecordStore& store, TDeskTalk talk, QWidget* parent)
+    : QDialog(parent),
+      store_(store),
+      talk_(std::move(talk)),
+      ui_(std::make_unique<Ui::TPupilsDesk>()) {
     ui_->setupUi(this);
     ui_->bbClose->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("btClose"));
     NameButtons(*ui_->bbClose);
@@ -148,11 +151,11 @@ void TClassListDialog::Connect() {
 }
 
 void TClassListDialog::Refresh(const QString& id) {
-    FillPupils(ui_->lwClass, desk_.Store().Pupils(), false, id);
+    FillPupils(ui_->lwClass, store_.Pupils(), false, id);
 }
 
 void TClassListDialog::ShowPupil() {
-    const std::optional<TPupil> pupil = desk_.Store().Pupil(SelectedId(ui_->lwClass));
+    const std::optional<TPupil> pupil = store_.Pupil(SelectedId(ui_->lwClass));
     const QSignalBlocker a(ui_->cbAdaptive);
     const QSignalBlocker l(ui_->cbLockedLevel);
     ui_->cbAdaptive->setEnabled(bool(pupil));
@@ -164,13 +167,13 @@ void TClassListDialog::ShowPupil() {
 std::optional<QString> TClassListDialog::AskName(const QString& text) {
     //: The teacher types a pupil's name.
     const std::optional<QString> name =
-        desk_.Ask().name(QCoreApplication::translate("TPupilsDesk", "Numm vum Kand:"), text);
+        talk_.ask.name(QCoreApplication::translate("TPupilsDesk", "Numm vum Kand:"), text);
     if (!name) {
         return std::nullopt;
     }
     const std::optional<QString> clean = CleanPupilName(*name);
     if (!clean) {
-        desk_.Tell(QCoreApplication::translate(
+        talk_.tell(QCoreApplication::translate(
                        "TPupilsDesk", "En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen."),
                    true);
     }
@@ -180,10 +183,10 @@ std::optional<QString> TClassListDialog::AskName(const QString& text) {
 void TClassListDialog::Add() {
     const std::optional<QString> name = AskName(QString());
     // The first name sets the class up: only then is there a class book on the disk.
-    if (!name || !desk_.MakeStore()) {
+    if (!name || !talk_.makeStore()) {
         return;
     }
-    if (const std::optional<QString> id = desk_.Store().AddPupil(*name)) {
+    if (const std::optional<QString> id = store_.AddPupil(*name)) {
         Refresh(*id);
     }
 }
@@ -198,7 +201,7 @@ std::optional<QString> TClassListDialog::ReadList() {
     if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxListBytes ||
         !file.open(QIODevice::ReadOnly)) {
         //: The file the teacher picked cannot be read as a list of names.
-        desk_.Tell(
+        talk_.tell(
             QCoreApplication::translate("TPupilsDesk", "Dës Datei ass keng Lëscht vun Nimm."),
             true);
         return std::nullopt;
@@ -234,7 +237,7 @@ void TClassListDialog::AddList() {
                                     "der Lëscht stinn, ginn iwwersprongen.")));
     layout->addWidget(text);
     layout->addWidget(buttons);
-    desk_.Ask().exec(dialog);
+    talk_.ask.exec(dialog);
     if (dialog.result() == QDialog::Accepted) {
         AddNames(text->toPlainText());
     }
@@ -243,9 +246,9 @@ void TClassListDialog::AddList() {
 void TClassListDialog::AddNames(const QString& list) {
     QStringList known;
     int listed = 0;
-    if (desk_.Store().State() == TRecordStore::TState::Open) {
+    if (store_.State() == TRecordStore::TState::Open) {
         // The removed count too: the class file this book exports must stay one that imports.
-        for (const TPupil& pupil : desk_.Store().Pupils(true)) {
+        for (const TPupil& pupil : store_.Pupils(true)) {
             known << pupil.name;
             ++listed;
         }
@@ -254,7 +257,7 @@ void TClassListDialog::AddNames(const QString& list) {
     const QStringList names = NamesOfList(list, known, &refused);
     if (listed + names.size() > kMaxClassFilePupils) {
         //: The pasted list would make the class too large; nothing was added.
-        desk_.Tell(
+        talk_.tell(
             QCoreApplication::translate(
                 "TPupilsDesk", "Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.")
                 .arg(kMaxClassFilePupils),
@@ -262,17 +265,17 @@ void TClassListDialog::AddNames(const QString& list) {
         return;
     }
     // The first names set the class up, as a name typed would.
-    if (!names.isEmpty() && desk_.MakeStore()) {
-        desk_.Store().InTransaction([&] {
+    if (!names.isEmpty() && talk_.makeStore()) {
+        store_.InTransaction([&] {
             return std::all_of(names.begin(), names.end(), [&](const QString& name) {
-                return desk_.Store().AddPupil(name).has_value();
+                return store_.AddPupil(name).has_value();
             });
         });
         Refresh(QString());
     }
     if (refused) {
         //: After adding a list: %1 lines were no name (too long, or with control characters).
-        desk_.Tell(QCoreApplication::translate("TPupilsDesk",
+        talk_.tell(QCoreApplication::translate("TPupilsDesk",
                                                "%1 Linne ware keng Nimm a goufen iwwersprongen.")
                        .arg(refused),
                    true);
@@ -285,23 +288,23 @@ void TClassListDialog::Rename() {
         return;
     }
     if (const std::optional<QString> name = AskName(ui_->lwClass->currentItem()->text())) {
-        desk_.Store().RenamePupil(id, *name);
+        store_.RenamePupil(id, *name);
         Refresh(id);
-        desk_.PupilChanged(id);
+        emit PupilChanged(id);
     }
 }
 
 void TClassListDialog::Remove() {
     const QString id = SelectedId(ui_->lwClass);
-    if (!id.isEmpty() && desk_.Store().RemovePupil(id)) {
+    if (!id.isEmpty() && store_.RemovePupil(id)) {
         Refresh(QString());
-        desk_.PupilChanged(id);
+        emit PupilChanged(id);
     }
 }
 
 void TClassListDialog::Move(int step) {
     const QString id = SelectedId(ui_->lwClass);
-    desk_.Store().MovePupil(id, step);
+    store_.MovePupil(id, step);
     Refresh(id);
 }
 
@@ -318,19 +321,19 @@ void TClassListDialog::DeleteForGood() {
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     NameButtons(box);
-    if (desk_.ShowBox(box) == QMessageBox::Yes && desk_.Store().DeletePupilForGood(id)) {
+    if (talk_.showBox(box) == QMessageBox::Yes && store_.DeletePupilForGood(id)) {
         Refresh(QString());
-        desk_.PupilChanged(id);
+        emit PupilChanged(id);
     }
 }
 
 void TClassListDialog::SetAdaptive(bool adaptive) {
-    desk_.Store().SetAdaptive(SelectedId(ui_->lwClass), adaptive);
+    store_.SetAdaptive(SelectedId(ui_->lwClass), adaptive);
 }
 
 void TClassListDialog::SetLockedLevel() {
     const int level = ui_->cbLockedLevel->currentData().toInt();
     const QString id = SelectedId(ui_->lwClass);
-    desk_.Store().SetLockedLevel(id, level ? std::optional<int>(level) : std::nullopt);
-    desk_.PupilChanged(id);
+    store_.SetLockedLevel(id, level ? std::optional<int>(level) : std::nullopt);
+    emit PupilChanged(id);
 }

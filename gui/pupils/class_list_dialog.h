@@ -9,10 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "gui/pupils/desk_talk.h"
 #include "gui/pupils/riddle_record.h"
 
 class QListWidget;
-class TPupilsDesk;
+class TRecordStore;
 
 namespace Ui {
 // The form is named after the desk, so that its texts keep the desk's translation context.
@@ -35,13 +36,19 @@ QStringList NamesOfList(const QString& text, const QStringList& known, int* refu
 class TClassListDialog : public QDialog {
     Q_OBJECT
 public:
-    // Edits the class in `desk`'s book, asking and telling through the desk, which must outlive
-    // the dialog. The book may not be there yet: the first pupil added makes it.
-    explicit TClassListDialog(TPupilsDesk& desk, QWidget* parent = nullptr);
+    // Edits the class in `store`, the desk's book, asking and telling through `talk`; both must
+    // outlive the dialog. The book may not be there yet: the first pupil added makes it
+    // (talk.makeStore).
+    TClassListDialog(TRecordStore& store, TDeskTalk talk, QWidget* parent = nullptr);
     ~TClassListDialog() override;
 
     // The file dialog that picks a list of names; tests answer instead of a teacher.
     std::function<QString()> openList;
+
+signals:
+    // The teacher changed pupil `id` (renamed, removed, deleted, locked to a level): the desk
+    // follows when they play now.
+    void PupilChanged(const QString& id);
 
 private:
     void Connect();
@@ -66,6 +73,7 @@ private:
     void SetAdaptive(bool adaptive);
     void SetLockedLevel();
 
-    TPupilsDesk& desk_;
+    TRecordStore& store_;
+    TDeskTalk talk_;
     std::unique_ptr<Ui::TPupilsDesk> ui_;
 };

@@ -320,6 +320,12 @@ void TPupilsDesk::Exec(QDialog& dialog) {
     ask_.exec(dialog);
 }
 
+TDeskTalk TPupilsDesk::Talk() {
+    return TDeskTalk{ask_, [this](const QString& text, bool warning) { Tell(text, warning); },
+                     [this](QMessageBox& box) { return ShowBox(box); },
+                     [this] { return MakeStore(); }};
+}
+
 void TPupilsDesk::ShowTitle() {
     const std::optional<TPupil> pupil = pupil_.isEmpty() ? std::nullopt : store_.Pupil(pupil_);
     QString title = pupil ? pupil->name : QString();
@@ -530,7 +536,8 @@ void TPupilsDesk::ClassListDialog() {
     if (!usable || !TeacherAgrees()) {
         return;
     }
-    TClassListDialog dialog(*this, host_.Window());
+    TClassListDialog dialog(store_, Talk(), host_.Window());
+    connect(&dialog, &TClassListDialog::PupilChanged, this, &TPupilsDesk::PupilChanged);
     Exec(dialog);
 }
 
@@ -556,6 +563,6 @@ void TPupilsDesk::mGameClassBookClick() {
     if (!agreed && !TeacherAgrees()) {
         return;
     }
-    TReportDialog dialog(store_, *this, host_.Window());
+    TReportDialog dialog(store_, Talk(), host_.Window());
     Exec(dialog);
 }

@@ -9,11 +9,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "gui/game/game_host.h"
 #include "gui/pupils/adaptive_level.h"
+#include "gui/pupils/desk_talk.h"
 #include "gui/pupils/record_store.h"
 #include "gui/pupils/waiting_records.h"
 
@@ -26,20 +26,7 @@ class TPupilsDesk : public QObject, public IGameListener {
     Q_OBJECT
 public:
     // How the desk asks; tests answer instead of a teacher or a pupil.
-    struct TAsk {
-        // A PIN typed under `label`; nothing when cancelled.
-        std::function<std::optional<QString>(const QString& label)> pin;
-        // A name typed under `label`, starting from `text`; nothing when cancelled.
-        std::function<std::optional<QString>(const QString& label, const QString& text)> name;
-        // Runs one of the desk's dialogs modally.
-        std::function<void(QDialog&)> exec;
-        // A file to write, of the kind `filter` names; empty when cancelled.
-        std::function<QString(const QString& caption, const QString& filter)> saveFile;
-        // A folder to import; empty when cancelled.
-        std::function<QString(const QString& caption)> folder;
-        // Milliseconds on a clock that only goes forward: by it, wrong PINs wait.
-        std::function<qint64()> clock;
-    };
+    using TAsk = TDeskAsk;
 
     // Joins the game behind `host` (its items in the menus, the game's events) and keeps the
     // records in `path`. Owned by `parent`, or by the host's window without one; either way it
@@ -105,6 +92,8 @@ private:
     void ProposeAfter(int level);
     void ShowTitle();
     void Exec(QDialog& dialog);
+    // What the teacher's dialogs are handed to ask and tell through the desk.
+    TDeskTalk Talk();
     bool TellDamaged();
     // Says once that no records can be kept: for want of Qt's SQLite driver, which the teacher
     // can have installed, or of a writable file.

@@ -20,7 +20,6 @@
 #include "gui/pupils/class_file.h"
 #include "gui/pupils/import_job.h"
 #include "gui/pupils/progress_chart.h"
-#include "gui/pupils/pupils_desk.h"
 #include "gui/pupils/record_store.h"
 
 namespace {
@@ -50,8 +49,8 @@ QString TReportDialog::AskFolder(QWidget* parent, const QString& caption) {
     return AskFolderName(parent, caption);
 }
 
-TReportDialog::TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* parent)
-    : QDialog(parent), store_(store), desk_(desk) {
+TReportDialog::TReportDialog(TRecordStore& store, TDeskTalk talk, QWidget* parent)
+    : QDialog(parent), store_(store), talk_(std::move(talk)) {
     setObjectName(QStringLiteral("dlgClassBook"));
     setWindowTitle(tr("Klassebuch"));
     table_ = new QTableWidget;
@@ -177,28 +176,28 @@ void TReportDialog::SetClassName() {
 }
 
 void TReportDialog::SaveCsv() {
-    const QString path = desk_.Ask().saveFile(tr("Als CSV späicheren"), tr("CSV (*.csv)"));
+    const QString path = talk_.ask.saveFile(tr("Als CSV späicheren"), tr("CSV (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
     QString error;
     if (!WriteReportCsv(store_, report_, path, &error,
                         TCsvSeparator(separator_->currentData().toInt()))) {
-        desk_.Tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
+        talk_.tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
     }
 }
 
 void TReportDialog::SavePdf() {
-    const QString path = desk_.Ask().saveFile(tr("Als PDF späicheren"), tr("PDF (*.pdf)"));
+    const QString path = talk_.ask.saveFile(tr("Als PDF späicheren"), tr("PDF (*.pdf)"));
     QString error;
     if (!path.isEmpty() && !WriteReportPdf(store_, report_, path, &error)) {
-        desk_.Tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
+        talk_.tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
     }
 }
 
 void TReportDialog::ExportClassFile() {
-    QString path = desk_.Ask().saveFile(tr("Klassendatei exportéieren"),
-                                        tr("Klassendatei (*%1)").arg(kClassFileSuffix));
+    QString path = talk_.ask.saveFile(tr("Klassendatei exportéieren"),
+                                      tr("Klassendatei (*%1)").arg(kClassFileSuffix));
     if (path.isEmpty()) {
         return;
     }
@@ -207,7 +206,7 @@ void TReportDialog::ExportClassFile() {
     }
     QString error;
     if (!WriteClassFile(store_, path, &error)) {
-        desk_.Tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
+        talk_.tell(tr("D'Datei konnt net geschriwwe ginn: %1").arg(error), true);
     }
 }
 
@@ -241,7 +240,7 @@ QStringList ImportLines(const TImportResult& result) {
 // The import runs beside the window, with a bar and a way to stop it that leaves the book as it
 // was: a school's year of class files takes a while.
 void TReportDialog::ImportFolder() {
-    const QString folder = desk_.Ask().folder(tr("Dossier importéieren"));
+    const QString folder = talk_.ask.folder(tr("Dossier importéieren"));
     if (folder.isEmpty()) {
         return;
     }
@@ -261,7 +260,7 @@ void TReportDialog::ImportFolder() {
         progress->deleteLater();
         const bool warn = (result.failed && result.stop != TImportResult::TStop::Cancelled) ||
                           !result.refused.empty();
-        desk_.Tell(ImportLines(result).join(QStringLiteral("\n")), warn);
+        talk_.tell(ImportLines(result).join(QStringLiteral("\n")), warn);
         Refresh();
     });
     job->Start();

@@ -5,19 +5,21 @@
 #include <QDialog>
 
 #include "gui/pupils/class_report.h"
+#include "gui/pupils/desk_talk.h"
 
 class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
-class TPupilsDesk;
 class TRecordStore;
 
 class TReportDialog : public QDialog {
     Q_OBJECT
 public:
-    TReportDialog(TRecordStore& store, TPupilsDesk& desk, QWidget* parent = nullptr);
+    // Reports on `store`, the desk's book, asking and telling through `talk`; both must outlive
+    // the dialog.
+    TReportDialog(TRecordStore& store, TDeskTalk talk, QWidget* parent = nullptr);
 
     // The file dialogs the desk asks with unless a test answers.
     static QString AskSaveFile(QWidget* parent, const QString& caption, const QString& filter);
@@ -33,7 +35,7 @@ private:
     void ImportFolder();
 
     TRecordStore& store_;
-    TPupilsDesk& desk_;
+    TDeskTalk talk_;
     TClassReport report_;
     QTableWidget* table_;
     QTableWidget* symbols_;
