@@ -916,7 +916,8 @@ void DrawPupil(TPdfPages& pages, TRecordStore& store, const TClassReport& report
     pages.Paragraph(QCoreApplication::translate("TClassReport", "Fir weider ze üben:"), true);
     pages.Paragraph(PracticeSentence(p));
     if (p.all.riddles > 0) {
-        std::unique_ptr<QChart> chart(ProgressChart(PupilProgress(store, p.id), QString()));
+        std::unique_ptr<QChart> chart(
+            ProgressChart(PupilProgress(store, p.id), QString(), ReportLocale()));
         pages.Chart(chart.get(), std::max<qreal>(pages.Left() - 4, 220));
     }
 }

@@ -11,17 +11,11 @@
 #include <array>
 #include <vector>
 
+#include "gui/pupils/report_share.h"
 #include "riddle/explanation.h"
 
 class QIODevice;
 class TRecordStore;
-
-struct TShare {
-    int riddles = 0;
-    int right = 0;
-    // Whole per cent, or -1 before any riddle.
-    int Percent() const { return riddles ? (200 * right + riddles) / (2 * riddles) : -1; }
-};
 
 // How often a symbol found by one kind of step in its riddle's working was asked and answered
 // wrong.
@@ -47,14 +41,6 @@ struct TSymbolMistakes {
     int kind = 0;
     int color = 0;
     TShare share;  // riddles counts the times asked, right the times answered right
-};
-
-// The share right of one pupil in one day or week at one level.
-struct TProgressPoint {
-    qint64 day = 0;  // milliseconds since 1970 at the start of the day or week (UTC)
-    int level = 1;
-    TShare share;
-    bool week = false;  // the point counts a week rather than a day
 };
 
 struct TClassReport {

@@ -19,10 +19,10 @@ constexpr qint64 kDay = 24 * 3600 * 1000LL;
 constexpr qint64 kMostLabels = 16;
 
 // One label under each day or week from the first point to the last, at x = 0, 1, ...
-void LabelPeriods(QCategoryAxis* axis, qint64 first, qint64 last, qint64 length) {
+void LabelPeriods(QCategoryAxis* axis, qint64 first, qint64 last, qint64 length,
+                  const QLocale& locale) {
     const qint64 periods = (last - first) / length + 1;
     const qint64 every = (periods + kMostLabels - 1) / kMostLabels;
-    const QLocale locale = ReportLocale();
     //: The day under a point of the teacher's chart, as QDate::toString writes it: day and
     //: month in your language's order, e.g. "dd.MM." or "dd/MM".
     const QString format = QCoreApplication::translate("TProgressChart", "dd.MM.");
@@ -36,7 +36,8 @@ void LabelPeriods(QCategoryAxis* axis, qint64 first, qint64 last, qint64 length)
 
 }  // namespace
 
-QChart* ProgressChart(const std::vector<TProgressPoint>& points, const QString& title) {
+QChart* ProgressChart(const std::vector<TProgressPoint>& points, const QString& title,
+                      const QLocale& locale) {
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -55,7 +56,7 @@ QChart* ProgressChart(const std::vector<TProgressPoint>& points, const QString& 
         [](const TProgressPoint& a, const TProgressPoint& b) { return a.day < b.day; });
     const qint64 first = low->day;
     const qint64 length = points.front().week ? 7 * kDay : kDay;
-    LabelPeriods(time, first, high->day, length);
+    LabelPeriods(time, first, high->day, length, locale);
     constexpr Qt::PenStyle kDashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
     const QColor kColors[] = {QColor(0, 90, 200), QColor(220, 120, 0), QColor(0, 150, 60),
                               QColor(180, 0, 120)};

@@ -164,7 +164,8 @@ void TReportDialog::Refresh() {
 void TReportDialog::ShowChart() {
     const QString id = pupil_->currentData().toString();
     QChart* old = chart_->chart();
-    chart_->setChart(ProgressChart(PupilProgress(store_, id), pupil_->currentText()));
+    chart_->setChart(
+        ProgressChart(PupilProgress(store_, id), pupil_->currentText(), ReportLocale()));
     delete old;
 }
 

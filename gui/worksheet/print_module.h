@@ -3,7 +3,7 @@
 
 #include <QtPlugin>
 
-#include "gui/worksheet/worksheet_printing.h"
+#include "gui/worksheet/print_request.h"
 
 // The plugin's root object; called on the GUI thread.
 class IPrintModule {

@@ -2541,7 +2541,7 @@ private slots:
             QVERIFY(store.Record(r));
         }
         const std::vector<TProgressPoint> points = PupilProgress(store, lena);
-        std::unique_ptr<QChart> chart(ProgressChart(points, "Lena"));
+        std::unique_ptr<QChart> chart(ProgressChart(points, "Lena", ReportLocale()));
         QCOMPARE(chart->series().size(), 1);
         auto* line = qobject_cast<QLineSeries*>(chart->series()[0]);
         QVERIFY(line->pointsVisible());
