@@ -14,7 +14,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "gui/i18n/languages.h"
 #include "riddle/game_state.h"
 
 using namespace riddle;

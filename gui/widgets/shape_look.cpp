@@ -8,7 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "gui/i18n/languages.h"
 #include "gui/widgets/shape.h"
 #include "riddle/game_state.h"
 
@@ -18,9 +17,11 @@ QColor TShape::ToQColor(int color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// The riddle logic's names are translated in its context, "riddle", as RiddleText (gui/i18n) does:
+// the painted widgets need no room of languages for that.
 QString TShape::Describe(int kind, int color) {
     const QString kindName = kind >= 0 && kind < kShapeKindCount
-                                 ? RiddleText(ShapeKindNames[kind])
+                                 ? QCoreApplication::translate("riddle", ShapeKindNames[kind])
                                  : QCoreApplication::translate("TShape", "Form %1").arg(kind);
     return kindName + QStringLiteral(", ") + ColorName(color);
 }
@@ -28,7 +29,8 @@ QString TShape::Describe(int kind, int color) {
 QString TShape::ColorName(int color) {
     const auto named = std::find_if(ColorNames.begin(), ColorNames.end(),
                                     [color](const TColorName& c) { return c.color == color; });
-    return named != ColorNames.end() ? RiddleText(named->name) : ToQColor(color).name();
+    return named != ColorNames.end() ? QCoreApplication::translate("riddle", named->name)
+                                     : ToQColor(color).name();
 }
 
 namespace {
