@@ -22,8 +22,8 @@ import os
 import re
 import sys
 
-# Circles that are meant. The score grid makes its screen-reader view from Qt's accessibility
-# factory, and that view reads the grid's cells: each needs the other's class.
+# Circles that are meant. The score grid installs its screen-reader view in Qt's accessibility
+# and tells it of changed cells, and that view reads the grid's cells: each needs the other.
 ALLOWED_CIRCLES = [
     {"gui/widgets/string_grid", "gui/widgets/string_grid_accessible"},
 ]
