@@ -16,10 +16,11 @@ play=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
       libqt6opengl6-dev qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
       speech-dispatcher libicu-dev
       speech-dispatcher-espeak-ng espeak-ng)
-# The catalogue build test builds with Ninja too, and unpacks what rcc compressed with zstd.
+# The catalogue build test builds with Ninja too, and unpacks what rcc compressed with zstd;
+# the class tool test reads the report's CSV with Python's csv module.
 test=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libfuzzer-14-dev
       desktop-file-utils appstream dpkg-dev file lintian man-db gzip poppler-utils
-      pulseaudio pulseaudio-utils sox jq
+      pulseaudio pulseaudio-utils sox jq python3
       ninja-build zstd)
 bench=(libbenchmark-dev valgrind dbus time xvfb xauth)
 
