@@ -357,8 +357,13 @@ TRecordRow ReadRow(const std::vector<TField>& a, const QSet<TIdBits>& pupils, TR
         Bad(QStringLiteral("the answers are malformed"));
     }
     std::array<QByteArrayView, 4> answers;
+    // Digits as the game takes them, or nothing: a spreadsheet would run "-1+1" or "=1".
     for (std::size_t i = 0; i < 4; ++i) {
         answers[i] = TextBytes(a[9].list[i], kMaxAnswerLength, "an answer", true);
+        if (!std::all_of(answers[i].begin(), answers[i].end(),
+                         [](char c) { return c >= '0' && c <= '9'; })) {
+            Bad(QStringLiteral("an answer is no number"));
+        }
     }
     JoinAnswersInto(texts.answers, answers);
     r.answers = texts.answers;

@@ -381,10 +381,14 @@ char CsvSeparatorChar(TCsvSeparator separator, const QLocale& locale) {
 namespace {
 
 // Whether a spreadsheet would run a cell that starts with `text` as a formula; a name from a
-// class file must not. A negative number stays a number.
+// class file must not. A negative whole number stays a number: "-1+1" is a formula already.
 bool LooksLikeFormula(QByteArrayView text) {
-    return !text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text[0]) &&
-           !(text[0] == '-' && text.size() > 1 && text[1] >= '0' && text[1] <= '9');
+    if (text.isEmpty() || !QByteArrayView("=+-@\t\r").contains(text[0])) {
+        return false;
+    }
+    const QByteArrayView digits = text.sliced(1);
+    return text[0] != '-' || digits.isEmpty() ||
+           !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool NeedsQuotes(QByteArrayView text, char separator) {

@@ -1428,7 +1428,7 @@ private slots:
                 r.seconds = 0.25 + i;
                 if (i == 3) {
                     r.sheet = QStringLiteral("3-KX7Q-Ä");
-                    r.answers[1] = QStringLiteral("\\7é");
+                    r.answers[1] = QString();  // not given
                 }
                 store.Record(r);
             }
@@ -1643,6 +1643,14 @@ private slots:
         QByteArray level = body;
         level.replace(",1,true,true,", ",7,true,true,");
         QTest::newRow("level out of range") << Sealed(level) << bad;
+        // The game takes digits alone as answers; a spreadsheet would run these.
+        for (const char* answer : {"-1+1", "=1", "@x", "4 ", "\u0664"}) {
+            QByteArray formula = body;
+            formula.replace("[\"4\",", "[\"" + QByteArray(answer) + "\",");
+            QVERIFY(formula != body);
+            QTest::newRow(qPrintable(QStringLiteral("answer %1").arg(answer))) << Sealed(formula)
+                                                                              << bad;
+        }
         QByteArray extra = body;
         extra.replace("\"pupils\":[{", "\"pupils\":[{\"x\":1,");
         QTest::newRow("a pupil with a field too many") << Sealed(extra) << bad;
@@ -1833,6 +1841,12 @@ private slots:
         QTest::newRow("line break") << "a\r\nb" << QByteArray("\"a\r\nb\"");
         QTest::newRow("formula") << "=HYPERLINK(1)" << QByteArray("'=HYPERLINK(1)");
         QTest::newRow("negative number") << "-3" << QByteArray("-3");
+        QTest::newRow("negative number, long") << "-1234567" << QByteArray("-1234567");
+        // A leading minus and a digit make no number of what follows.
+        QTest::newRow("sum") << "-1+1" << QByteArray("'-1+1");
+        QTest::newRow("command") << "-1+cmd|' /C calc'!A0" << QByteArray("'-1+cmd|' /C calc'!A0");
+        QTest::newRow("minus alone") << "-" << QByteArray("'-");
+        QTest::newRow("at") << "@x" << QByteArray("'@x");
         QTest::newRow("empty") << "" << QByteArray();
     }
     void csvFieldsAsRfc4180() {
