@@ -1084,18 +1084,18 @@ bool TRecordStore::SetMeta(const QString& key, const QString& value) {
 }
 
 bool TRecordStore::InTransaction(const std::function<bool()>& work) {
-    QSqlDatabase db = Database();
-    if (!db.transaction()) {
-        Note(db.lastError(), db.lastError().text());
+    // Every transaction here may write, so it takes the write lock at its start and waits for
+    // another program's write to end (the busy timeout): a deferred one that read first is
+    // refused at once when it asks to write, since waiting could not help it.
+    if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         return false;
     }
     if (!work()) {
-        db.rollback();
+        Exec(QStringLiteral("ROLLBACK"));
         return false;
     }
-    if (!db.commit()) {
-        Note(db.lastError(), db.lastError().text());
-        db.rollback();
+    if (!Exec(QStringLiteral("COMMIT"))) {
+        Exec(QStringLiteral("ROLLBACK"));
         return false;
     }
     return true;

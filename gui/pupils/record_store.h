@@ -188,6 +188,8 @@ public:
     bool SetMeta(const QString& key, const QString& value);
 
     // Runs `work` in one transaction: committed when it returns true, rolled back otherwise.
+    // The write lock is taken first, waiting up to the busy timeout for another program's
+    // write; false when it could not be had (Busy() then says so) or the work failed.
     bool InTransaction(const std::function<bool()>& work);
     // Inserts or updates one pupil as given; part of a merge, so it runs in the caller's
     // transaction. The later rename of the two wins the name.

@@ -98,6 +98,53 @@ for call in "export" "report --csv" "report --pdf"; do
     [ -p "$work/fifo" ] || fail "$call replaced the FIFO"
 done
 
+# Imports started at once wait for each other: two, five and ten, on a new book and on one that
+# is there, each its own folder with one class file of its own records. Every import succeeds,
+# and the book holds every record once.
+# Prints a sealed class file of one computer: `count` records of the guest, their ids from `n`.
+class_file() {
+    local n=$1 count=$2 records="" i id
+    local computer
+    printf -v computer '6aa6eafa-d56b-47ed-9405-%012d' "$n"
+    for ((i = 0; i < count; i++)); do
+        printf -v id '5f0c7c8e-5b0a-4a57-%04d-%012d' "$n" "$i"
+        records+="${records:+,}[\"$id\",\"$computer\",null,$((1700000000000 + i * 1000)),1,true,true,null,\"$board\",[\"4\",\"7\",\"1\",\"12\"],15,0,4.5]"
+    done
+    local body="{\"pupils\":[],\"records\":[$records]}"
+    printf 'vexorad-class 1\ncomputer %s\nsha256 %s\n%s' "$computer" \
+        "$(printf '%s' "$body" | sha256sum | cut -c1-64)" "$body"
+}
+records_in() {
+    python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT count(*), count(DISTINCT id) FROM records").fetchone())' \
+        "$1/vexorad/records.sqlite"
+}
+mkdir "$work/empty-share"
+for imports in 2 5 10; do
+    for book in new existing; do
+        home=at-once-$imports-$book
+        [ "$book" = new ] || on "$home" "$tool" import "$work/empty-share" >/dev/null ||
+            fail "$home: no book made"
+        pids=()
+        for ((i = 0; i < imports; i++)); do
+            mkdir -p "$work/$home-share/$i"
+            class_file "$i" 200 >"$work/$home-share/$i/pc$i.vexorad-class"
+        done
+        for ((i = 0; i < imports; i++)); do
+            on "$home" "$tool" import "$work/$home-share/$i" >"$work/$home.$i.out" 2>&1 &
+            pids+=($!)
+        done
+        for ((i = 0; i < imports; i++)); do
+            wait "${pids[$i]}" ||
+                fail "$imports imports at once on the $book book, one failed: $(cat "$work/$home.$i.out")"
+            grep -q '^1 class files imported, 200 new records' "$work/$home.$i.out" ||
+                fail "$imports imports at once on the $book book: $(cat "$work/$home.$i.out")"
+        done
+        [ "$(records_in "$work/$home")" = "($((imports * 200)), $((imports * 200)))" ] ||
+            fail "$imports imports at once on the $book book left $(records_in "$work/$home")"
+    done
+done
+
 # A full disk: a small file system, mounted in a namespace of our own where that is allowed,
 # filled to leave from 32 KiB down to nothing free, with earlier exports in it. Each export
 # either writes a whole file, or fails with status 1, says why, and leaves the earlier one.
