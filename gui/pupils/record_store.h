@@ -241,6 +241,10 @@ private:
     bool Fail(TState state, const QString& error);
     bool Exec(const QString& sql);
     bool Exec(QSqlQuery& query);
+    // Runs `sql`, which undoes what a failure left, keeping that failure's cause in Error() and
+    // Busy(): SQLite may have undone more already (a full disk ends the whole transaction), and
+    // "no such savepoint" would hide why.
+    void Undo(const QString& sql);
     // Exec again and again while another connection holds the lock, up to the busy timeout: for
     // what SQLite refuses at once instead of waiting (turning a new file to WAL).
     bool ExecWhileBusy(const QString& sql);

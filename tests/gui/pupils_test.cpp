@@ -2806,6 +2806,33 @@ private slots:
     // Read as a stream, a class file is still taken whole or not at all: a file whose fault
     // comes after records that were already merged leaves none of them, and the files beside it
     // are merged as they are.
+    // A book that can grow no more in the middle of a file (SQLite's own page limit stands for
+    // a full disk): nothing is imported, and the reason is the full disk, not the undoing that
+    // SQLite had done already.
+    void aFullDiskDuringAnImportSaysSo() {
+        TClassBookFolder a, teacher;
+        {
+            TRecordStore store(a.Path());
+            store.Open();
+            std::vector<TRiddleRecord> records;
+            for (int i = 0; i < 3000; ++i) {
+                records.push_back(vexorad::testing::Record(store, QString(), i));
+            }
+            QVERIFY(store.RecordAll(records, 0));
+            QVERIFY(WriteClassFile(store, a.Dir() + "/a.vexorad-class", nullptr));
+        }
+        TRecordStore store(teacher.Path());
+        QCOMPARE(store.Open(), TRecordStore::TState::Open);
+        QSqlQuery q(store.Database());
+        QVERIFY(q.exec("PRAGMA page_count") && q.next());
+        QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(q.value(0).toInt() + 20)));
+        const TImportResult result = ImportClassFolder(store, a.Dir());
+        QVERIFY(result.failed);
+        QCOMPARE(result.stop, TImportResult::TStop::Database);
+        QVERIFY2(result.error.contains(QStringLiteral("full")), qPrintable(result.error));
+        QCOMPARE(Count(store, "records"), 0);
+    }
+
     void aFaultLateInAFileUndoesAllOfIt_data() {
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<bool>("recordsFirst");
