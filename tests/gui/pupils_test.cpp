@@ -1648,8 +1648,8 @@ private slots:
             QByteArray formula = body;
             formula.replace("[\"4\",", "[\"" + QByteArray(answer) + "\",");
             QVERIFY(formula != body);
-            QTest::newRow(qPrintable(QStringLiteral("answer %1").arg(answer))) << Sealed(formula)
-                                                                              << bad;
+            QTest::newRow(qPrintable(QStringLiteral("answer %1").arg(answer)))
+                << Sealed(formula) << bad;
         }
         QByteArray extra = body;
         extra.replace("\"pupils\":[{", "\"pupils\":[{\"x\":1,");
@@ -2105,6 +2105,60 @@ private slots:
         now += waits[0];
         f.pins = {"4321"};
         QVERIFY(f.desk->TeacherAgrees());
+    }
+
+    // The game started again (a new desk on the same settings file) keeps the wait: from the
+    // wrong PINs of the last run, or, where the last wrong PIN lies in the future (the clock
+    // turned back), for no longer than the whole wait.
+    void theWaitAfterWrongPinsHoldsAcrossARestart_data() {
+        QTest::addColumn<int>("wrong");    // wrong PINs in the last run; 0: the file says
+        QTest::addColumn<qint64>("wait");  // what is left of the wait after the restart
+        QTest::newRow("three wrong PINs") << 3 << qint64(4000);
+        QTest::newRow("the last in the future") << 0 << qint64(30000);
+    }
+    void theWaitAfterWrongPinsHoldsAcrossARestart() {
+        QFETCH(int, wrong);
+        QFETCH(qint64, wait);
+        TClassBookFolder folder;
+        SetPin("4321");
+        qint64 now = 1'000'000;
+        if (wrong > 0) {
+            TDesk f;
+            f.OpenDesk(folder.Path());
+            f.desk->Ask().clock = [&] { return now; };
+            for (int i = 0; i < wrong; ++i) {
+                f.pins = {"1111"};
+                QVERIFY(!f.desk->TeacherAgrees());
+                QVERIFY(f.pins.isEmpty());
+                now += 60'000;
+            }
+            now -= 60'000;
+        } else {
+            TSettingsStore settings;
+            QVERIFY(!settings.SetValue("teacher/wrong-pins", "9"));
+            QVERIFY(!settings.SetValue(
+                "teacher/wrong-pin-at",
+                QString::number(QDateTime::currentMSecsSinceEpoch() + 365 * 24 * 3600 * 1000LL)));
+        }
+        // A clock that only goes forward starts anew with the program.
+        now = 5'000;
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->Ask().clock = [&] { return now; };
+        f.pins = {"4321"};
+        QVERIFY(!f.desk->TeacherAgrees());
+        QCOMPARE(f.pins, QStringList{"4321"});
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QVERIFY2(f.shown[0].text.contains(QStringLiteral(" %1 s").arg(wait / 1000)),
+                 qPrintable(f.shown[0].text));
+        now += wait;
+        QVERIFY(f.desk->TeacherAgrees());
+        // The right PIN starts the count again, for the next start too.
+        TDesk again;
+        again.OpenDesk(folder.Path());
+        again.desk->Ask().clock = [&] { return now; };
+        again.pins = {"4321"};
+        QVERIFY(again.desk->TeacherAgrees());
     }
 
     // A book whose step to the next version fails is a book not brought up to date, which may
