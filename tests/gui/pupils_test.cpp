@@ -1092,11 +1092,46 @@ private slots:
         QTest::newRow("line break") << "Le\nna" << false;
         QTest::newRow("escape") << "Le\x1b[31mna" << false;
         QTest::newRow("too long") << QString(61, u'a') << false;
+        // A name must show a letter or digit.
+        QTest::newRow("Hangul filler") << "\u3164" << false;
+        QTest::newRow("Braille blank") << "\u2800\u2800" << false;
+        QTest::newRow("a combining mark alone") << "\u0301" << false;
+        QTest::newRow("wide spaces") << "\u3000\u00a0" << false;
+        QTest::newRow("a filler beside a letter") << "\u3164A" << true;
+        QTest::newRow("accent as a mark") << "Le\u0301a" << true;
+        QTest::newRow("Arabic digit") << "\u0663" << true;
+        QTest::newRow("Han") << "\u674e" << true;
     }
     void namesThatAreRefused() {
         QFETCH(QString, name);
         QFETCH(bool, kept);
         QCOMPARE(bool(CleanPupilName(name)), kept);
+    }
+
+    // Names that look the same are one name to the class list; each is kept as typed.
+    void namesThatLookTheSame_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("composed and decomposed") << "L\u00e9a"
+                                                 << "Le\u0301a" << true;
+        QTest::newRow("lower case") << "Lena"
+                                    << "lena" << true;
+        QTest::newRow("capitals") << "Lena"
+                                  << "LENA" << true;
+        QTest::newRow("Greek final sigma") << "\u039f\u03a3"
+                                           << "\u03bf\u03c2" << true;
+        QTest::newRow("another name") << "Lena"
+                                      << "Lina" << false;
+        QTest::newRow("with and without accent") << "Lea"
+                                                 << "L\u00e9a" << false;
+    }
+    void namesThatLookTheSame() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(PupilNameKey(a) == PupilNameKey(b), same);
+        QCOMPARE(CleanPupilName(b), std::optional<QString>(b));
     }
 
     void aLockedLevelIsPutInForce() {
@@ -1651,6 +1686,30 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("answer %1").arg(answer)))
                 << Sealed(formula) << bad;
         }
+        // A board that is no riddle of the game's shape: no cells, or no hidden cell.
+        const qsizetype boardAt = body.indexOf("\"{\\\"level");
+        const QByteArray board = body.mid(boardAt, body.indexOf("}\"", boardAt) + 2 - boardAt);
+        QVERIFY(board.contains("cells"));
+        QTest::newRow("a board of nothing")
+            << Sealed(QByteArray(body).replace(board, "\"{}\"")) << bad;
+        QTest::newRow("a board without a hidden cell")
+            << Sealed(QByteArray(body).replace("null,null,null]", "1,1,1]")) << bad;
+        // A rename dated far ahead would win every rename after it.
+        QString renamed = QString::fromUtf8(body);
+        renamed.replace(QRegularExpression(QStringLiteral("\"renamed\":[0-9]+")),
+                        QStringLiteral("\"renamed\":7258118400000"));
+        QVERIFY(renamed.toUtf8() != body);
+        QTest::newRow("a rename in 2200") << Sealed(renamed.toUtf8()) << bad;
+        // The checksum in its one form only: a file cut short is told apart from one made up.
+        const qsizetype sha = good.indexOf("sha256 ") + 7;
+        QByteArray shouting = good;
+        shouting.replace(sha, 64, good.mid(sha, 64).toUpper());
+        QVERIFY(shouting != good);
+        QTest::newRow("a checksum in capitals") << shouting << bad;
+        QByteArray notHex = good;
+        notHex[sha] = 'g';
+        QTest::newRow("a checksum not in hex") << notHex << bad;
+        QTest::newRow("a checksum too short") << QByteArray(good).remove(sha, 1) << bad;
         QByteArray extra = body;
         extra.replace("\"pupils\":[{", "\"pupils\":[{\"x\":1,");
         QTest::newRow("a pupil with a field too many") << Sealed(extra) << bad;
@@ -1735,6 +1794,36 @@ private slots:
         QVERIFY(!teacher.Pupil(lena));
         QCOMPARE(Count(teacher, "pupils"), 1);
         QCOMPARE(Count(teacher, "records"), 3);
+    }
+
+    // Why a file is refused, as the teacher and the log read it: what is wrong, not a cause it
+    // does not have.
+    void aRefusalNamesWhatIsWrong_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a lone surrogate")
+            << Sealed(
+                   "{\"pupils\":[{\"id\":\"0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10\",\"name\":"
+                   "\"L\\ud800a\"}],\"records\":[]}")
+            << "a text is malformed";
+        QTest::newRow("a checksum in capitals")
+            << QByteArray(
+                   "vexorad-class 1\ncomputer 6aa6eafa-d56b-47ed-9405-7c9fbffe8904\nsha256 ") +
+                   QByteArray(64, 'A') + "\n{}"
+            << "the checksum is malformed";
+        QTest::newRow("a board of nothing")
+            << Sealed(
+                   "{\"pupils\":[],\"records\":[[\"5f0c7c8e-5b0a-4a57-a1a3-2b8f3f4f2a10\","
+                   "\"6aa6eafa-d56b-47ed-9405-7c9fbffe8904\",null,1700000000000,1,true,true,"
+                   "null,\"{}\",[\"4\",\"7\",\"\",\"12\"],11,0,9.5]]}")
+            << "a board is no riddle";
+    }
+    void aRefusalNamesWhatIsWrong() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, detail);
+        const TClassFileResult result = ParseClassFile(bytes);
+        QCOMPARE(result.error, TClassFileError::BadContent);
+        QCOMPARE(result.detail, detail);
     }
 
     void hostileClassFilesAreRefusedWhole() {
