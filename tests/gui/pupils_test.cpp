@@ -2920,8 +2920,8 @@ private slots:
         f.Item("mGameClassBook")->trigger();
         QCOMPARE(f.shown.size(), std::size_t(1));
         QCOMPARE(f.shown[0].text, cancel ? ImportStopText(TImportResult::TStop::Cancelled)
-                                         : QStringLiteral("1 Klassendateien importéiert, 5 nei "
-                                                          "Rätselen."));
+                                         : QStringLiteral("Klassendateien importéiert: 1. Nei "
+                                                          "Rätselen: 5."));
         QCOMPARE(Count(f.desk->Store(), "records"), cancel ? 0 : 5);
         QCOMPARE(Count(f.desk->Store(), "pupils"), cancel ? 0 : 1);
         // A cancelled file is not taken for merged: the next import brings it.
