@@ -17,7 +17,8 @@ play=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
       speech-dispatcher libicu-dev
       speech-dispatcher-espeak-ng espeak-ng)
 # The catalogue build test builds with Ninja too, and unpacks what rcc compressed with zstd; the
-# test of the rooms' shape reads their includes and links with Python.
+# test of the rooms' shape reads their includes and links, and the class tool test reads the
+# report's CSV, with Python.
 test=(libgtest-dev libgmock-dev clang-14 libclang-rt-14-dev libfuzzer-14-dev
       desktop-file-utils appstream dpkg-dev file lintian man-db gzip poppler-utils
       pulseaudio pulseaudio-utils sox jq

@@ -185,8 +185,13 @@ QObject* TModuleFinder::Find(const char* name, const char* iid) {
     if (metaData.isEmpty()) {
         return refuse(QStringLiteral("it is no Qt plugin (%1)").arg(loader.errorString()));
     }
+    // Only the interface asked for: a plugin that names none is no module of ours either.
     const QString declared = metaData.value(QLatin1String("IID")).toString();
-    if (!declared.isEmpty() && declared != QLatin1String(iid)) {
+    if (declared.isEmpty()) {
+        return refuse(
+            QStringLiteral("it declares no interface (IID), not %1").arg(QLatin1String(iid)));
+    }
+    if (declared != QLatin1String(iid)) {
         return refuse(
             QStringLiteral("it is a plugin of %1, not of %2").arg(declared, QLatin1String(iid)));
     }

@@ -935,9 +935,9 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <translation>Nichts wurde importiert: %1</translation>
     </message>
     <message>
-        <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
-        <extracomment>After an import: how many class files and how many new riddles were taken over.</extracomment>
-        <translation>%1 Klassendateien importiert, %2 neue Rätsel.</translation>
+        <source>Klassendateien importéiert: %1. Nei Rätselen: %2.</source>
+        <extracomment>After an import: how many class files and how many new riddles were taken over. Each number after its title, so that the words hold for 1 as for 20.</extracomment>
+        <translation>Klassendateien importiert: %1. Neue Rätsel: %2.</translation>
     </message>
     <message>
         <source>Net importéiert: %1 – %2</source>

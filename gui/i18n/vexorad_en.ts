@@ -935,9 +935,9 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <translation>Nothing was imported: %1</translation>
     </message>
     <message>
-        <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
-        <extracomment>After an import: how many class files and how many new riddles were taken over.</extracomment>
-        <translation>%1 class files imported, %2 new puzzles.</translation>
+        <source>Klassendateien importéiert: %1. Nei Rätselen: %2.</source>
+        <extracomment>After an import: how many class files and how many new riddles were taken over. Each number after its title, so that the words hold for 1 as for 20.</extracomment>
+        <translation>Class files imported: %1. New puzzles: %2.</translation>
     </message>
     <message>
         <source>Net importéiert: %1 – %2</source>

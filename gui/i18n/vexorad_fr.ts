@@ -935,9 +935,9 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <translation>Rien n’a été importé&#xa0;: %1</translation>
     </message>
     <message>
-        <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
-        <extracomment>After an import: how many class files and how many new riddles were taken over.</extracomment>
-        <translation>%1 fichiers de classe importés, %2 nouvelles énigmes.</translation>
+        <source>Klassendateien importéiert: %1. Nei Rätselen: %2.</source>
+        <extracomment>After an import: how many class files and how many new riddles were taken over. Each number after its title, so that the words hold for 1 as for 20.</extracomment>
+        <translation>Fichiers de classe importés&#xa0;: %1. Nouvelles énigmes&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Net importéiert: %1 – %2</source>

@@ -935,9 +935,9 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>Nada foi importado: %1</translation>
     </message>
     <message>
-        <source>%1 Klassendateien importéiert, %2 nei Rätselen.</source>
-        <extracomment>After an import: how many class files and how many new riddles were taken over.</extracomment>
-        <translation>%1 ficheiros da turma importados, %2 enigmas novos.</translation>
+        <source>Klassendateien importéiert: %1. Nei Rätselen: %2.</source>
+        <extracomment>After an import: how many class files and how many new riddles were taken over. Each number after its title, so that the words hold for 1 as for 20.</extracomment>
+        <translation>Ficheiros da turma importados: %1. Enigmas novos: %2.</translation>
     </message>
     <message>
         <source>Net importéiert: %1 – %2</source>

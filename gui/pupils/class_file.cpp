@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -268,8 +269,10 @@ bool Flag(const TField& value, const char* what) {
     return value.flag;
 }
 
-// Milliseconds since 1970 up to the year 2200.
-constexpr double kLatestTime = 7258118400000.0;
+// How far a file's times may lie ahead of the clock of the computer that reads it: the clocks of
+// a school's computers differ, but not by days. A time further on is no time of the past, and a
+// rename dated in 2200 would win every rename after it.
+constexpr qint64 kClockSlackMs = 24 * 3600 * 1000LL;
 
 // A pupil's fields by name, as read.
 using TPupilFields = std::vector<std::pair<QByteArray, TField>>;
@@ -283,7 +286,8 @@ const TField& FieldOf(const TPupilFields& fields, const char* name) {
     Bad(QStringLiteral("a pupil is malformed"));
 }
 
-TPupil ReadPupil(const TPupilFields& o) {
+// `latest`: the latest time a file read now may hold.
+TPupil ReadPupil(const TPupilFields& o, qint64 latest) {
     if (o.size() != 7) {
         Bad(QStringLiteral("a pupil is malformed"));
     }
@@ -296,7 +300,7 @@ TPupil ReadPupil(const TPupilFields& o) {
     }
     p.name = *name;
     p.position = int(Integer(FieldOf(o, "position"), 0, 1e6, "a position"));
-    p.renamedAt = Integer(FieldOf(o, "renamed"), 0, kLatestTime, "a rename time");
+    p.renamedAt = Integer(FieldOf(o, "renamed"), 0, double(latest), "a rename time");
     p.removed = Flag(FieldOf(o, "removed"), "removed");
     p.adaptive = Flag(FieldOf(o, "adaptive"), "adaptive");
     const TField& locked = FieldOf(o, "locked");
@@ -324,10 +328,25 @@ QByteArrayView TextBytes(const TField& value, int length, const char* what, bool
     return bytes;
 }
 
+// Whether `board` is a riddle of the game's shape: three rows and the question row, each of
+// their cells a symbol or hidden, three sums; and at least one hidden cell, as every riddle of
+// the game has.
+bool IsRiddleBoard(const TBoardRead& board) {
+    if (!board.shown) {
+        return false;
+    }
+    for (const auto& row : board.shown->cells) {
+        if (std::find(row.begin(), row.end(), -1) != row.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The row of the fields `a`, its texts in `texts` or the reader's, with its board read into
-// `board`.
+// `board`; no time later than `latest`.
 TRecordRow ReadRow(const std::vector<TField>& a, const QSet<TIdBits>& pupils, TRowTexts& texts,
-                   TBoardRead& board) {
+                   TBoardRead& board, qint64 latest) {
     if (a.size() != 13) {
         Bad(QStringLiteral("a record is malformed"));
     }
@@ -341,7 +360,7 @@ TRecordRow ReadRow(const std::vector<TField>& a, const QSet<TIdBits>& pupils, TR
             Bad(QStringLiteral("a record names a pupil the file does not hold"));
         }
     }
-    r.at = Integer(a[3], 0, kLatestTime, "a record's time");
+    r.at = Integer(a[3], 0, double(latest), "a record's time");
     r.level = int(Integer(a[4], riddle::kFirstLevel, riddle::kLastLevel, "a level"));
     r.shapes = Flag(a[5], "shapes");
     r.colors = Flag(a[6], "colors");
@@ -350,15 +369,20 @@ TRecordRow ReadRow(const std::vector<TField>& a, const QSet<TIdBits>& pupils, TR
     }
     r.board = TextBytes(a[8], kMaxBoardLength, "a board");
     board = ReadBoard(r.board);
-    if (!board.object) {
+    if (!IsRiddleBoard(board)) {
         Bad(QStringLiteral("a board is no riddle"));
     }
     if (a[9].kind != TField::TKind::List || a[9].list.size() != 4) {
         Bad(QStringLiteral("the answers are malformed"));
     }
     std::array<QByteArrayView, 4> answers;
+    // Digits as the game takes them, or nothing: a spreadsheet would run "-1+1" or "=1".
     for (std::size_t i = 0; i < 4; ++i) {
         answers[i] = TextBytes(a[9].list[i], kMaxAnswerLength, "an answer", true);
+        if (!std::all_of(answers[i].begin(), answers[i].end(),
+                         [](char c) { return c >= '0' && c <= '9'; })) {
+            Bad(QStringLiteral("an answer is no number"));
+        }
     }
     JoinAnswersInto(texts.answers, answers);
     r.answers = texts.answers;
@@ -610,7 +634,7 @@ private:
             field.second.text = QByteArrayView(texts_.data(), qsizetype(texts_.size()))
                                     .sliced(field.second.at, field.second.size);
         }
-        pupils_.push_back(ReadPupil(pupil_));
+        pupils_.push_back(ReadPupil(pupil_, latest_));
         if (pupils_.size() > std::size_t(kMaxClassFilePupils)) {
             Bad(QStringLiteral("the file holds too many pupils"));
         }
@@ -624,7 +648,7 @@ private:
 
     void EndRecord() {
         SeeTexts(record_);
-        const TRecordRow row = ReadRow(record_, pupilIds_, rowTexts_, board_);
+        const TRecordRow row = ReadRow(record_, pupilIds_, rowTexts_, board_, latest_);
         ids_.push_back(rowTexts_.idBits);
         at_ = TAt::Records;
         if (!sink_.record(row, board_)) {
@@ -648,6 +672,7 @@ private:
     std::string texts_;
     TRowTexts rowTexts_;
     TBoardRead board_;
+    const qint64 latest_ = QDateTime::currentMSecsSinceEpoch() + kClockSlackMs;
 };
 
 // A class file read in pieces, as RapidJSON's input stream: each piece is added to the hash of
@@ -799,8 +824,14 @@ TReadOutcome ReadHeader(TChunkStream& in, QByteArray& sha) {
     if (!lines[1].startsWith("computer ") || !IsUuid(QByteArrayView(lines[1]).sliced(9))) {
         return {TClassFileError::BadContent, QStringLiteral("the computer id is malformed")};
     }
-    if (!lines[2].startsWith("sha256 ") || lines[2].size() != 7 + 64) {
-        return {TClassFileError::BadChecksum, QStringLiteral("the checksum is malformed")};
+    // The checksum in its one form, 64 lower-case hex digits: anything else was never written
+    // by a game, and is no sign of a file cut short.
+    const QByteArrayView checksum =
+        QByteArrayView(lines[2]).sliced(std::min<qsizetype>(7, lines[2].size()));
+    if (!lines[2].startsWith("sha256 ") || checksum.size() != 64 ||
+        !std::all_of(checksum.begin(), checksum.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); })) {
+        return {TClassFileError::BadContent, QStringLiteral("the checksum is malformed")};
     }
     sha = lines[2].mid(7);
     return {};
@@ -861,7 +892,14 @@ TReadOutcome ReadClassStream(QIODevice& in, const TClassSink& sink,
         reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream,
                                                                                              body);
         if (reader.HasParseError()) {
-            Bad(QStringLiteral("the content is no JSON object"));
+            // An escaped half of a surrogate pair alone is text that is no text, not a file
+            // that is no JSON.
+            const rapidjson::ParseErrorCode code = reader.GetParseErrorCode();
+            Bad(code == rapidjson::kParseErrorStringUnicodeSurrogateInvalid ||
+                        code == rapidjson::kParseErrorStringInvalidEncoding ||
+                        code == rapidjson::kParseErrorStringUnicodeEscapeInvalidHex
+                    ? QStringLiteral("a text is malformed")
+                    : QStringLiteral("the content is no JSON object"));
         }
         body.Finish();
     } catch (const TBad& refused) {
@@ -1185,12 +1223,31 @@ TImportResult ImportClassFolder(TRecordStore& store, const QString& folder,
     return result;
 }
 
+namespace {
+
+// Whether `c` is a letter or digit that shows: the Hangul fillers are letters by their category,
+// yet print nothing.
+bool IsVisibleLetterOrDigit(char32_t c) {
+    return QChar::isLetterOrNumber(c) && c != 0x115F && c != 0x1160 && c != 0x3164 && c != 0xFFA0;
+}
+
+}  // namespace
+
 std::optional<QString> CleanPupilName(const QString& name) {
     try {
-        return CheckedText(name.trimmed(), kMaxNameLength, "a name", false);
+        const QString clean = CheckedText(name.trimmed(), kMaxNameLength, "a name", false);
+        const QList<uint> points = clean.toUcs4();
+        if (std::none_of(points.begin(), points.end(), IsVisibleLetterOrDigit)) {
+            return std::nullopt;
+        }
+        return clean;
     } catch (const TBad&) {
         return std::nullopt;
     }
+}
+
+QString PupilNameKey(const QString& name) {
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 QString ClassFileErrorText(TClassFileError error) {

@@ -3,7 +3,7 @@
 //
 //   vexorad-class 1                 the format and its version
 //   computer <uuid>                 the computer that wrote it
-//   sha256 <64 hex digits>          of everything after this line
+//   sha256 <64 hex digits>          of everything after this line, in lower case
 //   {"pupils":[...],"records":[...]}   the pupils first: each record names its pupil
 #pragma once
 
@@ -38,7 +38,7 @@ enum class TClassFileError {
     NotAClassFile,   // no class file header
     UnknownVersion,  // a format version this build does not read
     BadChecksum,     // truncated or changed after it was written
-    BadContent,      // the checksum holds but a field does not (a hand-made or hostile file)
+    BadContent,      // a field is malformed, or the checksum holds but a field does not
 };
 
 struct TClassFile {
@@ -107,9 +107,13 @@ TImportResult ImportClassFolder(TRecordStore& store, const QString& folder,
 // The reason in the language the game speaks now, for the teacher; empty for None.
 QString ImportStopText(TImportResult::TStop stop);
 
-// A pupil's name as kept: trimmed, 1 to 60 characters, none of them a control character.
-// Nothing for a name that is not fit.
+// A pupil's name as kept: trimmed, 1 to 60 characters, none of them a control character, at
+// least one of them a letter or digit that shows. Nothing for a name that is not fit.
 std::optional<QString> CleanPupilName(const QString& name);
+// What two names are compared by when a class list looks for one given twice: "Léa" typed with
+// its accent as one character or as two, and "Lena", "lena", "LENA", give the same key. The name
+// is kept as typed.
+QString PupilNameKey(const QString& name);
 
 // The reason in the language the game speaks now, for the teacher.
 QString ClassFileErrorText(TClassFileError error);

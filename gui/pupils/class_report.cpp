@@ -381,10 +381,14 @@ char CsvSeparatorChar(TCsvSeparator separator, const QLocale& locale) {
 namespace {
 
 // Whether a spreadsheet would run a cell that starts with `text` as a formula; a name from a
-// class file must not. A negative number stays a number.
+// class file must not. A negative whole number stays a number: "-1+1" is a formula already.
 bool LooksLikeFormula(QByteArrayView text) {
-    return !text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text[0]) &&
-           !(text[0] == '-' && text.size() > 1 && text[1] >= '0' && text[1] <= '9');
+    if (text.isEmpty() || !QByteArrayView("=+-@\t\r").contains(text[0])) {
+        return false;
+    }
+    const QByteArrayView digits = text.sliced(1);
+    return text[0] != '-' || digits.isEmpty() ||
+           !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool NeedsQuotes(QByteArrayView text, char separator) {
@@ -419,25 +423,16 @@ void AppendField(QByteArray& out, QByteArrayView text, char separator) {
     }
 }
 
-QByteArray Field(const QString& text, char separator) {
-    QByteArray out;
-    AppendField(out, text.toUtf8(), separator);
-    return out;
-}
-
-// Builds one row field by field.
+// Builds one row field by field, every field through AppendField: a number written with a
+// decimal comma holds the separator as much as a name may.
 class TCsvRow {
 public:
     TCsvRow(QByteArray& out, char separator) : out_(out), separator_(separator) {}
     TCsvRow& operator<<(QByteArrayView text) {
-        Separate();
+        if (fields_++) {
+            out_ += separator_;
+        }
         AppendField(out_, text, separator_);
-        return *this;
-    }
-    // A field known to be one already: a number, a time, a text escaped before.
-    TCsvRow& Plain(QByteArrayView field) {
-        Separate();
-        out_.append(field);
         return *this;
     }
     TCsvRow& operator<<(const QString& text) { return *this << QByteArrayView(text.toUtf8()); }
@@ -445,12 +440,12 @@ public:
     TCsvRow& Number(qint64 value) {
         char digits[24];
         const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        return Plain(QByteArrayView(digits, end - digits));
+        return *this << QByteArrayView(digits, end - digits);
     }
     // Empty fields up to `count` in all, so that every row has the header's columns.
     void PadTo(int count) {
         while (fields_ < count) {
-            Plain(QByteArrayView());
+            *this << QByteArrayView();
         }
     }
     ~TCsvRow() { out_ += "\r\n"; }
@@ -458,12 +453,6 @@ public:
     TCsvRow& operator=(const TCsvRow&) = delete;
 
 private:
-    void Separate() {
-        if (fields_++) {
-            out_ += separator_;
-        }
-    }
-
     QByteArray& out_;
     char separator_;
     int fields_ = 0;
@@ -551,8 +540,8 @@ QByteArrayView ColumnText(sqlite3_stmt* row, int column) {
     return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
 }
 
-// What the rows of the records need beside each record: the names, the kinds of step in words,
-// the report's way of writing numbers. The words are kept as CSV fields, escaped once here.
+// What the rows of the records need beside each record: the names, the kinds of step in words
+// (in UTF-8), the report's way of writing numbers.
 struct TRecordWords {
     std::map<std::string, QByteArray, std::less<>> names;  // by pupil id
     QByteArray guest;
@@ -598,9 +587,9 @@ void RecordRow(QByteArray& out, char separator, sqlite3_stmt* r, TRecordWords& w
     char* end = std::to_chars(std::begin(seconds), std::end(seconds) - 2, tenths / 10).ptr;
     *end++ = words.decimalPoint;
     *end++ = char('0' + tenths % 10);
-    row.Plain(QByteArrayView(seconds, end - seconds));
+    row << QByteArrayView(seconds, end - seconds);
     for (int i = 0; i < 3; ++i) {
-        row.Plain(words.Step(ColumnText(r, kStep0 + i)));
+        row << words.Step(ColumnText(r, kStep0 + i));
     }
     row.PadTo(kCsvColumnCount);
 }
@@ -618,16 +607,16 @@ void SummaryRow(QByteArray& out, char separator, const QLocale& locale, const TP
     row << locale.toString(p.HintsPerRiddle(), 'f', 2);
 }
 
-TRecordWords RecordWords(const TClassReport& report, const QLocale& locale, char separator) {
+TRecordWords RecordWords(const TClassReport& report, const QLocale& locale) {
     TRecordWords words;
     for (const TPupilSummary& pupil : report.pupils) {
-        words.names[pupil.id.toStdString()] = Field(pupil.name, separator);
+        words.names[pupil.id.toStdString()] = pupil.name.toUtf8();
     }
-    words.guest = Field(GuestName(), separator);
+    words.guest = GuestName().toUtf8();
     for (const riddle::TStepKind kind :
          {riddle::TStepKind::OneKind, riddle::TStepKind::PutIn, riddle::TStepKind::Compare,
           riddle::TStepKind::Try, riddle::TStepKind::Question}) {
-        words.steps.emplace_back(StepKindKey(kind).toUtf8(), Field(StepKindTitle(kind), separator));
+        words.steps.emplace_back(StepKindKey(kind).toUtf8(), StepKindTitle(kind).toUtf8());
     }
     words.decimalPoint = locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
     return words;
@@ -652,7 +641,7 @@ bool EachRecordRow(TRecordStore& store, const TClassReport& report, const QLocal
                  nullptr, nullptr);
     sqlite3_stmt* statement = nullptr;
     int status = sqlite3_prepare_v2(connection, kRecordQuery, -1, &statement, nullptr);
-    TRecordWords words = RecordWords(report, locale, separator);
+    TRecordWords words = RecordWords(report, locale);
     while (status == SQLITE_OK && (status = sqlite3_step(statement)) == SQLITE_ROW) {
         RecordRow(buffer, separator, statement, words);
         if (!write()) {
@@ -671,7 +660,9 @@ bool EachRecordRow(TRecordStore& store, const TClassReport& report, const QLocal
 }  // namespace
 
 QByteArray CsvField(const QString& text, char separator) {
-    return Field(text, separator);
+    QByteArray out;
+    AppendField(out, text.toUtf8(), separator);
+    return out;
 }
 
 bool WriteCsv(TRecordStore& store, const TClassReport& report, QIODevice& out,

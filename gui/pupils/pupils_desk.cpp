@@ -30,6 +30,10 @@
 namespace {
 
 constexpr const char* kPinKey = "teacher/pin";
+// Wrong PINs in a row and the time of the last (milliseconds since 1970), beside the PIN: the
+// wait between them holds across a restart of the game.
+constexpr const char* kWrongPinsKey = "teacher/wrong-pins";
+constexpr const char* kWrongPinAtKey = "teacher/wrong-pin-at";
 // The wait after the first wrong PIN in a row, doubled with each further one up to the longest.
 constexpr qint64 kFirstPinWaitMs = 1000;
 constexpr qint64 kLongestPinWaitMs = 30000;
@@ -290,7 +294,40 @@ bool TPupilsDesk::SetNewPin(TSettingsStore& settings) {
     return true;
 }
 
+void TPupilsDesk::LoadWrongPins() {
+    if (wrongPinsLoaded_) {
+        return;
+    }
+    wrongPinsLoaded_ = true;
+    const TSettingsStore settings;
+    bool counted = false;
+    bool timed = false;
+    const int wrong = settings.Value(QLatin1String(kWrongPinsKey)).toInt(&counted);
+    const qint64 at = settings.Value(QLatin1String(kWrongPinAtKey)).toLongLong(&timed);
+    if (!counted || !timed || wrong <= 0) {
+        return;
+    }
+    // A count edited by hand stays a count; the wait is bounded by PinWaitMs all the same.
+    wrongPins_ = std::min(wrong, 1000);
+    // What is left of the wait on the wall clock, on the clock that only goes forward from now
+    // on. A last wrong PIN in the future (the clock turned back) leaves no longer than the
+    // whole wait.
+    const qint64 wait = PinWaitMs(wrongPins_);
+    const qint64 left =
+        std::clamp(at + wait - QDateTime::currentMSecsSinceEpoch(), qint64(0), wait);
+    nextPinAt_ = ask_.clock() + left;
+}
+
+void TPupilsDesk::SaveWrongPins() {
+    TSettingsStore settings;
+    // Not kept, the wait still holds for this run: nothing to tell the teacher.
+    settings.SetValue(QLatin1String(kWrongPinsKey), QString::number(wrongPins_));
+    settings.SetValue(QLatin1String(kWrongPinAtKey),
+                      QString::number(QDateTime::currentMSecsSinceEpoch()));
+}
+
 bool TPupilsDesk::CheckPin(const QString& stored) {
+    LoadWrongPins();
     // Not a sleep: the window goes on, and only the PIN waits.
     if (const qint64 wait = nextPinAt_ - ask_.clock(); wait > 0) {
         //: After wrong PINs, the teacher must wait before trying again; %1 is a number of
@@ -309,10 +346,14 @@ bool TPupilsDesk::CheckPin(const QString& stored) {
     if (!PinMatches(*pin, stored)) {
         ++wrongPins_;
         nextPinAt_ = ask_.clock() + PinWaitMs(wrongPins_);
+        SaveWrongPins();
         Tell(QCoreApplication::translate("TPupilsDesk", "Dës PIN ass net richteg."), true);
         return false;
     }
-    wrongPins_ = 0;
+    if (wrongPins_ > 0) {
+        wrongPins_ = 0;
+        SaveWrongPins();
+    }
     return true;
 }
 

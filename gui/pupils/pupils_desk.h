@@ -57,7 +57,9 @@ public:
 
     // The PIN keeps the teacher's part: set on first use, asked each time after. True when the
     // right PIN was given (or a new one set). After wrong PINs in a row, the next is asked only
-    // once 1, 2, 4 … up to 30 seconds have gone; before then it says how long to wait.
+    // once 1, 2, 4 … up to 30 seconds have gone; before then it says how long to wait. The
+    // count and the time of the last wrong PIN are kept in the settings file, so that the wait
+    // holds when the game starts again.
     bool TeacherAgrees();
 
     void mSettingsPlayerClick();
@@ -99,6 +101,8 @@ private:
     // can have installed, or of a writable file.
     void WarnNoRecords();
     bool SetNewPin(TSettingsStore& settings);
+    void LoadWrongPins();
+    void SaveWrongPins();
     bool CheckPin(const QString& stored);
     // After an opening that reached the book: the journal waits for quiet moments.
     void StartRecording();
@@ -126,9 +130,11 @@ private:
     bool held_ = false;
     static constexpr int kCheckpointDelayMs = 200;
     bool warned_ = false;
-    // Wrong PINs since the last right one, and when on ask_.clock the next may be tried.
+    // Wrong PINs since the last right one, and when on ask_.clock the next may be tried; read
+    // from the settings file when the first PIN is checked, and written there with each change.
     int wrongPins_ = 0;
     qint64 nextPinAt_ = 0;
+    bool wrongPinsLoaded_ = false;
 
     // What came onto the board, recorded with the evaluation.
     struct TOnBoard {

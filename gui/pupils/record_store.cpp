@@ -487,6 +487,14 @@ bool TRecordStore::Exec(const QString& sql) {
     return true;
 }
 
+void TRecordStore::Undo(const QString& sql) {
+    const int code = code_;
+    const QString error = error_;
+    Exec(sql);
+    code_ = code;
+    error_ = error;
+}
+
 bool TRecordStore::ExecWhileBusy(const QString& sql) {
     const QDeadlineTimer deadline(kBusyTimeoutMs);
     for (;;) {
@@ -661,14 +669,14 @@ bool TRecordStore::MigrateUnderLock() {
     }
     const std::optional<int> from = ReadVersion();
     if (!from) {
-        Exec(QStringLiteral("ROLLBACK"));
+        Undo(QStringLiteral("ROLLBACK"));
         return false;
     }
     if (!Migrate(*from) || !Exec(QStringLiteral("COMMIT"))) {
         // The file is as it was and may well be sound: the step failed (a full disk, a folder
         // turned read-only, a lock held too long), which is no damage of the book.
+        Undo(QStringLiteral("ROLLBACK"));
         const QString why = error_;
-        Exec(QStringLiteral("ROLLBACK"));
         return Fail(TState::Unavailable,
                     QStringLiteral("cannot bring the class book from schema %1 to %2: %3")
                         .arg(*from)
@@ -1084,18 +1092,18 @@ bool TRecordStore::SetMeta(const QString& key, const QString& value) {
 }
 
 bool TRecordStore::InTransaction(const std::function<bool()>& work) {
-    QSqlDatabase db = Database();
-    if (!db.transaction()) {
-        Note(db.lastError(), db.lastError().text());
+    // Every transaction here may write, so it takes the write lock at its start and waits for
+    // another program's write to end (the busy timeout): a deferred one that read first is
+    // refused at once when it asks to write, since waiting could not help it.
+    if (!Exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         return false;
     }
     if (!work()) {
-        db.rollback();
+        Undo(QStringLiteral("ROLLBACK"));
         return false;
     }
-    if (!db.commit()) {
-        Note(db.lastError(), db.lastError().text());
-        db.rollback();
+    if (!Exec(QStringLiteral("COMMIT"))) {
+        Undo(QStringLiteral("ROLLBACK"));
         return false;
     }
     return true;
@@ -1185,7 +1193,7 @@ bool TRecordStore::InSavepoint(const std::function<bool()>& work) {
     if (work()) {
         return Exec(QStringLiteral("RELEASE unit"));
     }
-    Exec(QStringLiteral("ROLLBACK TO unit"));
-    Exec(QStringLiteral("RELEASE unit"));
+    Undo(QStringLiteral("ROLLBACK TO unit"));
+    Undo(QStringLiteral("RELEASE unit"));
     return false;
 }

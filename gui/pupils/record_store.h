@@ -188,6 +188,8 @@ public:
     bool SetMeta(const QString& key, const QString& value);
 
     // Runs `work` in one transaction: committed when it returns true, rolled back otherwise.
+    // The write lock is taken first, waiting up to the busy timeout for another program's
+    // write; false when it could not be had (Busy() then says so) or the work failed.
     bool InTransaction(const std::function<bool()>& work);
     // Inserts or updates one pupil as given; part of a merge, so it runs in the caller's
     // transaction. The later rename of the two wins the name.
@@ -239,6 +241,10 @@ private:
     bool Fail(TState state, const QString& error);
     bool Exec(const QString& sql);
     bool Exec(QSqlQuery& query);
+    // Runs `sql`, which undoes what a failure left, keeping that failure's cause in Error() and
+    // Busy(): SQLite may have undone more already (a full disk ends the whole transaction), and
+    // "no such savepoint" would hide why.
+    void Undo(const QString& sql);
     // Exec again and again while another connection holds the lock, up to the busy timeout: for
     // what SQLite refuses at once instead of waiting (turning a new file to WAL).
     bool ExecWhileBusy(const QString& sql);

@@ -223,8 +223,9 @@ QStringList ImportLines(const TImportResult& result) {
         //: The import failed as a whole; nothing was taken over.
         lines << TReportDialog::tr("Näischt gouf importéiert: %1").arg(result.error);
     } else {
-        //: After an import: how many class files and how many new riddles were taken over.
-        lines << TReportDialog::tr("%1 Klassendateien importéiert, %2 nei Rätselen.")
+        //: After an import: how many class files and how many new riddles were taken over. Each
+        //: number after its title, so that the words hold for 1 as for 20.
+        lines << TReportDialog::tr("Klassendateien importéiert: %1. Nei Rätselen: %2.")
                      .arg(result.files)
                      .arg(result.newRecords);
     }

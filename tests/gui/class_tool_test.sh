@@ -44,6 +44,46 @@ head -1 "$work/english.csv" | grep -q $'^\xEF\xBB\xBFrow,pupil_id,' || fail "Eng
 on teacher "$tool" report --pdf "$work/english.pdf" --lang en || fail "pdf in English"
 pdftotext "$work/english.pdf" - | grep -q "Class book" || fail "the English PDF is not English"
 [ "$(head -1 "$work/class.csv" | tail -c 2 | od -An -c | tr -d ' ')" = '\r\n' ] || fail "no CRLF"
+# Every CSV the report writes stays in its columns: each language and each separator, read by
+# Python's csv module, every row as wide as the header. A pupil whose name holds both
+# separators, a quote and a formula, and seconds that a decimal comma writes as "9,5".
+name='=Léa; "Lé", M.'
+board='{\"level\":1,\"digits\":[4,7,1],\"kinds\":[1,5,8],\"colors\":[255,16711680,65280],\"cells\":[[0,0,0,null,null,null],[1,1,1,null,null,null],[2,2,2,null,null,null],[0,1,2,null,null,null]],\"sums\":[12,21,3],\"result\":12}'
+pupil=0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10 computer=6aa6eafa-d56b-47ed-9405-7c9fbffe8904
+body="{\"pupils\":[{\"id\":\"$pupil\",\"name\":\"=Léa; \\\"Lé\\\", M.\",\"position\":1,\"renamed\":0,\"removed\":false,\"adaptive\":false,\"locked\":null}],\"records\":[[\"5f0c7c8e-5b0a-4a57-a1a3-2b8f3f4f2a10\",\"$computer\",\"$pupil\",1700000000000,1,true,true,null,\"$board\",[\"4\",\"7\",\"\",\"12\"],11,0,9.5],[\"5f0c7c8e-5b0a-4a57-a1a3-2b8f3f4f2a11\",\"$computer\",null,1700000001000,2,true,false,null,\"$board\",[\"4\",\"7\",\"1\",\"12\"],15,1,12.25]]}"
+mkdir "$work/csv-share"
+printf 'vexorad-class 1\ncomputer %s\nsha256 %s\n%s' "$computer" \
+    "$(printf '%s' "$body" | sha256sum | cut -c1-64)" "$body" >"$work/csv-share/a.vexorad-class"
+on csv "$tool" import "$work/csv-share" >/dev/null || fail "import of the CSV's class file"
+for lang in lb de fr en pt; do
+    for separator in "" comma semicolon; do
+        case "$separator:$lang" in
+            comma:* | :en) char=, ;;
+            *) char=';' ;;
+        esac
+        file=$work/csv-$lang-$separator.csv
+        # shellcheck disable=SC2046
+        on csv "$tool" report --csv "$file" --lang "$lang" \
+            $([ -n "$separator" ] && echo --separator "$separator") || fail "csv $lang $separator"
+        said=$(python3 - "$file" "$char" "$name" <<'PYTHON'
+import csv, sys
+path, separator, name = sys.argv[1:]
+with open(path, encoding="utf-8-sig", newline="") as f:
+    rows = list(csv.reader(f, delimiter=separator, strict=True))
+header = rows[0]
+for number, row in enumerate(rows[1:], 2):
+    if len(row) != len(header):
+        print(f"row {number} has {len(row)} fields under a header of {len(header)}")
+records = [dict(zip(header, row)) for row in rows if row[0] == "record"]
+if len(records) != 2 or len([row for row in rows if row[0] == "summary"]) != 2:
+    print(f"{len(records)} records in {len(rows)} rows")
+elif records[0]["pupil"] != "'" + name or records[0]["seconds"][1:] not in (",5", ".5"):
+    print(f"the first record reads {records[0]}")
+PYTHON
+        ) || fail "csv $lang $separator: python could not read it"
+        [ -z "$said" ] || fail "csv $lang ${separator:-of the language}: $said"
+    done
+done
 on teacher "$tool" report --pdf "$work/class.pdf" || fail "pdf"
 pdftotext "$work/class.pdf" - | grep -q Klassebuch || fail "the PDF says nothing"
 on teacher "$tool" report --pdf "$work/no/such/folder/class.pdf" 2>/dev/null
@@ -56,6 +96,53 @@ for call in "export" "report --csv" "report --pdf"; do
     on teacher "$tool" $call "$work/fifo" 2>/dev/null
     [ $? -eq 1 ] || fail "$call into a FIFO must give status 1"
     [ -p "$work/fifo" ] || fail "$call replaced the FIFO"
+done
+
+# Imports started at once wait for each other: two, five and ten, on a new book and on one that
+# is there, each its own folder with one class file of its own records. Every import succeeds,
+# and the book holds every record once.
+# Prints a sealed class file of one computer: `count` records of the guest, their ids from `n`.
+class_file() {
+    local n=$1 count=$2 records="" i id
+    local computer
+    printf -v computer '6aa6eafa-d56b-47ed-9405-%012d' "$n"
+    for ((i = 0; i < count; i++)); do
+        printf -v id '5f0c7c8e-5b0a-4a57-%04d-%012d' "$n" "$i"
+        records+="${records:+,}[\"$id\",\"$computer\",null,$((1700000000000 + i * 1000)),1,true,true,null,\"$board\",[\"4\",\"7\",\"1\",\"12\"],15,0,4.5]"
+    done
+    local body="{\"pupils\":[],\"records\":[$records]}"
+    printf 'vexorad-class 1\ncomputer %s\nsha256 %s\n%s' "$computer" \
+        "$(printf '%s' "$body" | sha256sum | cut -c1-64)" "$body"
+}
+records_in() {
+    python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT count(*), count(DISTINCT id) FROM records").fetchone())' \
+        "$1/vexorad/records.sqlite"
+}
+mkdir "$work/empty-share"
+for imports in 2 5 10; do
+    for book in new existing; do
+        home=at-once-$imports-$book
+        [ "$book" = new ] || on "$home" "$tool" import "$work/empty-share" >/dev/null ||
+            fail "$home: no book made"
+        pids=()
+        for ((i = 0; i < imports; i++)); do
+            mkdir -p "$work/$home-share/$i"
+            class_file "$i" 200 >"$work/$home-share/$i/pc$i.vexorad-class"
+        done
+        for ((i = 0; i < imports; i++)); do
+            on "$home" "$tool" import "$work/$home-share/$i" >"$work/$home.$i.out" 2>&1 &
+            pids+=($!)
+        done
+        for ((i = 0; i < imports; i++)); do
+            wait "${pids[$i]}" ||
+                fail "$imports imports at once on the $book book, one failed: $(cat "$work/$home.$i.out")"
+            grep -q '^1 class files imported, 200 new records' "$work/$home.$i.out" ||
+                fail "$imports imports at once on the $book book: $(cat "$work/$home.$i.out")"
+        done
+        [ "$(records_in "$work/$home")" = "($((imports * 200)), $((imports * 200)))" ] ||
+            fail "$imports imports at once on the $book book left $(records_in "$work/$home")"
+    done
 done
 
 # A full disk: a small file system, mounted in a namespace of our own where that is allowed,

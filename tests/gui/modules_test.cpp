@@ -34,6 +34,8 @@ enum class TFile {
     NoEntryPoint,    // the printing module with its plugin's entry point renamed
     QtPlugin,        // one of Qt's own plugins, of another interface
     OurOtherPlugin,  // the speech module, asked for as the printing module
+    NoIid,           // the printing module, its metadata naming no interface
+    EmptyIid,        // the printing module, its metadata naming the empty interface
     Whole,           // the printing module itself
     Fifo,            // a FIFO, which an open would wait on for a writer for ever
     Folder,          // a folder of that name
@@ -79,6 +81,29 @@ std::pair<QString, QString> QtsOwnPlugin() {
         }
     }
     return {};
+}
+
+// The printing module with the interface in its metadata (CBOR: key 2, a text of 33 bytes) put
+// out of sight: under a key Qt does not know (23), or replaced by an empty text and such a key.
+// The same length, so that every offset in the file still holds; in each copy the file has.
+QByteArray WithoutIid(bool empty) {
+    const QByteArray iid = QByteArray("\x02\x78\x21") + VEXORAD_PRINT_MODULE_IID;
+    const QByteArray hidden =
+        empty ? QByteArray("\x02\x60\x17\x78\x1f") + QByteArray(31, 'x') : "\x17" + iid.mid(1);
+    const QByteArray bytes = Read(PrintModule());
+    return iid.size() == hidden.size() && bytes.contains(iid)
+               ? QByteArray(bytes).replace(iid, hidden)
+               : QByteArray();
+}
+
+// Whether the system's loader holds the library at `path`: a module refused by its metadata never
+// is, so none of its code ran.
+bool Loaded(const QString& path) {
+    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle) {
+        dlclose(handle);
+    }
+    return handle != nullptr;
 }
 
 struct TNotes {
@@ -152,6 +177,9 @@ private slots:
         QTest::newRow("Qt's plugin") << TFile::QtPlugin << qtIid;
         QTest::newRow("the speech module")
             << TFile::OurOtherPlugin << QStringLiteral(VEXORAD_SPEECH_MODULE_IID);
+        QTest::newRow("no interface") << TFile::NoIid << QStringLiteral("declares no interface");
+        QTest::newRow("the empty interface")
+            << TFile::EmptyIid << QStringLiteral("declares no interface");
         QTest::newRow("whole") << TFile::Whole << QString();
         QTest::newRow("a FIFO") << TFile::Fifo << QStringLiteral("no regular file");
         QTest::newRow("a folder") << TFile::Folder << QStringLiteral("no regular file");
@@ -201,6 +229,10 @@ private slots:
             case TFile::OurOtherPlugin:
                 bytes = Read(SpeechModule());
                 break;
+            case TFile::NoIid:
+            case TFile::EmptyIid:
+                bytes = WithoutIid(file == TFile::EmptyIid);
+                break;
             case TFile::Whole:
                 bytes = Read(PrintModule());
                 break;
@@ -230,6 +262,11 @@ private slots:
             QVERIFY2(notes.lines[0].startsWith(prefix), qPrintable(notes.lines[0]));
             QVERIFY2(notes.lines[0].size() > prefix.size(), "the note names no reason");
             QVERIFY2(notes.lines[0].contains(reason), qPrintable(notes.lines[0]));
+        }
+        // A plugin of another interface, or of none, is refused by its metadata, unloaded.
+        if (file == TFile::QtPlugin || file == TFile::OurOtherPlugin || file == TFile::NoIid ||
+            file == TFile::EmptyIid) {
+            QVERIFY(!Loaded(path));
         }
         // Asked again, the finder gives the same answer and says nothing more.
         QCOMPARE(finder.Load<IPrintModule>("vexorad-sheets"), first);

@@ -1092,11 +1092,46 @@ private slots:
         QTest::newRow("line break") << "Le\nna" << false;
         QTest::newRow("escape") << "Le\x1b[31mna" << false;
         QTest::newRow("too long") << QString(61, u'a') << false;
+        // A name must show a letter or digit.
+        QTest::newRow("Hangul filler") << "\u3164" << false;
+        QTest::newRow("Braille blank") << "\u2800\u2800" << false;
+        QTest::newRow("a combining mark alone") << "\u0301" << false;
+        QTest::newRow("wide spaces") << "\u3000\u00a0" << false;
+        QTest::newRow("a filler beside a letter") << "\u3164A" << true;
+        QTest::newRow("accent as a mark") << "Le\u0301a" << true;
+        QTest::newRow("Arabic digit") << "\u0663" << true;
+        QTest::newRow("Han") << "\u674e" << true;
     }
     void namesThatAreRefused() {
         QFETCH(QString, name);
         QFETCH(bool, kept);
         QCOMPARE(bool(CleanPupilName(name)), kept);
+    }
+
+    // Names that look the same are one name to the class list; each is kept as typed.
+    void namesThatLookTheSame_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("composed and decomposed") << "L\u00e9a"
+                                                 << "Le\u0301a" << true;
+        QTest::newRow("lower case") << "Lena"
+                                    << "lena" << true;
+        QTest::newRow("capitals") << "Lena"
+                                  << "LENA" << true;
+        QTest::newRow("Greek final sigma") << "\u039f\u03a3"
+                                           << "\u03bf\u03c2" << true;
+        QTest::newRow("another name") << "Lena"
+                                      << "Lina" << false;
+        QTest::newRow("with and without accent") << "Lea"
+                                                 << "L\u00e9a" << false;
+    }
+    void namesThatLookTheSame() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(PupilNameKey(a) == PupilNameKey(b), same);
+        QCOMPARE(CleanPupilName(b), std::optional<QString>(b));
     }
 
     void aLockedLevelIsPutInForce() {
@@ -1428,7 +1463,7 @@ private slots:
                 r.seconds = 0.25 + i;
                 if (i == 3) {
                     r.sheet = QStringLiteral("3-KX7Q-Ä");
-                    r.answers[1] = QStringLiteral("\\7é");
+                    r.answers[1] = QString();  // not given
                 }
                 store.Record(r);
             }
@@ -1643,6 +1678,38 @@ private slots:
         QByteArray level = body;
         level.replace(",1,true,true,", ",7,true,true,");
         QTest::newRow("level out of range") << Sealed(level) << bad;
+        // The game takes digits alone as answers; a spreadsheet would run these.
+        for (const char* answer : {"-1+1", "=1", "@x", "4 ", "\u0664"}) {
+            QByteArray formula = body;
+            formula.replace("[\"4\",", "[\"" + QByteArray(answer) + "\",");
+            QVERIFY(formula != body);
+            QTest::newRow(qPrintable(QStringLiteral("answer %1").arg(answer)))
+                << Sealed(formula) << bad;
+        }
+        // A board that is no riddle of the game's shape: no cells, or no hidden cell.
+        const qsizetype boardAt = body.indexOf("\"{\\\"level");
+        const QByteArray board = body.mid(boardAt, body.indexOf("}\"", boardAt) + 2 - boardAt);
+        QVERIFY(board.contains("cells"));
+        QTest::newRow("a board of nothing")
+            << Sealed(QByteArray(body).replace(board, "\"{}\"")) << bad;
+        QTest::newRow("a board without a hidden cell")
+            << Sealed(QByteArray(body).replace("null,null,null]", "1,1,1]")) << bad;
+        // A rename dated far ahead would win every rename after it.
+        QString renamed = QString::fromUtf8(body);
+        renamed.replace(QRegularExpression(QStringLiteral("\"renamed\":[0-9]+")),
+                        QStringLiteral("\"renamed\":7258118400000"));
+        QVERIFY(renamed.toUtf8() != body);
+        QTest::newRow("a rename in 2200") << Sealed(renamed.toUtf8()) << bad;
+        // The checksum in its one form only: a file cut short is told apart from one made up.
+        const qsizetype sha = good.indexOf("sha256 ") + 7;
+        QByteArray shouting = good;
+        shouting.replace(sha, 64, good.mid(sha, 64).toUpper());
+        QVERIFY(shouting != good);
+        QTest::newRow("a checksum in capitals") << shouting << bad;
+        QByteArray notHex = good;
+        notHex[sha] = 'g';
+        QTest::newRow("a checksum not in hex") << notHex << bad;
+        QTest::newRow("a checksum too short") << QByteArray(good).remove(sha, 1) << bad;
         QByteArray extra = body;
         extra.replace("\"pupils\":[{", "\"pupils\":[{\"x\":1,");
         QTest::newRow("a pupil with a field too many") << Sealed(extra) << bad;
@@ -1727,6 +1794,36 @@ private slots:
         QVERIFY(!teacher.Pupil(lena));
         QCOMPARE(Count(teacher, "pupils"), 1);
         QCOMPARE(Count(teacher, "records"), 3);
+    }
+
+    // Why a file is refused, as the teacher and the log read it: what is wrong, not a cause it
+    // does not have.
+    void aRefusalNamesWhatIsWrong_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a lone surrogate")
+            << Sealed(
+                   "{\"pupils\":[{\"id\":\"0b4bc6e4-2b7e-4c1e-9d35-3a1a4f6a8f10\",\"name\":"
+                   "\"L\\ud800a\"}],\"records\":[]}")
+            << "a text is malformed";
+        QTest::newRow("a checksum in capitals")
+            << QByteArray(
+                   "vexorad-class 1\ncomputer 6aa6eafa-d56b-47ed-9405-7c9fbffe8904\nsha256 ") +
+                   QByteArray(64, 'A') + "\n{}"
+            << "the checksum is malformed";
+        QTest::newRow("a board of nothing")
+            << Sealed(
+                   "{\"pupils\":[],\"records\":[[\"5f0c7c8e-5b0a-4a57-a1a3-2b8f3f4f2a10\","
+                   "\"6aa6eafa-d56b-47ed-9405-7c9fbffe8904\",null,1700000000000,1,true,true,"
+                   "null,\"{}\",[\"4\",\"7\",\"\",\"12\"],11,0,9.5]]}")
+            << "a board is no riddle";
+    }
+    void aRefusalNamesWhatIsWrong() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, detail);
+        const TClassFileResult result = ParseClassFile(bytes);
+        QCOMPARE(result.error, TClassFileError::BadContent);
+        QCOMPARE(result.detail, detail);
     }
 
     void hostileClassFilesAreRefusedWhole() {
@@ -1833,6 +1930,12 @@ private slots:
         QTest::newRow("line break") << "a\r\nb" << QByteArray("\"a\r\nb\"");
         QTest::newRow("formula") << "=HYPERLINK(1)" << QByteArray("'=HYPERLINK(1)");
         QTest::newRow("negative number") << "-3" << QByteArray("-3");
+        QTest::newRow("negative number, long") << "-1234567" << QByteArray("-1234567");
+        // A leading minus and a digit make no number of what follows.
+        QTest::newRow("sum") << "-1+1" << QByteArray("'-1+1");
+        QTest::newRow("command") << "-1+cmd|' /C calc'!A0" << QByteArray("'-1+cmd|' /C calc'!A0");
+        QTest::newRow("minus alone") << "-" << QByteArray("'-");
+        QTest::newRow("at") << "@x" << QByteArray("'@x");
         QTest::newRow("empty") << "" << QByteArray();
     }
     void csvFieldsAsRfc4180() {
@@ -2091,6 +2194,60 @@ private slots:
         now += waits[0];
         f.pins = {"4321"};
         QVERIFY(f.desk->TeacherAgrees());
+    }
+
+    // The game started again (a new desk on the same settings file) keeps the wait: from the
+    // wrong PINs of the last run, or, where the last wrong PIN lies in the future (the clock
+    // turned back), for no longer than the whole wait.
+    void theWaitAfterWrongPinsHoldsAcrossARestart_data() {
+        QTest::addColumn<int>("wrong");    // wrong PINs in the last run; 0: the file says
+        QTest::addColumn<qint64>("wait");  // what is left of the wait after the restart
+        QTest::newRow("three wrong PINs") << 3 << qint64(4000);
+        QTest::newRow("the last in the future") << 0 << qint64(30000);
+    }
+    void theWaitAfterWrongPinsHoldsAcrossARestart() {
+        QFETCH(int, wrong);
+        QFETCH(qint64, wait);
+        TClassBookFolder folder;
+        SetPin("4321");
+        qint64 now = 1'000'000;
+        if (wrong > 0) {
+            TDesk f;
+            f.OpenDesk(folder.Path());
+            f.desk->Ask().clock = [&] { return now; };
+            for (int i = 0; i < wrong; ++i) {
+                f.pins = {"1111"};
+                QVERIFY(!f.desk->TeacherAgrees());
+                QVERIFY(f.pins.isEmpty());
+                now += 60'000;
+            }
+            now -= 60'000;
+        } else {
+            TSettingsStore settings;
+            QVERIFY(!settings.SetValue("teacher/wrong-pins", "9"));
+            QVERIFY(!settings.SetValue(
+                "teacher/wrong-pin-at",
+                QString::number(QDateTime::currentMSecsSinceEpoch() + 365 * 24 * 3600 * 1000LL)));
+        }
+        // A clock that only goes forward starts anew with the program.
+        now = 5'000;
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->Ask().clock = [&] { return now; };
+        f.pins = {"4321"};
+        QVERIFY(!f.desk->TeacherAgrees());
+        QCOMPARE(f.pins, QStringList{"4321"});
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QVERIFY2(f.shown[0].text.contains(QStringLiteral(" %1 s").arg(wait / 1000)),
+                 qPrintable(f.shown[0].text));
+        now += wait;
+        QVERIFY(f.desk->TeacherAgrees());
+        // The right PIN starts the count again, for the next start too.
+        TDesk again;
+        again.OpenDesk(folder.Path());
+        again.desk->Ask().clock = [&] { return now; };
+        again.pins = {"4321"};
+        QVERIFY(again.desk->TeacherAgrees());
     }
 
     // A book whose step to the next version fails is a book not brought up to date, which may
@@ -2763,8 +2920,8 @@ private slots:
         f.Item("mGameClassBook")->trigger();
         QCOMPARE(f.shown.size(), std::size_t(1));
         QCOMPARE(f.shown[0].text, cancel ? ImportStopText(TImportResult::TStop::Cancelled)
-                                         : QStringLiteral("1 Klassendateien importéiert, 5 nei "
-                                                          "Rätselen."));
+                                         : QStringLiteral("Klassendateien importéiert: 1. Nei "
+                                                          "Rätselen: 5."));
         QCOMPARE(Count(f.desk->Store(), "records"), cancel ? 0 : 5);
         QCOMPARE(Count(f.desk->Store(), "pupils"), cancel ? 0 : 1);
         // A cancelled file is not taken for merged: the next import brings it.
@@ -2792,6 +2949,33 @@ private slots:
     // Read as a stream, a class file is still taken whole or not at all: a file whose fault
     // comes after records that were already merged leaves none of them, and the files beside it
     // are merged as they are.
+    // A book that can grow no more in the middle of a file (SQLite's own page limit stands for
+    // a full disk): nothing is imported, and the reason is the full disk, not the undoing that
+    // SQLite had done already.
+    void aFullDiskDuringAnImportSaysSo() {
+        TClassBookFolder a, teacher;
+        {
+            TRecordStore store(a.Path());
+            store.Open();
+            std::vector<TRiddleRecord> records;
+            for (int i = 0; i < 3000; ++i) {
+                records.push_back(vexorad::testing::Record(store, QString(), i));
+            }
+            QVERIFY(store.RecordAll(records, 0));
+            QVERIFY(WriteClassFile(store, a.Dir() + "/a.vexorad-class", nullptr));
+        }
+        TRecordStore store(teacher.Path());
+        QCOMPARE(store.Open(), TRecordStore::TState::Open);
+        QSqlQuery q(store.Database());
+        QVERIFY(q.exec("PRAGMA page_count") && q.next());
+        QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(q.value(0).toInt() + 20)));
+        const TImportResult result = ImportClassFolder(store, a.Dir());
+        QVERIFY(result.failed);
+        QCOMPARE(result.stop, TImportResult::TStop::Database);
+        QVERIFY2(result.error.contains(QStringLiteral("full")), qPrintable(result.error));
+        QCOMPARE(Count(store, "records"), 0);
+    }
+
     void aFaultLateInAFileUndoesAllOfIt_data() {
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<bool>("recordsFirst");
