@@ -393,6 +393,8 @@ function seed() {
 async function main() {
     const [game] = await Promise.all([loadGame(), loadCatalogues()]);
     page.game = game;
+    // The game as the page plays it, for the browser's console and the page's tests.
+    globalThis.vexorad = game;
     page.texts = game.texts();
     const settings = loadSettings();
     const level = Number.isInteger(settings.level) && settings.level >= 1 && settings.level <= page.texts.levels.length ? settings.level : 1;

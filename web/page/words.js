@@ -33,7 +33,7 @@ export function hint(riddle, answers, step, nameOf) {
     if (s.kind === 'try') {
         return { text: `${nameOf(s.symbol)}: 1 … ${s.bound}`, rows: s.bound_row == null ? [] : [s.bound_row] };
     }
-    return { text: reading(s, nameOf), rows: s.rows ?? [] };
+    return { text: reading(s, nameOf), rows: (s.combine ?? []).map(([row]) => row) };
 }
 
 // "Firwat?": why the right answers are right, after the answers were marked; one text for each
