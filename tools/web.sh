@@ -12,8 +12,10 @@ work="$out.wasm-build"
 # find by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-emcmake cmake -S "$source_dir/web" -B "$work" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build "$work" -j "$(nproc)" >/dev/null
+# Quiet unless something fails; then its whole output.
+quiet() { "$@" >"$work.log" 2>&1 || { cat "$work.log" >&2; exit 1; }; }
+quiet emcmake cmake -S "$source_dir/web" -B "$work" -DCMAKE_BUILD_TYPE=MinSizeRel
+quiet cmake --build "$work" -j "$(nproc)"
 
 rm -rf "$out"
 mkdir -p "$out"

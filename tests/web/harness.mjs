@@ -71,16 +71,20 @@ export async function launchBrowser() {
     };
 }
 
-// Opens the page and waits until its first riddle can be played.
+// Opens the page and waits until its first riddle can be played; `requests` lists every URL it
+// asks for from then on.
 export async function openPage(browser, url, viewport) {
     const page = await browser.newPage();
     if (viewport) await page.setViewport(viewport);
     const errors = [];
+    // Every request the page makes, its service worker's through it included.
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
     page.on('pageerror', (error) => errors.push(String(error)));
     page.on('console', (message) => {
         if (message.type() === 'error') errors.push(message.text());
     });
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
-    return { page, errors };
+    return { page, errors, requests };
 }

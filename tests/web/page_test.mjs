@@ -147,6 +147,18 @@ async function tablet(browser, origin) {
     const fieldNames = await page.$$eval('.answer-field', (all) => all.map((f) => f.getAttribute('aria-label')));
     check(fieldNames.every((n) => n) && fieldNames[3] === 'Resultat', `the fields are named ${fieldNames}`);
 
+    // Both looks off: the next riddle warns and turns different shapes on again, as the game does.
+    await tap(page, '#look-shapes');
+    await tap(page, '#look-colors');
+    await tap(page, '#main');
+    const warning = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
+    check(warning.includes('Auswielfehler') && warning.includes('verschidde Formen'), `the looks warning reads "${warning}"`);
+    check((await page.$eval('#look-shapes', (b) => b.getAttribute('aria-pressed'))) === 'true', 'different shapes on again');
+    await tap(page, '#message-ok');
+    await tap(page, '#look-colors');
+
+    const fields = await page.$$eval('.answer-field', (all) => all.map((f) => f.readOnly && f.getAttribute('inputmode') === 'none'));
+    check(fields.length === 4 && fields.every(Boolean), `the answer fields open no keyboard: ${fields}`);
     const focused = await page.evaluate(() => globalThis.focused);
     const typing = focused.filter((f) => (f.tag === 'INPUT' || f.tag === 'TEXTAREA') && !(f.readOnly && f.inputMode === 'none'));
     check(typing.length === 0, `fields took a focus that opens a keyboard: ${JSON.stringify(typing)}`);
@@ -184,9 +196,7 @@ async function playOne(page) {
 }
 
 async function offline(browser, origin, server, folder) {
-    const { page, errors } = await openPage(browser, `${origin}/`);
-    const requested = [];
-    page.on('request', (r) => requested.push(r.url()));
+    const { page, errors, requests: requested } = await openPage(browser, `${origin}/`);
     await page.evaluate(async () => {
         await navigator.serviceWorker.ready;
         while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
@@ -199,6 +209,7 @@ async function offline(browser, origin, server, folder) {
     await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
     for (let n = 0; n < 3; ++n) check((await playOne(page)).every((v) => v === true), `riddle ${n + 1} played offline`);
     const foreign = requested.filter((url) => !url.startsWith(origin + '/'));
+    check(requested.some((url) => url.startsWith(origin + '/')), 'the page\'s requests were recorded');
     check(foreign.length === 0, `requests to another origin: ${foreign}`);
     check(errors.length === 0, `no errors on the page: ${errors.join('; ')}`);
     await page.close();

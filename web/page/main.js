@@ -182,6 +182,12 @@ function pressMain() {
 
 function refresh() {
     page.state = page.game.state();
+    // The game turns different shapes on again when both looks were off; a sheet's riddle shows
+    // the sheet's looks, which are not the player's.
+    if (!page.state.sheet) {
+        page.looks = { shapes: page.state.shapes, colors: page.state.colors };
+        saveSettings();
+    }
     const messages = page.state.messages;
     if (messages.length) {
         const m = messages[messages.length - 1];
@@ -276,7 +282,7 @@ function buildBar(settings) {
     page.texts.levels.forEach((name, i) => {
         const b = document.createElement('button');
         b.type = 'button';
-        b.role = 'radio';
+        b.setAttribute('role', 'radio');
         b.dataset.level = String(i + 1);
         b.textContent = String(i + 1);
         b.addEventListener('click', () => {
@@ -289,7 +295,6 @@ function buildBar(settings) {
         page.looks[which] = !page.looks[which];
         page.game.setLooks(page.looks.shapes, page.looks.colors);
         refresh();
-        saveSettings();
     };
     page.looks = { shapes: settings.shapes ?? true, colors: settings.colors ?? true };
     $('look-shapes').addEventListener('click', () => toggle('shapes'));
@@ -408,6 +413,7 @@ async function main() {
     document.addEventListener('keydown', onKey);
     $('app').setAttribute('aria-busy', 'false');
     document.body.dataset.ready = 'true';
+    performance.mark('vexorad-playable');
     // The hint buttons come with the words room's texts (see words.js).
     if (words.available) document.body.dataset.hints = 'true';
     if ('serviceWorker' in navigator) {
