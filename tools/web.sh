@@ -11,6 +11,9 @@ work="$out.wasm-build"
 # emscripten's optimiser reads JavaScript through Debian's node-acorn, which Node.js does not
 # find by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# Debian's emscripten keeps its system libraries under /usr/share; one who may not write there
+# gets a cache of their own.
+[ -w "$(em-config CACHE)" ] || export EM_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/emscripten
 
 # Quiet unless something fails; then its whole output.
 quiet() { "$@" >"$work.log" 2>&1 || { cat "$work.log" >&2; exit 1; }; }
