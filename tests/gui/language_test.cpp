@@ -171,7 +171,7 @@ private slots:
 
         // The worksheet dialog, with the note that only colours tell the symbols apart.
         bool ran = false;
-        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+        AnswerDialogs<TWorksheetDialog>(*f->window, [&](TWorksheetDialog& dialog) {
             ran = true;
             dialog.findChild<QCheckBox*>(QStringLiteral("cbShapes"))->click();
             dialog.show();
