@@ -52,13 +52,15 @@ public:
     virtual QList<QLineEdit*> AnswerFields() = 0;
     // A place below the board: under it and under the places asked for before, kept in the order
     // they were asked for, so that a feature asks for its place as it joins and a part it makes
-    // only on first use still comes where it joined. A part in it is centred, with `gapAbove` and
-    // `gapBelow` pixels of the stored layout (scaled by the zoom) around it; while shown, it takes
-    // that room and its height, and hidden, none. Returns the place's number for AddBelowBoard.
+    // only on first use still comes where it joined. A part in it is centred, `gapAbove` pixels
+    // of the stored layout (scaled by the zoom) under what lies above; while shown, it takes that
+    // room, its height and `gapBelow` such pixels, and hidden, none. Returns the place's number.
     virtual int ReserveBelowBoard(int gapAbove, int gapBelow) = 0;
-    // Puts `part`, a child of Board(), in `place`, instead of what was there. The host moves it;
-    // the feature sizes it, on Zoomed, and calls BelowBoardChanged when its height changes.
-    virtual void AddBelowBoard(int place, QWidget* part) = 0;
+    // Puts `part`, a child of Board(), in `place`, instead of what was there. Where `room` is
+    // given, the part takes what it returns below the board, in pixels at the zoom in force,
+    // instead of its height and the gaps. The host moves the part; the feature sizes it, on
+    // Zoomed, and calls BelowBoardChanged when its room changes.
+    virtual void AddBelowBoard(int place, QWidget* part, std::function<int()> room) = 0;
     // A part below the board came, went or changed its height: the window takes in its room.
     // With `keepOnScreen`, a window that no longer fits its screen then shrinks until it does.
     virtual void BelowBoardChanged(bool keepOnScreen) = 0;

@@ -99,7 +99,7 @@ TTeaching::TTeaching(const TTeachingParts& parts, QObject* parent)
     connect(hint_, &QAction::triggered, this, &TTeaching::Hint);
     connect(why_, &QAction::triggered, this, &TTeaching::Why);
     parts_.host->Listen(*this, this);
-    place_ = parts_.host->ReserveBelowBoard(0, kPanelGap);
+    place_ = parts_.host->ReserveBelowBoard(0, 0);
     connect(parts_.help, &QMenu::aboutToShow, this, &TTeaching::Sync);
 
     outline_ = new TRowOutline(parts_.board);
@@ -140,7 +140,9 @@ void TTeaching::MakePanel() {
     layout->addWidget(header_);
     layout->addWidget(scroll_, 1);
     panel_->hide();
-    parts_.host->AddBelowBoard(place_, panel_);
+    // Its room is the panel's and the gap under it as the teaching reckons them, whatever the
+    // panel's layout makes of the height it is given.
+    parts_.host->AddBelowBoard(place_, panel_, [this] { return PanelHeight(); });
     SetZoom(zoom_);
 }
 

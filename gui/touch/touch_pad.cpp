@@ -44,7 +44,7 @@ void TTouchPad::Show(bool on) {
     }
     if (on) {
         pad_ = new TDigitPad(parts_.fields, parts_.board);
-        parts_.host->AddBelowBoard(place_, pad_);
+        parts_.host->AddBelowBoard(place_, pad_, nullptr);
         SetZoom(zoom_);
         pad_->show();
     } else {

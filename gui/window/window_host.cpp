@@ -34,13 +34,14 @@ QAction* TWindowHost::Item(const QString& name) {
 }
 
 int TWindowHost::ReserveBelowBoard(int gapAbove, int gapBelow) {
-    below_.push_back({nullptr, gapAbove, gapBelow});
+    below_.push_back({nullptr, gapAbove, gapBelow, nullptr});
     return int(below_.size()) - 1;
 }
 
-void TWindowHost::AddBelowBoard(int place, QWidget* part) {
+void TWindowHost::AddBelowBoard(int place, QWidget* part, std::function<int()> room) {
     if (place >= 0 && place < int(below_.size())) {
         below_[std::size_t(place)].part = part;
+        below_[std::size_t(place)].room = std::move(room);
     }
 }
 
@@ -58,6 +59,11 @@ int TWindowHost::Gap(int stored) const {
     return qRound(stored * zoom_.factor);
 }
 
+int TWindowHost::Room(const TBelow& below) const {
+    return below.room ? below.room()
+                      : Gap(below.gapAbove) + below.part->height() + Gap(below.gapBelow);
+}
+
 void TWindowHost::Zoom(double factor) {
     zoom_.factor = factor;
     emit Zoomed(zoom_);
@@ -67,9 +73,8 @@ void TWindowHost::Zoom(double factor) {
         if (!Takes(below)) {
             continue;
         }
-        top += Gap(below.gapAbove);
-        below.part->move((width - below.part->width()) / 2, top);
-        top += below.part->height() + Gap(below.gapBelow);
+        below.part->move((width - below.part->width()) / 2, top + Gap(below.gapAbove));
+        top += Room(below);
     }
 }
 
@@ -77,7 +82,7 @@ int TWindowHost::RoomBelow() const {
     int room = 0;
     for (const TBelow& below : below_) {
         if (Takes(below)) {
-            room += Gap(below.gapAbove) + below.part->height() + Gap(below.gapBelow);
+            room += Room(below);
         }
     }
     return room;

@@ -52,7 +52,7 @@ public:
     QSize StoredBoardSize() const override { return parts_.storedBoard; }
     QList<QLineEdit*> AnswerFields() override { return parts_.fields; }
     int ReserveBelowBoard(int gapAbove, int gapBelow) override;
-    void AddBelowBoard(int place, QWidget* part) override;
+    void AddBelowBoard(int place, QWidget* part, std::function<int()> room) override;
     void BelowBoardChanged(bool keepOnScreen) override;
     void Listen(IGameListener& listener, QObject* context) override;
     const riddle::TGameState& State() const override;
@@ -97,11 +97,13 @@ private:
         QPointer<QWidget> part;
         int gapAbove;
         int gapBelow;
+        std::function<int()> room;
     };
 
     // Shown, and so taking room.
     bool Takes(const TBelow& below) const;
     int Gap(int stored) const;
+    int Room(const TBelow& below) const;
 
     TParts parts_;
     TZoom zoom_;
