@@ -60,9 +60,10 @@ struct TZoom {
     int leastTextPixels = 0;
 };
 
-// Hears the game, and the window's zoom and reading aloud. Each event of the game comes once the board shows what happened; a command that failed
-// (the error box) tells nothing. The one event inside another command: generation that finds
-// both looks off performs the shapes item, heard as LookChosen before the riddle.
+// Hears the game, and the window's zoom and reading aloud. Each event of the game comes once the
+// board shows what happened; a command that failed (the error box) tells nothing. The one event
+// inside another command: generation that finds both looks off performs the shapes item, heard as
+// LookChosen before the riddle.
 class IGameListener {
 public:
     virtual ~IGameListener() = default;

@@ -16,5 +16,7 @@ void TSheetRiddle::Open(const TWorksheetOptions& sheet, int number) {
 }
 
 QString TSheetRiddle::Name(const TWorksheetOptions& sheet, int number) {
-    return QStringLiteral("%1:%2").arg(QString::fromStdString(riddle::SheetCode(sheet))).arg(number);
+    return QStringLiteral("%1:%2")
+        .arg(QString::fromStdString(riddle::SheetCode(sheet)))
+        .arg(number);
 }

@@ -20,9 +20,8 @@ public:
         // The form's item, which the window enables while the main button would make a new
         // riddle ("Start" or "Weider").
         QAction* item = host.Item(QStringLiteral("mGameSheetRiddle"));
-        QObject::connect(item, &QAction::triggered, item, [&host] {
-            host.Run([&host] { Open(host); });
-        });
+        QObject::connect(item, &QAction::triggered, item,
+                         [&host] { host.Run([&host] { Open(host); }); });
     }
 
 private:

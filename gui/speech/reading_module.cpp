@@ -20,11 +20,10 @@ public:
         QMenu* settings = host.Menu(IGameHost::TMenu::Settings);
         const QList<QAction*> items = settings->actions();
         const auto language = std::find_if(items.begin(), items.end(), [](QAction* item) {
-            return item->menu() &&
-                   item->menu()->objectName() == QLatin1String("mSettingsLanguage");
+            return item->menu() && item->menu()->objectName() == QLatin1String("mSettingsLanguage");
         });
-        QAction* before = language != items.end() ? items.value(language - items.begin() + 1)
-                                                  : nullptr;
+        QAction* before =
+            language != items.end() ? items.value(language - items.begin() + 1) : nullptr;
         auto* reading = new TReading(settings, before, host.Window());
         QObject::connect(reading, &TReading::NotRemembered, reading,
                          [&host](const QString& why) { host.NotRemembered(why); });

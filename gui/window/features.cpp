@@ -2,8 +2,6 @@
 #include "gui/window/features.h"
 
 #include <QFileInfo>
-#include <QPluginLoader>
-#include <cstring>
 
 #include "gui/base/class_book_path.h"
 #include "gui/base/module_finder.h"
@@ -12,12 +10,12 @@
 #include "gui/window/class_book_door.h"
 
 // The built-in features' static plugins, each in its own room.
-Q_IMPORT_PLUGIN(TReadingModule)
-Q_IMPORT_PLUGIN(TTeachingModule)
-Q_IMPORT_PLUGIN(TTouchPadModule)
-Q_IMPORT_PLUGIN(TWorksheetModule)
-Q_IMPORT_PLUGIN(TSheetRiddleModule)
-Q_IMPORT_PLUGIN(THowToPlayModule)
+VEXORAD_BUILT_IN_FEATURE(TReadingModule)
+VEXORAD_BUILT_IN_FEATURE(TTeachingModule)
+VEXORAD_BUILT_IN_FEATURE(TTouchPadModule)
+VEXORAD_BUILT_IN_FEATURE(TWorksheetModule)
+VEXORAD_BUILT_IN_FEATURE(TSheetRiddleModule)
+VEXORAD_BUILT_IN_FEATURE(THowToPlayModule)
 
 namespace {
 
@@ -38,13 +36,19 @@ void ClassBookDoor(IGameHost& host, const TFeature& feature) {
 // items and the places they had. Reading aloud comes first, beside the language; the digit pad
 // after it.
 constexpr TFeature kFeatures[] = {
-    {"TReadingModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation},
-    {"TTeachingModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation},
-    {"TTouchPadModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation},
-    {"TWorksheetModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation},
-    {"TSheetRiddleModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation},
-    {"THowToPlayModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation},
-    {kClassBookModule, TFeatureFrom::File, TFeatureJoins::AfterFirstFrame, &ClassWasSetUp,
+    {"TReadingModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation,
+     &qt_static_plugin_TReadingModule},
+    {"TTeachingModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation,
+     &qt_static_plugin_TTeachingModule},
+    {"TTouchPadModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation,
+     &qt_static_plugin_TTouchPadModule},
+    {"TWorksheetModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation,
+     &qt_static_plugin_TWorksheetModule},
+    {"TSheetRiddleModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation,
+     &qt_static_plugin_TSheetRiddleModule},
+    {"THowToPlayModule", TFeatureFrom::BuiltIn, TFeatureJoins::AtCreation,
+     &qt_static_plugin_THowToPlayModule},
+    {kClassBookModule, TFeatureFrom::File, TFeatureJoins::AfterFirstFrame, nullptr, &ClassWasSetUp,
      &ClassBookDoor},
 };
 
@@ -58,12 +62,7 @@ IGameModule* FeatureModule(const TFeature& feature) {
     if (feature.from == TFeatureFrom::File) {
         return LoadModule<IGameModule>(feature.name);
     }
-    for (QObject* instance : QPluginLoader::staticInstances()) {
-        if (std::strcmp(instance->metaObject()->className(), feature.name) == 0) {
-            return qobject_cast<IGameModule*>(instance);
-        }
-    }
-    return nullptr;
+    return feature.plugin ? qobject_cast<IGameModule*>(feature.plugin().instance()) : nullptr;
 }
 
 void AttachFeatures(std::span<const TFeature> table, TFeatureJoins when, IGameHost& host) {

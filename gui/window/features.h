@@ -1,6 +1,7 @@
 // The features that join the game window: one table of them, and the one loop that attaches them.
 #pragma once
 
+#include <QtPlugin>
 #include <span>
 
 class IGameHost;
@@ -10,16 +11,27 @@ class IGameModule;
 // file that TModuleFinder finds.
 enum class TFeatureFrom { BuiltIn, File };
 
+// A built-in feature's static plugin: Q_PLUGIN_METADATA in a source compiled with QT_STATICPLUGIN
+// (vexorad_built_in in CMake) makes it.
+using TStaticPlugin = const QStaticPlugin (*)();
+// Declares the static plugin of the built-in feature CLASS for a table. Unlike Q_IMPORT_PLUGIN it
+// leaves the plugin off Qt's own list, whose every plugin's metadata each of Qt's plugin lookups
+// at start (the platform, the input context, the image formats, ...) parses again: half a million
+// instructions of the game's start for six plugins that only the table asks for.
+#define VEXORAD_BUILT_IN_FEATURE(CLASS) extern const QStaticPlugin qt_static_plugin_##CLASS();
+
 // When a feature joins: as the window is made, so that its first frame already has it, or once
 // the first frame is shown (or on first use behind a door), so that its library costs the start
 // nothing.
 enum class TFeatureJoins { AtCreation, AfterFirstFrame };
 
 struct TFeature {
-    // Built in: the plugin's class name (Q_IMPORT_PLUGIN's); a file: its name without ".so".
+    // Built in: the plugin's class name; a file: its name without ".so".
     const char* name;
     TFeatureFrom from;
     TFeatureJoins joins;
+    // Built in: its static plugin (VEXORAD_BUILT_IN_FEATURE).
+    TStaticPlugin plugin = nullptr;
     // Whether the feature is wanted when its time comes; null: always. Where it is not, `door`
     // (when given) stands in for it until the player asks for it, and then attaches it through
     // FeatureModule.

@@ -7,7 +7,6 @@
 #include "gui/window/first_frame.h"
 
 void LoadModulesAfterFirstFrame(QMainWindow& window, IGameHost& host) {
-    AfterFirstFrame(window, [&host] {
-        AttachFeatures(GameFeatures(), TFeatureJoins::AfterFirstFrame, host);
-    });
+    AfterFirstFrame(
+        window, [&host] { AttachFeatures(GameFeatures(), TFeatureJoins::AfterFirstFrame, host); });
 }

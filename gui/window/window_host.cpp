@@ -133,8 +133,7 @@ void TWindowHost::SetPlayerName(const QString& name) {
 }
 
 void TWindowHost::PutRiddle(int level, bool shapes, bool colors,
-                            const std::function<void(riddle::TGame&)>& put,
-                            const QString& source) {
+                            const std::function<void(riddle::TGame&)>& put, const QString& source) {
     parts_.controller->PutRiddle(level, shapes, colors, put, source);
 }
 

@@ -64,8 +64,7 @@ public:
     void SetLevelsEnabled(bool enabled) override;
     void SetPlayerName(const QString& name) override;
     void PutRiddle(int level, bool shapes, bool colors,
-                   const std::function<void(riddle::TGame&)>& put,
-                   const QString& source) override;
+                   const std::function<void(riddle::TGame&)>& put, const QString& source) override;
     void Speak(const QString& text) override;
     void OfferReading(IReadAloud* reading) override { reading_ = reading; }
     void ReadingChanged() override { emit ReadingAnnounced(); }

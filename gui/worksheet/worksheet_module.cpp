@@ -18,9 +18,8 @@ class TWorksheetModule final : public QObject, public IGameModule {
 public:
     void Attach(IGameHost& host) override {
         QAction* item = host.Item(QStringLiteral("mGameWorksheet"));
-        QObject::connect(item, &QAction::triggered, item, [&host] {
-            host.Run([&host] { Open(host); });
-        });
+        QObject::connect(item, &QAction::triggered, item,
+                         [&host] { host.Run([&host] { Open(host); }); });
     }
 
 private:

@@ -16,9 +16,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "answer_dialogs.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
-#include "answer_dialogs.h"
 #include "gui/window/raetsel.h"
 #include "support/play_fixture.h"
 
