@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
 
     TPlayDriver driver(20261224);
     // The engine linked in: the benchmark's folder has no module beside it.
-    driver.Window().Reading().SetSpeakerFactory([] {
+    driver.Window().findChild<TReading*>()->SetSpeakerFactory([] {
         return std::make_unique<TQtSpeaker>(QStringLiteral("speechd"), LinkedSpeechEngines());
     });
     QAction* reading = driver.Window().findChild<QAction*>(QStringLiteral("mSettingsReadAloud"));

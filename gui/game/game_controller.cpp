@@ -1,15 +1,31 @@
 // The game's commands and their announcements.
 #include "gui/game/game_controller.h"
 
+#include "riddle/levels.h"
 #include "riddle/riddle_series.h"
+#include "riddle/texts.h"
 
 TGameController::TGameController(const riddle::TElements& elements, riddle::TRandomSource& random,
                                  const TMenuMarks& marks, QObject* parent)
     : QObject(parent), game_(elements, random), marks_(marks) {}
 
-void TGameController::NewGame() {
+void TGameController::Leave() {
+    if (own_) {
+        for (std::size_t i = 0; i < marks_.levels.size(); ++i) {
+            marks_.levels[i]->setChecked(own_->levels[i]);
+        }
+        marks_.shapes->setChecked(own_->shapes);
+        marks_.colors->setChecked(own_->colors);
+        game_.State().iLevel = own_->level;
+        own_.reset();
+    }
     emit Leaving();
+}
+
+void TGameController::NewGame() {
+    Leave();
     game_.NewGame();
+    hints_ = 0;
     emit GameStarted();
 }
 
@@ -23,8 +39,9 @@ void TGameController::PressMainButton() {
         emit AnswersMarked(marked);
         return;
     }
-    emit Leaving();
+    Leave();
     game_.Generate();
+    hints_ = 0;
     emit RiddleShown(Shown(QString()));
 }
 
@@ -34,7 +51,7 @@ void TGameController::ShowSolution() {
 }
 
 void TGameController::ChooseLevel(int level) {
-    emit Leaving();
+    Leave();
     for (std::size_t i = 0; i < marks_.levels.size(); ++i) {
         marks_.levels[i]->setChecked(int(i) + 1 == level);
     }
@@ -43,21 +60,51 @@ void TGameController::ChooseLevel(int level) {
 }
 
 void TGameController::ToggleShapes() {
-    emit Leaving();
+    Leave();
     marks_.shapes->setChecked(!marks_.shapes->isChecked());
     emit LookChosen(marks_.shapes->isChecked(), marks_.colors->isChecked());
 }
 
 void TGameController::ToggleColors() {
-    emit Leaving();
+    Leave();
     marks_.colors->setChecked(!marks_.colors->isChecked());
     emit LookChosen(marks_.shapes->isChecked(), marks_.colors->isChecked());
 }
 
-void TGameController::PutRiddle(const std::function<void(riddle::TGame&)>& put,
+void TGameController::PutRiddle(int level, bool shapes, bool colors,
+                                const std::function<void(riddle::TGame&)>& put,
                                 const QString& sheet) {
+    if (!own_) {
+        TOwnMarks own{};
+        for (std::size_t i = 0; i < marks_.levels.size(); ++i) {
+            own.levels[i] = marks_.levels[i]->isChecked();
+        }
+        own.shapes = marks_.shapes->isChecked();
+        own.colors = marks_.colors->isChecked();
+        own.level = game_.State().iLevel;
+        own_ = own;
+    }
+    for (std::size_t i = 0; i < marks_.levels.size(); ++i) {
+        marks_.levels[i]->setChecked(int(i) + riddle::kFirstLevel == level);
+    }
+    marks_.shapes->setChecked(shapes);
+    marks_.colors->setChecked(colors);
     put(game_);
+    hints_ = 0;
     emit RiddleShown(Shown(sheet));
+}
+
+TGameSnapshot TGameController::Snapshot() const {
+    TGameSnapshot snapshot;
+    const std::string caption = game_.Elements().btQuestion->Caption();
+    snapshot.phase = caption == riddle::kCaptionEvaluate ? TPhase::Evaluate
+                     : caption == riddle::kCaptionNext   ? TPhase::Next
+                                                         : TPhase::Start;
+    snapshot.shapes = marks_.shapes->isChecked();
+    snapshot.colors = marks_.colors->isChecked();
+    snapshot.level = game_.State().iLevelChosen;
+    snapshot.hints = hints_;
+    return snapshot;
 }
 
 TRiddleShown TGameController::Shown(const QString& sheet) const {

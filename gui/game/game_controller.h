@@ -5,6 +5,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "gui/game/game_events.h"
 #include "riddle/game.h"
@@ -19,8 +20,9 @@ struct TMenuMarks {
 
 // Runs the game behind the window's element tables. The riddle logic draws on the elements; the
 // phase is the main button's caption and the look options are the menu marks, as the game has
-// them. Every feature beside the game hears it through the signals here (or through Listen),
-// never through the widgets, so none depends on the order its connections were made in.
+// them. This is the one place beside the game that reads them: every feature beside the game
+// hears it through the signals here (or through Listen) and reads it through Snapshot, never
+// through the widgets, so none depends on the order its connections were made in.
 class TGameController : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +36,11 @@ public:
     const TMenuMarks& Marks() const { return marks_; }
     // Whether a press of the main button now would make a new riddle ("Start" or "Weider").
     bool MainButtonGenerates() const { return game_.MainButtonGenerates(); }
+    // The phase, the looks, the level chosen and the hints, read now; each event is sent with it
+    // already as the command left it.
+    TGameSnapshot Snapshot() const;
+    // One more hint was shown for the riddle on the board; a new riddle or game starts at none.
+    void CountHint() { ++hints_; }
 
     // The commands. Each throws what the riddle logic throws; it then announces nothing of what it
     // did, though Leaving has been sent before it acted.
@@ -47,8 +54,12 @@ public:
     void ToggleColors();
     // Puts the next riddle of this game on the board through `put` (which generates it onto the
     // game, for one from another source than the game's own) and announces it as coming from
-    // `sheet`. Leaves nothing first: the caller has set the menu as the riddle needs it.
-    void PutRiddle(const std::function<void(riddle::TGame&)>& put, const QString& sheet);
+    // `sheet`. The menu marks show `level`, `shapes` and `colors` first (the series reads the
+    // looks from them, as the game's own riddles do); the menu's own marks and the game's own
+    // level are kept, also across a second such riddle, and come back before the next command
+    // that leaves the riddle or the choices sends Leaving.
+    void PutRiddle(int level, bool shapes, bool colors,
+                   const std::function<void(riddle::TGame&)>& put, const QString& sheet);
     // The window speaks another language now.
     void AnnounceLanguageChange() { emit LanguageChanged(); }
 
@@ -68,8 +79,20 @@ signals:
     void LanguageChanged();
 
 private:
+    // The player's own marks and level, while a riddle from elsewhere shows its own.
+    struct TOwnMarks {
+        std::array<bool, 4> levels;
+        bool shapes;
+        bool colors;
+        int level;
+    };
+
     TRiddleShown Shown(const QString& sheet) const;
+    // Gives back the marks lent to a riddle from elsewhere, then sends Leaving.
+    void Leave();
 
     riddle::TGame game_;
     TMenuMarks marks_;
+    std::optional<TOwnMarks> own_;
+    int hints_ = 0;
 };

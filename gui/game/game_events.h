@@ -29,9 +29,41 @@ struct TAnswersMarked {
     riddle::TVerdicts right{};
 };
 
-// Hears the game. Each event comes once the board shows what happened; a command that failed
-// (the error box) tells nothing. The one event inside another command: generation that finds
-// both looks off performs the shapes item, heard as LookChosen before the riddle.
+// The riddle's phase, as the main button's caption shows it.
+enum class TPhase {
+    Start,     // "Start": no riddle on the board yet in this game
+    Evaluate,  // "Änwert": a riddle awaits its answers
+    Next,      // "Weider": the riddle is marked; a press makes the next one
+};
+
+// What the game is at, as the features beside it may read it: the controller reads it off the
+// caption and the menu marks, which hold it as the game has it, and keeps the hints itself.
+struct TGameSnapshot {
+    TPhase phase = TPhase::Start;
+    // The look options as the menu marks show them now (those of a sheet's riddle while one is on
+    // the board).
+    bool shapes = true;
+    bool colors = true;
+    // The level chosen for the next game.
+    int level = 1;
+    // Hints ("Tipp") used so far in the riddle on the board.
+    int hints = 0;
+
+    bool operator==(const TGameSnapshot&) const = default;
+};
+
+// The window's zoom, as the parts a feature shows on or below the board take it.
+struct TZoom {
+    double factor = 1.0;  // times the stored layout
+    // Full screen raises the texts a class reads from afar to at least this height in pixels,
+    // whatever the factor; 0 while it raises none.
+    int leastTextPixels = 0;
+};
+
+// Hears the game, and the window's zoom and reading aloud. Each event of the game comes once the
+// board shows what happened; a command that failed (the error box) tells nothing. The one event
+// inside another command: generation that finds both looks off performs the shapes item, heard as
+// LookChosen before the riddle.
 class IGameListener {
 public:
     virtual ~IGameListener() = default;
@@ -49,4 +81,11 @@ public:
     }
     // The game speaks another language: texts are to be made again.
     virtual void LanguageChanged() {}
+    // The window was zoomed (or fitted to a full screen): a feature's parts on and below the
+    // board take `zoom` now. Heard inside the window's own scaling, before the host places the
+    // parts below the board, so a part's height must be right when this returns.
+    virtual void Zoomed(const TZoom& zoom) { static_cast<void>(zoom); }
+    // Reading aloud (IGameHost::Reading) became possible or impossible in the language spoken
+    // now, or was chosen or not.
+    virtual void ReadingChanged() {}
 };

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "gui/base/settings_store.h"
-#include "gui/game/game_controller.h"
+#include "gui/game/game_host.h"
 #include "gui/i18n/languages.h"
 #include "gui/speech/qt_speaker.h"
 
@@ -56,35 +56,48 @@ TReading::TReading(QMenu* settings, QAction* before, QWidget* window)
     Retranslate();
 }
 
+// The game's events as reading hears them. While reading is off, the board is not even read.
+class TReading::TListener final : public IGameListener {
+public:
+    explicit TListener(TReading& reading) : reading_(reading) {}
+
+    void RiddleShown(const TRiddleShown& shown) override {
+        if (reading_.On()) {
+            reading_.RiddleShown(reading_.Board(), shown.firstOfGame);
+        }
+    }
+    void AnswersMarked(const TAnswersMarked& marked) override {
+        if (reading_.On()) {
+            reading_.Evaluated(reading_.Board(), marked.right);
+        }
+    }
+    void SolutionShown() override {
+        if (reading_.On()) {
+            reading_.SolutionShown(reading_.Board(), reading_.host_->State().iResult);
+        }
+    }
+    void GameStarted() override { reading_.Silence(); }
+
+private:
+    TReading& reading_;
+};
+
 TReading::~TReading() = default;
 
-void TReading::Follow(TGameController& game) {
-    game_ = &game;
-    // While reading is off, the board is not even read.
-    connect(&game, &TGameController::RiddleShown, this, [this](const TRiddleShown& shown) {
-        if (On()) {
-            RiddleShown(Board(), shown.firstOfGame);
-        }
-    });
-    connect(&game, &TGameController::AnswersMarked, this, [this](const TAnswersMarked& marked) {
-        if (On()) {
-            Evaluated(Board(), marked.right);
-        }
-    });
-    connect(&game, &TGameController::SolutionShown, this, [this] {
-        if (On()) {
-            SolutionShown(Board(), game_->State().iResult);
-        }
-    });
-    connect(&game, &TGameController::GameStarted, this, &TReading::Silence);
+void TReading::Follow(IGameHost& host) {
+    host_ = &host;
+    listener_ = std::make_unique<TListener>(*this);
+    host.Listen(*listener_, this);
+    host.OfferReading(this);
+    connect(this, &TReading::AvailabilityChanged, this, [&host] { host.ReadingChanged(); });
 }
 
 TSpokenBoard TReading::Board() const {
-    return SpokenBoard(game_->State(), game_->Elements().aCells);
+    return SpokenBoard(host_->State(), host_->Elements().aCells);
 }
 
 void TReading::ReadAgain() {
-    if (game_ && game_->Elements().btQuestion->Caption() != riddle::kCaptionStart) {
+    if (host_ && host_->Snapshot().phase != TPhase::Start) {
         RiddleShown(Board(), false);
     }
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/game/read_aloud.h"
 #include "gui/speech/sentences.h"
 #include "gui/speech/speaker.h"
 
@@ -18,9 +19,9 @@
 // turned on, or when the first sentence is said; only the last two load the speech module and Qt
 // TextToSpeech and start the engine and speech-dispatcher. So while reading is off, only a missing
 // engine disables the item; a missing voice is found, and said, once reading is turned on.
-class TGameController;
+class IGameHost;
 
-class TReading : public QObject {
+class TReading : public QObject, public IReadAloud {
     Q_OBJECT
 public:
     using TSpeakerFactory = std::function<std::unique_ptr<ISpeaker>()>;
@@ -30,9 +31,10 @@ public:
     TReading(QMenu* settings, QAction* before, QWidget* window);
     ~TReading() override;
 
-    // Reads what `game` announces from now on: each riddle shown, the verdicts, the solution, and
-    // silence on a new game; Ctrl+R reads the riddle on the board again. `game` must outlive this.
-    void Follow(TGameController& game);
+    // Reads what the game behind `host` announces from now on: each riddle shown, the verdicts,
+    // the solution, and silence on a new game; Ctrl+R reads the riddle on the board again. Offers
+    // itself to the host's other features as its reading aloud. `host` must outlive this.
+    void Follow(IGameHost& host);
     // Where the speaker comes from; by default Qt TextToSpeech with speech-dispatcher. Takes
     // effect only before the speaker is first used.
     void SetSpeakerFactory(TSpeakerFactory factory) { factory_ = std::move(factory); }
@@ -42,7 +44,7 @@ public:
     bool On() const;
     // Why reading aloud cannot be had in the language spoken now, for the item's tooltip and the
     // how-to page; empty while it can, or before the speaker has been asked.
-    QString Unavailable() const;
+    QString Unavailable() const override;
 
     // The events that are read. Each says nothing while reading is off, and each replaces what is
     // still being said.
@@ -52,15 +54,16 @@ public:
     void SolutionShown(const TSpokenBoard& board, int result);
     // A hint or an explanation step, in its spoken form, said as given.
     void TextShown(const QString& text);
+    void Speak(const QString& text) override { TextShown(text); }
     // A page of help as shown on the screen, said once on the player's request even while
     // reading aloud is off; numbers and signs in it are said as words. Where it cannot be said,
     // SupportChecked and AvailabilityChanged tell why.
-    void ReadPage(const QString& text);
+    void ReadPage(const QString& text) override;
     // Falls silent, as on a new game.
     void Silence();
     // Asks the speaker whether the language spoken now can be read, unless that is known; the
     // engine is started for it only while reading aloud is chosen.
-    void CheckSupport();
+    void CheckSupport() override;
 
 signals:
     // On() or Unavailable() may have changed.
@@ -83,7 +86,10 @@ private:
     void ShowAvailability();
     void Retranslate();
 
-    TGameController* game_ = nullptr;
+    class TListener;
+
+    IGameHost* host_ = nullptr;
+    std::unique_ptr<TListener> listener_;
     QAction* item_;
     QAction* again_;
     bool chosen_;

@@ -6,12 +6,11 @@
 #include <memory>
 
 #include "gui/base/module_finder.h"
+#include "gui/base/module_names.h"
 #include "gui/speech/speech_engine.h"
 #include "gui/speech/speech_module.h"
 
 namespace {
-
-constexpr const char* kModule = "vexorad-speech";
 
 // What the functions of one TSpeechEngines share. Written by `load` only, on the thread that
 // also asks `installed`; `make` reads the plugin after `load` has returned.
@@ -45,13 +44,13 @@ TSpeechEngines ModuleSpeechEngines(TModuleFinder& modules, QStringList pluginFol
                 }
                 // Asked each time the settings menu opens while reading aloud is off: loading
                 // the plugin would bring Qt TextToSpeech into a game that does not read aloud.
-                return !state->modules->Where(kModule).isEmpty() &&
+                return !state->modules->Where(kSpeechModule).isEmpty() &&
                        EnginePluginThere(name, state->pluginFolders);
             },
             [state] {
                 if (!state->loaded) {
                     // The plugin stays loaded for the run, and with it the module object.
-                    state->module = state->modules->Load<ISpeechModule>(kModule);
+                    state->module = state->modules->Load<ISpeechModule>(kSpeechModule);
                     state->loaded = true;
                 }
             },

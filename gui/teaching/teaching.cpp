@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "gui/form/form_geometry.h"
-#include "gui/game/game_controller.h"
+#include "gui/game/game_host.h"
 #include "gui/teaching/working_text.h"
 #include "riddle/riddle_series.h"
 #include "riddle/texts.h"
@@ -98,12 +98,8 @@ TTeaching::TTeaching(const TTeachingParts& parts, QObject* parent)
     parts_.help->insertSeparator(first);
     connect(hint_, &QAction::triggered, this, &TTeaching::Hint);
     connect(why_, &QAction::triggered, this, &TTeaching::Why);
-    TGameController* game = parts_.game;
-    connect(game, &TGameController::RiddleShown, this,
-            [this](const TRiddleShown& shown) { NewRiddle(shown.riddle); });
-    connect(game, &TGameController::AnswersMarked, this, &TTeaching::Marked);
-    connect(game, &TGameController::GameStarted, this, &TTeaching::Reset);
-    connect(game, &TGameController::SolutionShown, this, &TTeaching::Sync);
+    parts_.host->Listen(*this, this);
+    place_ = parts_.host->ReserveBelowBoard(0, 0);
     connect(parts_.help, &QMenu::aboutToShow, this, &TTeaching::Sync);
 
     outline_ = new TRowOutline(parts_.board);
@@ -144,6 +140,9 @@ void TTeaching::MakePanel() {
     layout->addWidget(header_);
     layout->addWidget(scroll_, 1);
     panel_->hide();
+    // Its room is the panel's and the gap under it as the teaching reckons them, whatever the
+    // panel's layout makes of the height it is given.
+    parts_.host->AddBelowBoard(place_, panel_, [this] { return PanelHeight(); });
     SetZoom(zoom_);
 }
 
@@ -225,9 +224,9 @@ void TTeaching::Marked(const TAnswersMarked& marked) {
 }
 
 void TTeaching::UpdateActions() {
-    const std::string caption = parts_.game->Elements().btQuestion->Caption();
-    hint_->setEnabled(caption == riddle::kCaptionEvaluate && hints_ < HintsAvailable());
-    why_->setEnabled(caption == riddle::kCaptionNext && explanation_.complete);
+    const TPhase phase = parts_.host->Snapshot().phase;
+    hint_->setEnabled(phase == TPhase::Evaluate && hints_ < HintsAvailable());
+    why_->setEnabled(phase == TPhase::Next && explanation_.complete);
 }
 
 void TTeaching::Hint() {
@@ -236,6 +235,7 @@ void TTeaching::Hint() {
         return;
     }
     ++hints_;
+    parts_.host->CountHint();
     mode_ = TMode::Hints;
     Render();
     UpdateActions();
@@ -437,9 +437,14 @@ void TTeaching::SetZoom(double zoom) {
         // Hidden, it takes no room below the board, where the window ends.
         panel_->setGeometry(0, 0, width, 1);
     } else {
-        panel_->setGeometry(gap, qRound(parts_.client.height() * zoom), width, 1);
+        // The window places it below the board (IGameHost::AddBelowBoard).
         panel_->resize(width, PanelHeight() - gap);
     }
+}
+
+void TTeaching::Zoomed(const TZoom& zoom) {
+    leastFontPixels_ = zoom.leastTextPixels;
+    SetZoom(zoom.factor);
 }
 
 void TTeaching::SetLeastFontPixels(int pixels) {

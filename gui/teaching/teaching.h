@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/game/game_events.h"
 #include "riddle/elements.h"
 #include "riddle/explanation.h"
 #include "riddle/game_state.h"
@@ -23,9 +24,8 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
-class TGameController;
+class IGameHost;
 class TWorkingText;
-struct TAnswersMarked;
 
 // Outlines equation rows (and the question row) of the board, over it, without taking a click or
 // the focus from anything under it.
@@ -56,18 +56,19 @@ struct TTeachingParts {
     QSize client;              // the client area's size in the stored layout
     QMenu* help = nullptr;     // "Hëllef": the two items go in first, before a separator
     int fontPixels = 17;       // the window's base font height in the stored layout
-    // The game, whose events the teaching follows.
-    TGameController* game = nullptr;
+    // The game, whose events the teaching follows, and the window, which takes the panel below
+    // the board and hears the hints counted and the texts to be read aloud.
+    IGameHost* host = nullptr;
 };
 
-class TTeaching : public QObject {
+class TTeaching : public QObject, private IGameListener {
     Q_OBJECT
 public:
     TTeaching(const TTeachingParts& parts, QObject* parent = nullptr);
     ~TTeaching() override;
 
     // Enables "Tipp" while a riddle awaits its answers and hints are left, and "Firwat?" once it
-    // is marked; the phase is the main button's caption.
+    // is marked, as the game's snapshot gives its phase.
     void Sync();
     // "Tipp": the next part of a step: the row to start with and why, then the step's result;
     // where digits are tried, the bound first, then one tried digit per press.
@@ -101,6 +102,14 @@ signals:
 
 private:
     enum class TMode { Hidden, Hints, Why };
+
+    // The game's events and the window's zoom.
+    void GameStarted() override { Reset(); }
+    void RiddleShown(const TRiddleShown& shown) override { NewRiddle(shown.riddle); }
+    void AnswersMarked(const TAnswersMarked& marked) override { Marked(marked); }
+    void SolutionShown() override { Sync(); }
+    void LanguageChanged() override { Retranslate(); }
+    void Zoomed(const TZoom& zoom) override;
 
     void NewRiddle(const riddle::TShownRiddle& shown);
     void Reset();
@@ -139,4 +148,6 @@ private:
     double zoom_ = 1.0;
     int leastFontPixels_ = 0;
     int height_ = 0;
+    // The panel's place below the board.
+    int place_;
 };

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "gui/base/settings_store.h"
+#include "gui/game/game_host.h"
 #include "gui/touch/digit_pad.h"
 
 namespace {
@@ -22,6 +23,8 @@ TTouchPad::TTouchPad(const TTouchPadParts& parts, QObject* parent)
     connect(item_, &QAction::toggled, this, &TTouchPad::Chosen);
     parts_.settings->insertAction(parts_.before, item_);
     parts_.settings->installEventFilter(this);
+    place_ = parts_.host->ReserveBelowBoard(TDigitPad::kKeyGap, TDigitPad::kKeyGap);
+    parts_.host->Listen(*this, this);
     Retranslate();
     Show(chosen);
 }
@@ -41,7 +44,8 @@ void TTouchPad::Show(bool on) {
     }
     if (on) {
         pad_ = new TDigitPad(parts_.fields, parts_.board);
-        Place(zoom_, below_);
+        parts_.host->AddBelowBoard(place_, pad_, nullptr);
+        SetZoom(zoom_);
         pad_->show();
     } else {
         delete pad_;
@@ -49,16 +53,11 @@ void TTouchPad::Show(bool on) {
     }
 }
 
-void TTouchPad::Place(double zoom, int below) {
+void TTouchPad::SetZoom(double zoom) {
     zoom_ = zoom;
-    below_ = below;
-    if (!pad_) {
-        return;
+    if (pad_) {
+        pad_->SetZoom(zoom);
     }
-    pad_->SetZoom(zoom);
-    const int gap = qRound(TDigitPad::kKeyGap * zoom);
-    pad_->move((qRound(parts_.client.width() * zoom) - pad_->width()) / 2,
-               qRound(parts_.client.height() * zoom) + below + gap);
 }
 
 int TTouchPad::Height() const {

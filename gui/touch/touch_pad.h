@@ -4,8 +4,10 @@
 
 #include <QList>
 #include <QObject>
-#include <QSize>
 
+#include "gui/game/game_events.h"
+
+class IGameHost;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -17,20 +19,20 @@ struct TTouchPadParts {
     QMenu* settings = nullptr;  // the item goes in before `before` (at the end when null)
     QAction* before = nullptr;
     QWidget* board = nullptr;  // the client area: the pad goes below the board
-    QSize client;              // the client area's size in the stored layout
     QList<QLineEdit*> fields;  // the answer fields, in the order the focus passes through them
+    // The window, which takes the pad below the board and tells it the zoom.
+    IGameHost* host = nullptr;
 };
 
-class TTouchPad : public QObject {
+class TTouchPad : public QObject, private IGameListener {
     Q_OBJECT
 public:
     TTouchPad(const TTouchPadParts& parts, QObject* parent);
 
     bool On() const { return pad_ != nullptr; }
     TDigitPad* Pad() const { return pad_; }
-    // Places the pad at `zoom` times its stored size, centred below the board and `below` more
-    // pixels down (under the hint panel).
-    void Place(double zoom, int below);
+    // Sizes the pad at `zoom` times its stored size; the window places it below the board.
+    void SetZoom(double zoom);
     // The room the pad takes below the board at the zoom last placed: 0 while off.
     int Height() const;
 
@@ -44,6 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Zoomed(const TZoom& zoom) override { SetZoom(zoom.factor); }
     void Chosen(bool on);
     void Show(bool on);
     void Retranslate();
@@ -52,5 +55,6 @@ private:
     QAction* item_;
     TDigitPad* pad_ = nullptr;
     double zoom_ = 1.0;
-    int below_ = 0;
+    // The pad's place below the board.
+    int place_ = 0;
 };

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "gui/base/module_finder.h"
 #include "gui/game/game_host.h"
 #include "gui/game/game_module.h"
 
@@ -18,7 +17,8 @@ constexpr const char* kClassBookItem = "mGameClassBook";
 
 }  // namespace
 
-TClassBookDoor::TClassBookDoor(IGameHost& host) : QObject(host.Window()), host_(host) {
+TClassBookDoor::TClassBookDoor(IGameHost& host, std::function<IGameModule*()> load)
+    : QObject(host.Window()), host_(host), load_(std::move(load)) {
     player_ = new QAction(this);
     player_->setObjectName(QLatin1String(kPlayerItem));
     host.Menu(IGameHost::TMenu::Settings)->addAction(player_);
@@ -49,7 +49,7 @@ void TClassBookDoor::Enter(const char* name) {
         item->setObjectName(QString());
     }
     deleteLater();
-    IGameModule* module = LoadModule<IGameModule>(kClassBookModule);
+    IGameModule* module = load_();
     if (!module) {
         // The finder has noted why on stderr; the teacher who asked is told in a sentence.
         //: Said to a teacher who chose "Spiller…" or "Klassebuch…" when the class book's part

@@ -4,17 +4,20 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "gui/game/game_events.h"
 
 class IGameHost;
+class IGameModule;
 class QAction;
 
 class TClassBookDoor : public QObject, public IGameListener {
 public:
-    // Adds the items to the host's menus, as the class book adds its own. Owned by the host's
-    // window, which must outlive `host`'s use here (see IGameHost).
-    explicit TClassBookDoor(IGameHost& host);
+    // Adds the items to the host's menus, as the class book adds its own; `load` gives the class
+    // book's module when one is chosen (null without it). Owned by the host's window, which must
+    // outlive `host`'s use here (see IGameHost).
+    TClassBookDoor(IGameHost& host, std::function<IGameModule*()> load);
 
     void LanguageChanged() override;
 
@@ -24,9 +27,7 @@ private:
     void SetTexts();
 
     IGameHost& host_;
+    std::function<IGameModule*()> load_;
     QAction* player_ = nullptr;
     QAction* classBook_ = nullptr;
 };
-
-// The class book's module, by file name without ".so".
-inline constexpr const char* kClassBookModule = "vexorad-pupils";

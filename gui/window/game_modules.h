@@ -7,7 +7,7 @@ class QMainWindow;
 class IGameHost;
 
 // After `window`'s first frame, attaches to `host` (which must live until the window is
-// destroyed) each module there is that is wanted at start. The class book is, where its file
-// exists; where none does, no class was set up, and only its menu items are shown until one is
-// chosen (TClassBookDoor).
+// destroyed) each feature of GameFeatures() that joins then and is wanted. The class book is,
+// where its file exists; where none does, no class was set up, and only its menu items are shown
+// until one is chosen (TClassBookDoor).
 void LoadModulesAfterFirstFrame(QMainWindow& window, IGameHost& host);

@@ -15,17 +15,11 @@
 #include "gui/access/keyboard.h"
 #include "gui/form/form_geometry.h"
 #include "gui/form/form_look.h"
-#include "gui/help/how_to_play.h"
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
-#include "gui/sheet_riddle/sheet_riddle.h"
-#include "gui/sheet_riddle/sheet_riddle_dialog.h"
-#include "gui/speech/reading.h"
-#include "gui/teaching/teaching.h"
-#include "gui/touch/touch_pad.h"
 #include "gui/widgets/string_grid.h"
+#include "gui/window/features.h"
 #include "gui/window/full_screen.h"
-#include "gui/worksheet/worksheet_dialog.h"
 #include "riddle/levels.h"
 #include "ui_raetsel.h"
 
@@ -68,32 +62,29 @@ TfRaetsel::TfRaetsel(riddle::TRandomSource* random, QWidget* parent)
                 picture.SetZoom(factor);
             }
         }
-        if (teaching_) {
-            teaching_->SetZoom(factor);
-        }
-        if (touchPad_) {
-            touchPad_->Place(factor, teaching_ ? teaching_->PanelHeight() : 0);
+        // The features' parts on and below the board, which the host then places.
+        if (host_) {
+            host_->Zoom(factor);
         }
     });
-    zoom_.SetRoomBelow([this] {
-        return (teaching_ ? teaching_->PanelHeight() : 0) + (touchPad_ ? touchPad_->Height() : 0);
-    });
+    zoom_.SetRoomBelow([this] { return host_ ? host_->RoomBelow() : 0; });
     ConnectCommands();
     zoom_.AddCommands();
     fullScreen_ = new TFullScreen(*this, zoom_, QSize(form::kClientWidth, form::kClientHeight),
                                   ui_->mSettingsFullScreen);
-    // Full screen raises the hints' text with the rest that a class reads from afar.
+    // Full screen raises the features' texts with the rest that a class reads from afar.
     fullScreen_->SetLeastHintPixels([this](int pixels) {
-        if (teaching_) {
-            teaching_->SetLeastFontPixels(pixels);
+        if (host_) {
+            host_->SetLeastTextPixels(pixels);
         }
     });
-    AddReading();
     FormCreate();
-    AddTeaching();
-    AddTouchPad();
     AddHost();
+    // The built-in features, so that the first frame shows them as it always has; the others join
+    // after it (LoadModulesAfterFirstFrame).
+    AttachFeatures(GameFeatures(), TFeatureJoins::AtCreation, *host_);
     zoom_.FitToScreen();
+    made_ = true;
     AddKeyboardAndNames();
 }
 
@@ -141,8 +132,6 @@ void TfRaetsel::ConnectCommands() {
 
     const std::pair<QAction*, void (TfRaetsel::*)()> items[] = {
         {ui_->mGameNew, &TfRaetsel::mGameNewClick},
-        {ui_->mGameWorksheet, &TfRaetsel::mGameWorksheetClick},
-        {ui_->mGameSheetRiddle, &TfRaetsel::mGameSheetRiddleClick},
         {ui_->mGameExit, &TfRaetsel::mGameExitClick},
         {ui_->mSettingsLevel1, &TfRaetsel::mSettingsLevel1Click},
         {ui_->mSettingsLevel2, &TfRaetsel::mSettingsLevel2Click},
@@ -151,7 +140,6 @@ void TfRaetsel::ConnectCommands() {
         {ui_->mSettingsShapesShapes, &TfRaetsel::mSettingsShapesShapesClick},
         {ui_->mSettingsShapesColors, &TfRaetsel::mSettingsShapesColorsClick},
         {ui_->mSettingsFullScreen, &TfRaetsel::mSettingsFullScreenClick},
-        {ui_->mHelpHowToPlay, &TfRaetsel::mHelpHowToPlayClick},
         {ui_->mHelpAbout, &TfRaetsel::mHelpAboutClick},
     };
     for (const auto& item : items) {
@@ -175,8 +163,6 @@ void TfRaetsel::FormCreate() {
                            ui_->mSettingsShapesShapes,
                            ui_->mSettingsShapesColors};
     controller_ = std::make_unique<TGameController>(elements_->Tables(), *random_, marks);
-    sheetRiddle_ = std::make_unique<TSheetRiddle>(*controller_);
-    reading_->Follow(*controller_);
     elements_->MainButton().SetCaptionObserver([this](const std::string&) {
         ui_->mGameSheetRiddle->setEnabled(controller_->MainButtonGenerates());
     });
@@ -191,56 +177,19 @@ void TfRaetsel::FormCreate() {
     ui_->mGameNew->trigger();
 }
 
-void TfRaetsel::AddTeaching() {
-    TTeachingParts parts;
-    parts.board = ui_->centralwidget;
-    parts.client = QSize(form::kClientWidth, form::kClientHeight);
-    parts.help = ui_->mHelp;
-    parts.fontPixels = form::kBaseFontPixels;
-    parts.game = controller_.get();
-    teaching_ = new TTeaching(parts, this);
-    connect(teaching_, &TTeaching::Spoken, reading_.get(), &TReading::TextShown);
-    connect(teaching_, &TTeaching::HeightChanged, this, [this] {
-        if (fullScreen_->Active()) {
-            fullScreen_->Fit();
-        } else {
-            zoom_.SetZoom(zoom_.Zoom());
-        }
-    });
-}
-
-void TfRaetsel::AddTouchPad() {
-    TTouchPadParts parts;
-    parts.settings = ui_->mSettings;
-    // Beside reading aloud: both are ways the game and the child reach each other.
-    const QList<QAction*> settings = ui_->mSettings->actions();
-    parts.before = settings.value(
-        settings.indexOf(FormElement<QAction>(*this, QStringLiteral("mSettingsReadAloud"))) + 1);
-    parts.board = ui_->centralwidget;
-    parts.client = QSize(form::kClientWidth, form::kClientHeight);
-    parts.fields = {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR};
-    touchPad_ = new TTouchPad(parts, this);
-    connect(touchPad_, &TTouchPad::HeightChanged, this, [this] {
-        TakeRoomBelow();
-        // The pad must not push the window off a small screen.
-        if (!fullScreen_->Active() && !zoom_.FitsItsScreen()) {
-            zoom_.SetZoom(zoom_.LargestZoom());
-        }
-    });
-    connect(touchPad_, &TTouchPad::NotRemembered, this,
-            [this](const QString& why) { TellUnremembered(why); });
-    // Chosen before: the window takes the pad in. Where the window does not fit its screen anyway,
-    // FitToScreen sizes it once, pad and all, so that the fonts are applied only at that zoom.
-    if (touchPad_->On() && zoom_.FitsItsScreen()) {
-        TakeRoomBelow();
+void TfRaetsel::TakeRoomBelow(bool keepOnScreen) {
+    // While it is made, a window that does not fit its screen is sized once by FitToScreen, with
+    // all that lies below the board, so that the fonts are applied only at that zoom.
+    if (!made_ && !zoom_.FitsItsScreen()) {
+        return;
     }
-}
-
-void TfRaetsel::TakeRoomBelow() {
     if (fullScreen_->Active()) {
         fullScreen_->Fit();
-    } else {
-        zoom_.SetZoom(zoom_.Zoom());
+        return;
+    }
+    zoom_.SetZoom(zoom_.Zoom());
+    if (keepOnScreen && made_ && !zoom_.FitsItsScreen()) {
+        zoom_.SetZoom(zoom_.LargestZoom());
     }
 }
 
@@ -254,18 +203,18 @@ void TfRaetsel::AddHost() {
     parts.controller = controller_.get();
     parts.boxes = &boxes_;
     parts.errors = &errors_;
+    parts.board = ui_->centralwidget;
+    parts.storedBoard = QSize(form::kClientWidth, form::kClientHeight);
+    parts.fields = {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR};
     parts.newGame = ui_->mGameNew;
     parts.levels = controller_->Marks().levels;
-    parts.hints = [this] { return HintsUsed(); };
+    parts.takeRoomBelow = [this](bool keepOnScreen) { TakeRoomBelow(keepOnScreen); };
+    parts.notRemembered = [this](const QString& why) { TellUnremembered(why); };
     host_ = std::make_unique<TWindowHost>(parts);
 }
 
 void TfRaetsel::btQuestionClick() {
     controller_->PressMainButton();
-}
-
-int TfRaetsel::HintsUsed() const {
-    return teaching_ ? teaching_->HintsUsed() : 0;
 }
 
 void TfRaetsel::btShowClick() {
@@ -274,51 +223,6 @@ void TfRaetsel::btShowClick() {
 
 void TfRaetsel::mGameNewClick() {
     controller_->NewGame();
-}
-
-void TfRaetsel::ShowReadingOnHowToPlay() {
-    if (!howToPlay_) {
-        return;
-    }
-    reading_->CheckSupport();
-    TReading* reading = reading_.get();
-    howToPlay_->SetReading(reading->Unavailable(),
-                           [reading](const QString& text) { reading->ReadPage(text); });
-}
-
-void TfRaetsel::AddReading() {
-    // Beside the language: it is one more choice of how the game talks to the child.
-    const QList<QAction*> settings = ui_->mSettings->actions();
-    const qsizetype language = settings.indexOf(ui_->mSettingsLanguage->menuAction());
-    reading_ = std::make_unique<TReading>(ui_->mSettings, settings.value(language + 1), this);
-    connect(reading_.get(), &TReading::AvailabilityChanged, this,
-            &TfRaetsel::ShowReadingOnHowToPlay);
-    connect(reading_.get(), &TReading::NotRemembered, this,
-            [this](const QString& why) { TellUnremembered(why); });
-}
-
-void TfRaetsel::mGameWorksheetClick() {
-    TWorksheetOptions options;
-    options.level = State().iLevelChosen;
-    options.shapes = ui_->mSettingsShapesShapes->isChecked();
-    options.colors = ui_->mSettingsShapesColors->isChecked();
-    TWorksheetDialog dialog(options, boxes_, this);
-    if (worksheetExec_) {
-        worksheetExec_(dialog);
-    } else {
-        dialog.exec();
-    }
-}
-
-void TfRaetsel::mGameSheetRiddleClick() {
-    if (!controller_->MainButtonGenerates()) {
-        return;
-    }
-    TSheetRiddleDialog dialog(this);
-    const int result = sheetRiddleExec_ ? sheetRiddleExec_(dialog) : dialog.exec();
-    if (result == QDialog::Accepted) {
-        sheetRiddle_->Open(dialog.Sheet(), dialog.Number());
-    }
 }
 
 void TfRaetsel::mGameExitClick() {
@@ -339,17 +243,6 @@ void TfRaetsel::mSettingsShapesColorsClick() {
 
 void TfRaetsel::mSettingsFullScreenClick() {
     fullScreen_->Toggle();
-}
-
-void TfRaetsel::mHelpHowToPlayClick() {
-    // One page, beside the game: it can stay open while the child plays.
-    if (!howToPlay_) {
-        howToPlay_ = new THowToPlay(this);
-    }
-    ShowReadingOnHowToPlay();
-    howToPlay_->show();
-    howToPlay_->raise();
-    howToPlay_->activateWindow();
 }
 
 void TfRaetsel::mHelpAboutClick() {
@@ -416,9 +309,6 @@ void TfRaetsel::Retranslate() {
         picture.Retranslate();
     }
     SetTextsOfCode();
-    if (teaching_) {
-        teaching_->Retranslate();
-    }
     mnemonics_->Refresh();
     // A longer text must not be clipped: labels grow again from their stored places.
     TakeRoomBelow();

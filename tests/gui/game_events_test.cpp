@@ -42,6 +42,32 @@ private:
     TWindowFixture& f_;
 };
 
+// The snapshot as each event finds it, with the caption the player sees then.
+class TSnapshots : public QObject, public IGameListener {
+public:
+    explicit TSnapshots(TWindowFixture& f) : f_(f) { f.window->Host().Listen(*this, this); }
+    void GameStarted() override { Note("started"); }
+    void RiddleShown(const TRiddleShown&) override { Note("riddle"); }
+    void AnswersMarked(const TAnswersMarked&) override { Note("marked"); }
+    void SolutionShown() override { Note("solution"); }
+    void LevelChosen(int) override { Note("level"); }
+    void LookChosen(bool, bool) override { Note("look"); }
+
+    struct TNoted {
+        QString event;
+        QString caption;
+        TGameSnapshot snapshot;
+    };
+    std::vector<TNoted> noted;
+
+private:
+    void Note(const char* event) {
+        noted.push_back(
+            {QLatin1String(event), f_.MainButton()->text(), f_.window->Host().Snapshot()});
+    }
+    TWindowFixture& f_;
+};
+
 // Counts the riddles it hears.
 class TCounting : public QObject, public IGameListener {
 public:
@@ -141,6 +167,47 @@ private slots:
         f->Press();
         f->Press();
         QCOMPARE(heard, 1);
+    }
+
+    // Through a riddle's phases, and a riddle from elsewhere that lends the menu its marks, the
+    // snapshot says what the caption and the marks show, and counts the hints of each riddle.
+    void theSnapshotFollowsTheRiddlesPhases() {
+        TSnapshots heard(*f);
+        f->Press();
+        f->Item("mHelpHint")->trigger();
+        f->Item("mHelpHint")->trigger();
+        f->Press();
+        QTest::mouseClick(f->SolutionButton(), Qt::LeftButton);
+        f->Press();
+        f->Item("mSettingsLevel3")->trigger();
+        f->Item("mSettingsShapesColors")->trigger();
+        f->window->Host().PutRiddle(
+            2, false, true, [](riddle::TGame& game) { game.Generate(); }, QStringLiteral("X:1"));
+        f->Item("mHelpHint")->trigger();
+        f->Item("mGameNew")->trigger();
+
+        using P = TPhase;
+        const std::vector<std::pair<QString, TGameSnapshot>> expected = {
+            {"riddle", {P::Evaluate, true, true, 1, 0}},
+            {"marked", {P::Next, true, true, 1, 2}},
+            {"solution", {P::Next, true, true, 1, 2}},
+            {"riddle", {P::Evaluate, true, true, 1, 0}},
+            {"level", {P::Evaluate, true, true, 3, 0}},
+            {"look", {P::Evaluate, true, false, 3, 0}},
+            {"riddle", {P::Evaluate, false, true, 3, 0}},
+            // The new game gives the menu its own marks back first.
+            {"started", {P::Start, true, false, 3, 0}},
+        };
+        QCOMPARE(heard.noted.size(), expected.size());
+        const QStringList captions = {"Start", QString::fromUtf8("Änwert"), "Weider"};
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const auto& noted = heard.noted[i];
+            QCOMPARE(noted.event, expected[i].first);
+            QVERIFY2(noted.snapshot == expected[i].second, qPrintable(QString::number(i)));
+            QCOMPARE(noted.caption, captions[int(noted.snapshot.phase)]);
+        }
+        QCOMPARE(f->window->Host().Snapshot().hints, 0);
+        QCOMPARE(f->window->Host().HintsUsed(), 0);
     }
 
     // Generation that finds both looks off repairs them through the shapes item: heard as a

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "answer_dialogs.h"
 #include "gui/base/module_finder.h"
 #include "gui/speech/speech_module.h"
 #include "gui/window/game_modules.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     bool ok = false;
     if (mode == QLatin1String("print")) {
         const QString path = QStringLiteral("printed.pdf");
-        window.SetWorksheetExec([&](TWorksheetDialog& dialog) {
+        AnswerDialogs<TWorksheetDialog>(window, [&](TWorksheetDialog& dialog) {
             dialog.askPrinter = [&](QPrinter& printer) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(path);

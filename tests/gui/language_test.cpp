@@ -171,7 +171,7 @@ private slots:
 
         // The worksheet dialog, with the note that only colours tell the symbols apart.
         bool ran = false;
-        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+        AnswerDialogs<TWorksheetDialog>(*f->window, [&](TWorksheetDialog& dialog) {
             ran = true;
             dialog.findChild<QCheckBox*>(QStringLiteral("cbShapes"))->click();
             dialog.show();
@@ -343,8 +343,8 @@ private slots:
             const auto& cases = e.steps[std::size_t(step)].cases;
             for (std::size_t c = 0; c < std::max<std::size_t>(cases.size(), 1); ++c) {
                 f->Item("mHelpHint")->trigger();
-                QVERIFY(body->text().contains(cases.empty() ? text.Result(step)
-                                                            : text.Case(step, c)));
+                QVERIFY(
+                    body->text().contains(cases.empty() ? text.Result(step) : text.Case(step, c)));
                 fits();
             }
         }

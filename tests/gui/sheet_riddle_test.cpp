@@ -82,7 +82,7 @@ class SheetRiddleTest : public TWindowTestCase {
     // Opens the item and answers its dialog with `code` and `number`; returns its result.
     int OpenSheetRiddle(const QString& code, int number, QString* problem = nullptr) {
         int result = -1;
-        f->window->SetSheetRiddleExec([&](TSheetRiddleDialog& dialog) {
+        AnswerDialogs<TSheetRiddleDialog>(*f->window, [&](TSheetRiddleDialog& dialog) {
             dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"))->setText(code);
             dialog.findChild<QSpinBox*>(QStringLiteral("seSheetRiddle"))->setValue(number);
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btOpenSheetRiddle")),

@@ -136,7 +136,7 @@ private slots:
         f->Press();
         OpenSettings();
         QVERIFY(Item()->isEnabled());
-        QVERIFY(f->window->Reading().Unavailable().isEmpty());
+        QVERIFY(f->Feature<TReading>().Unavailable().isEmpty());
         ExpectNothingOfSpeechLoaded();
     }
 
@@ -156,16 +156,16 @@ private slots:
         QVERIFY(!plugin || Touch(plugins.path(), "texttospeech/libqtexttospeech_speechd.so"));
         TModuleFinder modules({module ? QCoreApplication::applicationDirPath() : empty.path()},
                               [](const QString& line) { QFAIL(qPrintable(line)); });
-        f->window->Reading().SetSpeakerFactory([&] {
+        f->Feature<TReading>().SetSpeakerFactory([&] {
             return std::make_unique<TQtSpeaker>(QStringLiteral("speechd"),
                                                 ModuleSpeechEngines(modules, {plugins.path()}));
         });
-        QSignalSpy changed(&f->window->Reading(), &TReading::AvailabilityChanged);
+        QSignalSpy changed(&f->Feature<TReading>(), &TReading::AvailabilityChanged);
         OpenSettings();
         const bool enabled = module && plugin;
         QCOMPARE(Item()->isEnabled(), enabled);
         QCOMPARE(Item()->toolTip(), enabled ? Item()->text() : NoEngine());
-        QCOMPARE(f->window->Reading().Unavailable(), enabled ? QString() : NoEngine());
+        QCOMPARE(f->Feature<TReading>().Unavailable(), enabled ? QString() : NoEngine());
         QCOMPARE(changed.count(), enabled ? 0 : 1);
         // The window, and with it the speaker, ends before the finder it was given.
         f.reset();
@@ -190,7 +190,7 @@ private slots:
         f->Press();
         QTRY_VERIFY_WITH_TIMEOUT(Heard(raw), 60000);
         QVERIFY(Item()->isEnabled() && Item()->isChecked());
-        QVERIFY(f->window->Reading().Unavailable().isEmpty());
+        QVERIFY(f->Feature<TReading>().Unavailable().isEmpty());
         f.reset();
         recorder->terminate();
         QVERIFY(recorder->waitForFinished(5000));

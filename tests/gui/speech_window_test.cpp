@@ -88,7 +88,7 @@ private:
     void Open() {
         f = std::make_unique<TWindowFixture>();
         f->Open(&random);
-        f->window->Reading().SetSpeakerFactory(
+        f->Feature<TReading>().SetSpeakerFactory(
             [this] { return std::make_unique<TFakeSpeaker>(log); });
     }
     QAction* Item() const { return f->Item("mSettingsReadAloud"); }
@@ -205,7 +205,7 @@ private slots:
         riddle::TWorksheetOptions sheet;
         sheet.level = 2;
         sheet.seed = 4711;
-        f->window->SetSheetRiddleExec([&sheet](TSheetRiddleDialog& dialog) {
+        AnswerDialogs<TSheetRiddleDialog>(*f->window, [&sheet](TSheetRiddleDialog& dialog) {
             dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"))
                 ->setText(QString::fromStdString(riddle::SheetCode(sheet)));
             dialog.findChild<QSpinBox*>(QStringLiteral("seSheetRiddle"))->setValue(2);
@@ -287,7 +287,7 @@ private slots:
         emit Settings()->aboutToShow();
         QCOMPARE(log.checks, 0);
         QCOMPARE(Item()->isEnabled(), !disabled);
-        QCOMPARE(f->window->Reading().Unavailable().isEmpty(), !disabled);
+        QCOMPARE(f->Feature<TReading>().Unavailable().isEmpty(), !disabled);
     }
 
     // Without a voice for the language the item is disabled and says why; the game is as it was.
@@ -300,7 +300,7 @@ private slots:
         const QString why = QString::fromUtf8(
             "Virliesen geet net: d'Sproochausgab huet keng Stëmm fir Lëtzebuergesch.");
         QCOMPARE(Item()->toolTip(), why);
-        QCOMPARE(f->window->Reading().Unavailable(), why);
+        QCOMPARE(f->Feature<TReading>().Unavailable(), why);
         f->Press();
         QVERIFY(log.said.isEmpty());
         QCOMPARE(f->MainButton()->text(), QString::fromUtf8("Änwert"));
@@ -309,7 +309,7 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QTRY_VERIFY(Item()->isEnabled());
         QVERIFY(Item()->isChecked());
-        QVERIFY(f->window->Reading().Unavailable().isEmpty());
+        QVERIFY(f->Feature<TReading>().Unavailable().isEmpty());
         QCOMPARE(Item()->toolTip(), Item()->text());  // no reason of its own
         SwitchLanguage(QStringLiteral("lb"));
     }
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(!note->isVisibleTo(page));
         QTest::mouseClick(read, Qt::LeftButton);
         QVERIFY(log.said.isEmpty());
-        const QString why = f->window->Reading().Unavailable();
+        const QString why = f->Feature<TReading>().Unavailable();
         QVERIFY(!why.isEmpty());
         QVERIFY(note->isVisibleTo(page));
         QCOMPARE(note->text(), why);
@@ -393,15 +393,15 @@ private slots:
         // Nothing listens there, and with an address given speech-dispatcher is not started.
         qputenv("SPEECHD_ADDRESS",
                 QByteArray("unix_socket:") + QFile::encodeName(nowhere.filePath("none.sock")));
-        f->window->Reading().SetSpeakerFactory(
+        f->Feature<TReading>().SetSpeakerFactory(
             [engine] { return std::make_unique<TQtSpeaker>(engine, LinkedSpeechEngines()); });
-        QSignalSpy changed(&f->window->Reading(), &TReading::AvailabilityChanged);
+        QSignalSpy changed(&f->Feature<TReading>(), &TReading::AvailabilityChanged);
         Item()->trigger();
         emit Settings()->aboutToShow();
         QTRY_VERIFY_WITH_TIMEOUT(!Item()->isEnabled(), 20000);
         QCOMPARE(Item()->toolTip(), why);
         QVERIFY(changed.count() >= 1);
-        QCOMPARE(f->window->Reading().Unavailable(), why);
+        QCOMPARE(f->Feature<TReading>().Unavailable(), why);
         f->Press();
         f->TypeRightAnswers();
         f->Press();

@@ -334,7 +334,7 @@ private slots:
         sheet.count = 6;
         sheet.seed = 77;
         const TShownRiddle wanted = WorksheetRiddles(sheet)[4];
-        f->window->SetSheetRiddleExec([&](TSheetRiddleDialog& dialog) {
+        AnswerDialogs<TSheetRiddleDialog>(*f->window, [&](TSheetRiddleDialog& dialog) {
             dialog.findChild<QLineEdit*>(QStringLiteral("edSheetCode"))
                 ->setText(QString::fromStdString(riddle::SheetCode(sheet)));
             dialog.findChild<QSpinBox*>(QStringLiteral("seSheetRiddle"))->setValue(5);
@@ -842,7 +842,7 @@ private slots:
         Open(4, 11);
         const QString path = f->workDir.Path() + QStringLiteral("/sheet.pdf");
         TWorksheetOptions saved;
-        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+        AnswerDialogs<TWorksheetDialog>(*f->window, [&](TWorksheetDialog& dialog) {
             auto* working = dialog.findChild<QCheckBox*>(QStringLiteral("cbWorking"));
             auto* key = dialog.findChild<QCheckBox*>(QStringLiteral("cbKey"));
             QVERIFY(working && key);

@@ -35,7 +35,7 @@ private slots:
         const QString path = f->workDir.Path() + QStringLiteral("/sheet.pdf");
         QString proposed;
         bool ran = false;
-        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+        AnswerDialogs<TWorksheetDialog>(*f->window, [&](TWorksheetDialog& dialog) {
             ran = true;
             const TWorksheetOptions start = dialog.Options();
             QCOMPARE(start.level, 3);
@@ -99,7 +99,7 @@ private slots:
             old.write("old sheet");
         }
         bool ran = false;
-        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+        AnswerDialogs<TWorksheetDialog>(*f->window, [&](TWorksheetDialog& dialog) {
             ran = true;
             dialog.findChild<QSpinBox*>(QStringLiteral("seCount"))->setValue(24);
             dialog.askFileName = [&](const QString&) { return path; };
@@ -125,7 +125,7 @@ private slots:
         const QString path = f->workDir.Path() + QStringLiteral("/printed.pdf");
         int result = -1;
         QString documentName;
-        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+        AnswerDialogs<TWorksheetDialog>(*f->window, [&](TWorksheetDialog& dialog) {
             dialog.askPrinter = [&](QPrinter& printer) {
                 documentName = printer.docName();
                 printer.setOutputFormat(QPrinter::PdfFormat);
@@ -146,7 +146,7 @@ private slots:
 
     void cancelledPrinterDialogKeepsTheWorksheetDialogOpen() {
         int result = -1;
-        f->window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+        AnswerDialogs<TWorksheetDialog>(*f->window, [&](TWorksheetDialog& dialog) {
             dialog.askPrinter = [](QPrinter&) { return false; };
             dialog.findChild<QPushButton*>(QStringLiteral("btPrint"))->click();
             result = dialog.result();

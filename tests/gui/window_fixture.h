@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "answer_dialogs.h"
 #include "gui/widgets/shape.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/window/raetsel.h"
@@ -64,6 +65,15 @@ public:
             qFatal("no element %s", qPrintable(name));
         }
         return child;
+    }
+    // The feature of the window that is a `T`, which the window holds but does not name.
+    template <typename T>
+    T& Feature() const {
+        T* feature = window->findChild<T*>();
+        if (!feature) {
+            qFatal("no feature %s", T::staticMetaObject.className());
+        }
+        return *feature;
     }
     QPushButton* MainButton() const { return Find<QPushButton>(QStringLiteral("btQuestion")); }
     QPushButton* SolutionButton() const { return Find<QPushButton>(QStringLiteral("btShow")); }

@@ -44,7 +44,7 @@ private slots:
             SwitchLanguage(QString::fromLatin1(language.code));
             QCoreApplication::processEvents();
             QString proposed;
-            f.window->SetWorksheetExec([&](TWorksheetDialog& dialog) {
+            AnswerDialogs<TWorksheetDialog>(*f.window, [&](TWorksheetDialog& dialog) {
                 dialog.askFileName = [&](const QString& name) {
                     proposed = name;
                     return QString();
