@@ -2,6 +2,7 @@
 // change of the words is read against (tests/fixtures/words/corpus-LANG.txt.xz).
 //
 // Usage: vexorad-words-corpus LANGUAGE [RIDDLES]
+//        vexorad-words-corpus --written LANGUAGE   (the records of tests/words/written_words.h)
 // One record a line, "key<TAB>text", the text's line breaks written "\n" (and a backslash "\\").
 // Records whose key starts with "spoken" are said aloud; the others are written.
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "gui/i18n/desktop_words.h"
 #include "gui/i18n/languages.h"
 #include "gui/i18n/spoken_math.h"
 #include "gui/speech/sentences.h"
@@ -19,6 +21,7 @@
 #include "riddle/explanation.h"
 #include "riddle/memory_elements.h"
 #include "riddle/riddle_series.h"
+#include "tests/words/written_words.h"
 
 namespace {
 
@@ -102,6 +105,12 @@ constexpr std::array<TLook, 3> kLooks = {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--written" &&
+        IsLanguage(QString::fromUtf8(argv[2]))) {
+        SwitchLanguage(QString::fromUtf8(argv[2]));
+        PrintWritten(WindowWords(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     if (argc < 2 || !IsLanguage(QString::fromUtf8(argv[1]))) {
         std::fprintf(stderr, "usage: %s LANGUAGE [RIDDLES]\n", argv[0]);
         return 2;
