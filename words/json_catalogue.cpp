@@ -1,9 +1,8 @@
 // The catalogue of a JSON file, looked up as Qt's translators look up their own.
-#include "words/json_catalogue.h"
 
 // RapidJSON 1.1 (the one Debian ships) adds to a null pointer when it first grows its empty
 // stack, harmlessly but undefined: the sanitizer build leaves that one check off for RapidJSON's
-// own functions.
+// own functions. Included first, so that the check is off where each of them is declared.
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
 #endif
@@ -11,6 +10,8 @@
 #if defined(__clang__)
 #pragma clang attribute pop
 #endif
+
+#include "words/json_catalogue.h"
 
 namespace words {
 
@@ -54,20 +55,25 @@ std::optional<TJsonCatalogue> TJsonCatalogue::Parse(std::string_view json) {
     }
     TJsonCatalogue catalogue;
     catalogue.language_ = document["language"].GetString();
-    for (const auto& context : document["contexts"].GetObject()) {
+    const rapidjson::Value& contexts = document["contexts"];
+    for (rapidjson::SizeType c = 0; c < contexts.MemberCount(); ++c) {
+        const auto& context = *(contexts.MemberBegin() + c);
         if (!context.value.IsObject()) {
             return std::nullopt;
         }
-        for (const auto& source : context.value.GetObject()) {
+        for (rapidjson::SizeType s = 0; s < context.value.MemberCount(); ++s) {
+            const auto& source = *(context.value.MemberBegin() + s);
             if (!source.value.IsObject()) {
                 return std::nullopt;
             }
-            for (const auto& told : source.value.GetObject()) {
+            for (rapidjson::SizeType t = 0; t < source.value.MemberCount(); ++t) {
+                const auto& told = *(source.value.MemberBegin() + t);
                 if (!told.value.IsArray() || told.value.Empty()) {
                     return std::nullopt;
                 }
                 std::vector<std::string> forms;
-                for (const auto& form : told.value.GetArray()) {
+                for (rapidjson::SizeType f = 0; f < told.value.Size(); ++f) {
+                    const rapidjson::Value& form = told.value[f];
                     if (!form.IsString()) {
                         return std::nullopt;
                     }
