@@ -25,7 +25,7 @@ struct TWorksheetOptions {
     // own, named in the riddle's legend.
     bool grey = false;
     // Under each riddle's line in the key, its working in short form (see ShortWorking in
-    // gui/teaching/working_text.h).
+    // words/working.h).
     bool working = false;
 };
 

@@ -4,12 +4,10 @@
 #include <QString>
 #include <QtGlobal>
 
-// The game's question in Luxembourgish, its source text in the context "TfRaetsel"; read aloud
-// too.
-//: The game's question, in the window's headline, the About box and on worksheets: which
-//: digit (1 to 9) hides behind each of the shapes? Read by children of 6 to 12.
-inline constexpr const char* kGameQuestionText = QT_TRANSLATE_NOOP(
-    "TfRaetsel", "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?");
+#include "words/game_texts.h"
+
+// The game's question in Luxembourgish, its source text in the context "TfRaetsel".
+using words::kGameQuestionText;
 
 // The game's question: "Wéi eng Ziffere verstoppe sech hannert dee verschiddene Formen?"
 QString GameQuestion();

@@ -1,15 +1,9 @@
-// Luxembourgish drops a word's final "n" before most consonants ("a Stär", "en Dräieck" but "e
-// Krees"): the n stays only before a vowel and before d, h, n, t or z, and at the end of a
-// sentence. Generated text must follow the rule, since its words meet at run time.
+// The Luxembourgish n-rule of the words room (words/n_rule.h) on QStrings.
 #pragma once
 
 #include <QString>
 #include <QStringView>
 
-// Whether a final "n" stays before `next`, the text that follows it (its first letter counts;
-// empty or a non-letter keeps the n).
+// words::KeepsFinalN and words::ApplyNRule.
 bool KeepsFinalN(QStringView next);
-
-// `text` with the rule applied to the short words that carry the movable n: "an", "en", "den",
-// "un" (any case), wherever one is followed by a space and a word.
 QString ApplyNRule(const QString& text);

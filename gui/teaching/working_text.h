@@ -1,114 +1,42 @@
-// How the working of a riddle reads, in the language spoken now: the hints and "Firwat?" of the
-// window, their spoken form, and the short form under a worksheet's key.
+// How the working of a riddle reads, in the language the window speaks now: the words room's
+// working (words/working.h) on QStrings, for the hints and "Firwat?" of the window and their
+// spoken form.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <utility>
 
 #include "riddle/explanation.h"
+#include "words/working.h"
 
-enum class TSign;
+using TWorkingStyle = words::TWorkingStyle;
 
-// The symbols in one word each, as inside a sum: by shape when the shapes differ, by colour when
-// only the colours do.
+// words::SymbolNames and words::ShortWorking in the window's language.
 std::array<QString, 3> SymbolNames(const riddle::TSymbols& symbols);
-
-// A riddle's working in short form, a line per step, as under a worksheet's key.
 QStringList ShortWorking(const riddle::TShownRiddle& riddle);
 
-// How the working is written out. The youngest (levels 1 and 2 of the board) have learnt only to
-// add and to take away, so every product is written as a sum and every sharing as adding up;
-// from level 3 on "×" and ":" appear, each said in plus the first time a chain uses it. Spoken,
-// the same sentences carry their numbers and signs in words.
-struct TWorkingStyle {
-    bool spoken = false;
-};
-
+// words::TWorkingText in the language the window speaks when it is made; see there.
 class TWorkingText {
 public:
-    // `explanation` and `symbols` (only their kinds and colours are read) must outlive the text.
+    // `explanation` and `symbols` must outlive the text.
     TWorkingText(const riddle::TExplanation& explanation, const riddle::TSymbols& symbols,
                  TWorkingStyle style = {});
 
-    const QString& Name(int symbol) const { return names_[symbol]; }
+    QString Name(int symbol) const;
     // "Rei 2" for equation row 1, and the question row's name for kQuestionRow, with digits.
     static QString RowName(int row);
 
-    // Where step `step` starts and why: the first half of a hint. A Try step's lead bounds the
-    // digits to try.
     QString Lead(int step) const;
-    // What the step finds, with every operation written out; a Try step gives one line per case.
     QString Result(int step) const;
-    // A Try step: what trying its case `index` gives.
     QString Case(int step, std::size_t index) const;
-    // After the last case of a Try step: the digits found.
     QString TryConclusion(int step) const;
-    // The question row's check against the row it equals, or is twice of; empty without one.
     QString Check() const;
-    // The step in one short line, as under a worksheet's key.
     QString Short(int step) const;
-    // The digits known, as "Krees = 5, Stär = 3"; empty when none is.
     QString Known(const std::array<int, 3>& digits) const;
-    // The start of "Firwat?" for one wrong answer: what the child wrote (`typed`, perhaps
-    // nothing) for `symbol` (kQuestionRow: the result), and what is right.
     QString Mistake(int symbol, const QString& typed) const;
-
-    // `n` as the style writes it: digits, or words when spoken.
     QString Num(int n) const;
 
 private:
-    QString Sign(TSign sign) const;
-    // "a = b", "a + b", with signs as the style writes them.
-    QString Equals(const QString& left, const QString& right) const;
-    QString Joined(const QStringList& items, TSign sign) const;
-    // "25 − 3": two numbers and a sign between them.
-    QString Op(int left, TSign sign, int right) const;
-    QString Row(int row) const;
-    // `count` shapes of `symbol` added up: "Krees + Krees", or "3 × Krees" from level 3 on.
-    QString Terms(int symbol, int count) const;
-    // Shapes of each symbol added up, in the order row `row` shows the symbols.
-    QString Shapes(const std::array<int, 3>& counts, int row) const;
-    // What the known shapes among `counts` are worth, one operation at a time, into `worked`;
-    // returns their value.
-    int KnownValue(const std::array<int, 3>& counts, const std::array<int, 3>& known, int row,
-                   QStringList& worked) const;
-    // A row with the known digits put in: "Rei 1: A + B = 14. A = 2: B = 14 − 2 = 12."
-    QString PutIn(int row, const std::array<int, 3>& known) const;
-    // `count` shapes worth `rest` together, shared out: "3 + 3 = 6" or "6 : 2 = 3".
-    QString Shared(int rest, int count, int digit) const;
-    QString Found(int symbol, int digit) const;
-    // What the leftover of a reading gives, its shapes shared out: "3 + 3 = 6, also Dräieck = 3."
-    QString Conclusion(const riddle::TReading& reading, int digit) const;
-    QString RowResult(const riddle::TStep& step) const;
-    QString DifferenceResult(const riddle::TStep& step) const;
-    // A group of shapes worth `group` found inside row `row` (worth `sum` once the known digits
-    // are put in), with the shapes `left` beside it.
-    QString Inside(int row, const std::array<int, 3>& left, int sum, int group) const;
-    QString BundleResult(const riddle::TStep& step) const;
-    QString AllRowsResult(const riddle::TStep& step) const;
-    QString MultipleResult(const riddle::TStep& step) const;
-    QString QuestionResult(const riddle::TStep& step) const;
-    QString CompareLead(const riddle::TStep& step) const;
-    QString TryLead(const riddle::TStep& step) const;
-    // The reduced counts and sum of row `row` once `known` is put in.
-    std::pair<std::array<int, 3>, int> Reduced(int row, const std::array<int, 3>& known) const;
-    // Applies what the language's grammar wants of generated text (the Luxembourgish n-rule).
-    static QString Finished(const QString& text);
-    // Keeps or drops each movable n that a colour's ending left marked, by the word after it.
-    static QString WithMovableN(const QString& text);
-
-    const riddle::TExplanation& explanation_;
-    std::array<QString, 3> names_;
-    std::array<QString, 3> subjects_;
-    std::array<QString, 3> objects_;
-    TWorkingStyle style_;
-    // The step that first multiplies, and the one that first divides: there the sign is said.
-    // Found by writing the chain once, in order.
-    mutable int firstTimes_ = -1;
-    mutable int firstDivide_ = -1;
-    // The step being written, for the first use of a sign, and whether "×" was said in plus in it.
-    mutable int writing_ = -1;
-    mutable bool timesSaid_ = false;
+    words::TWorkingText text_;
 };

@@ -15,14 +15,15 @@
 
 #include "gui/base/system_file.h"
 #include "gui/form/form_geometry.h"
+#include "gui/i18n/desktop_words.h"
 #include "gui/i18n/game_texts.h"
 #include "gui/i18n/languages.h"
-#include "gui/teaching/working_text.h"
 #include "gui/widgets/shape.h"
 #include "gui/worksheet/fill_patterns.h"
 #include "riddle/game_state.h"
 #include "riddle/levels.h"
 #include "riddle/sheet_code.h"
+#include "words/working.h"
 
 namespace {
 
@@ -403,7 +404,7 @@ void DrawKeyEntry(TSheetPainter& p, double left, double top, int number,
 void DrawWorking(TSheetPainter& p, double left, double top, double width,
                  const riddle::TShownRiddle& riddle) {
     p.Font(8.5);
-    for (const QString& line : ShortWorking(riddle)) {
+    for (const QString& line : FromWords(words::ShortWorking(riddle, WindowWords()))) {
         p.Text(left, top, width, kWorkingLineHeight, Qt::AlignLeft | Qt::AlignVCenter, line);
         top += kWorkingLineHeight;
     }
