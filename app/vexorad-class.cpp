@@ -9,10 +9,11 @@
 #include <optional>
 
 #include "command_line.h"
+#include "gui/classbook/class_file.h"
+#include "gui/classbook/class_report.h"
+#include "gui/classbook/record_store.h"
 #include "gui/i18n/languages.h"
-#include "gui/pupils/class_file.h"
-#include "gui/pupils/class_report.h"
-#include "gui/pupils/record_store.h"
+#include "gui/pupils/report_pdf.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/record_store.h"
 #include "support/pupils_fixture.h"
 
 class KillTest : public QObject {

@@ -32,15 +32,16 @@
 #include <cstring>
 
 #include "gui/base/settings_store.h"
+#include "gui/classbook/class_file.h"
+#include "gui/classbook/class_report.h"
+#include "gui/classbook/record_steps.h"
+#include "gui/classbook/teacher_pin.h"
 #include "gui/game/game_module.h"
 #include "gui/i18n/languages.h"
-#include "gui/pupils/class_file.h"
 #include "gui/pupils/class_list_dialog.h"
-#include "gui/pupils/class_report.h"
 #include "gui/pupils/progress_chart.h"
 #include "gui/pupils/pupils_desk.h"
-#include "gui/pupils/record_steps.h"
-#include "gui/pupils/teacher_pin.h"
+#include "gui/pupils/report_pdf.h"
 #include "support/pupils_fixture.h"
 #include "window_fixture.h"
 

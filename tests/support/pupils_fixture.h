@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/record_store.h"
 
 namespace vexorad::testing {
 

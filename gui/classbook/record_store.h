@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "gui/pupils/record_steps.h"
-#include "gui/pupils/riddle_record.h"
+#include "gui/classbook/record_steps.h"
+#include "gui/classbook/riddle_record.h"
 
 // The longest name the class list takes, in characters.
 inline constexpr int kPupilNameLength = 60;

@@ -1,5 +1,5 @@
 // Writing, checking and merging class files.
-#include "gui/pupils/class_file.h"
+#include "gui/classbook/class_file.h"
 
 #include <openssl/evp.h>
 
@@ -26,9 +26,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/pupils/export_file.h"
-#include "gui/pupils/rapidjson.h"
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/export_file.h"
+#include "gui/classbook/rapidjson.h"
+#include "gui/classbook/record_store.h"
 #include "riddle/levels.h"
 
 namespace {

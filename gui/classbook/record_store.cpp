@@ -1,5 +1,5 @@
 // The class book on SQLite through Qt SQL.
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/record_store.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -21,7 +21,7 @@
 #include <QSqlDriver>
 
 #include "gui/base/class_book_path.h"
-#include "gui/pupils/record_steps.h"
+#include "gui/classbook/record_steps.h"
 
 namespace {
 
