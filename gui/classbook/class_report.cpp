@@ -6,9 +6,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QVariant>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -18,8 +15,6 @@
 #include <memory>
 #include <set>
 #include <string>
-
-#include <sqlite3.h>
 
 #include "gui/classbook/export_file.h"
 #include "gui/classbook/record_steps.h"
@@ -168,43 +163,29 @@ void Count(TShare& share, int riddles, bool right) {
 // index in its own order: SQLite groups the records by what tells them apart for the report,
 // and a group row stands for many records.
 void ReadGroups(TRecordStore& store, qint64 now, TClassReport& report) {
-    QSqlQuery q(store.Database());
-    q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT pupil, level, verdicts, step0, step1, step2, count(*), sum(hints),"
-                       " min(at), max(at), sum(at >= ?), sum(at >= ?) FROM records"
-                       " GROUP BY pupil, level, verdicts, step0, step1, step2"));
-    q.addBindValue(now - 7 * kDay);
-    q.addBindValue(now - 30 * kDay);
-    q.exec();
     std::map<QString, TPupilSummary> pupils;
     std::map<QString, std::map<riddle::TStepKind, TShare>> steps;
-    while (q.next()) {
-        const QString id = q.value(0).toString();
-        TPupilSummary& pupil = pupils[id];
-        const int level = q.value(1).toInt();
-        const int verdicts = q.value(2).toInt();
-        const bool right = verdicts == TRiddleRecord::kAllRight;
-        const int riddles = q.value(6).toInt();
-        Count(pupil.all, riddles, right);
-        if (level >= 1 && level <= int(pupil.levels.size())) {
-            Count(pupil.levels[level - 1], riddles, right);
-        }
-        Count(pupil.last7, q.value(10).toInt(), right);
-        Count(pupil.last30, q.value(11).toInt(), right);
-        pupil.hints += q.value(7).toInt();
-        const qint64 first = q.value(8).toLongLong();
-        report.first = report.first ? std::min(report.first, first) : first;
-        report.last = std::max(report.last, q.value(9).toLongLong());
-        // Bit i of the verdicts is symbol i's answer; a board the working could not read has
-        // no step for it.
-        for (int i = 0; i < 3; ++i) {
-            if (const std::optional<riddle::TStepKind> kind =
-                    StepKindOfKey(q.value(3 + i).toString())) {
-                Count(steps[id][*kind], riddles, (verdicts >> i) & 1);
+    store.EachReportGroup(
+        now - 7 * kDay, now - 30 * kDay, [&](const TRecordStore::TReportGroup& g) {
+            TPupilSummary& pupil = pupils[g.pupil];
+            const bool right = g.verdicts == TRiddleRecord::kAllRight;
+            Count(pupil.all, g.riddles, right);
+            if (g.level >= 1 && g.level <= int(pupil.levels.size())) {
+                Count(pupil.levels[g.level - 1], g.riddles, right);
             }
-        }
-    }
+            Count(pupil.last7, g.since7, right);
+            Count(pupil.last30, g.since30, right);
+            pupil.hints += g.hints;
+            report.first = report.first ? std::min(report.first, g.first) : g.first;
+            report.last = std::max(report.last, g.last);
+            // Bit i of the verdicts is symbol i's answer; a board the working could not read has
+            // no step for it.
+            for (int i = 0; i < 3; ++i) {
+                if (const std::optional<riddle::TStepKind> kind = StepKindOfKey(g.steps[i])) {
+                    Count(steps[g.pupil][*kind], g.riddles, (g.verdicts >> i) & 1);
+                }
+            }
+        });
     std::map<riddle::TStepKind, TShare> all;
     for (auto& [id, kinds] : steps) {
         for (const auto& [kind, share] : kinds) {
@@ -222,24 +203,15 @@ void ReadGroups(TRecordStore& store, qint64 now, TClassReport& report) {
 }
 
 // Each riddle asks three symbols; bit i of the verdicts is symbol i's answer. One grouping per
-// symbol, each on one number that holds the look and the verdict, which SQLite sorts fastest.
+// symbol, each on one number that holds the look and the verdict.
 void ReadSymbols(TRecordStore& store, TClassReport& report) {
     constexpr int kColorBits = 24;
     std::map<std::pair<int, int>, TShare> looks;
     for (int i = 0; i < 3; ++i) {
-        QSqlQuery q(store.Database());
-        q.setForwardOnly(true);
-        // The symbol's number is ours, not outside input.
-        q.exec(QStringLiteral("SELECT ((kind%1 << %2 | color%1) << 1) | ((verdicts >> %1) & 1),"
-                              " count(*) FROM records WHERE kind%1 IS NOT NULL AND color%1 IS NOT"
-                              " NULL GROUP BY 1")
-                   .arg(i)
-                   .arg(kColorBits));
-        while (q.next()) {
-            const qint64 key = q.value(0).toLongLong();
+        store.EachSymbolLook(i, [&](qint64 key, int riddles) {
             const int color = int((key >> 1) & ((1 << kColorBits) - 1));
-            Count(looks[{int(key >> (kColorBits + 1)), color}], q.value(1).toInt(), key & 1);
-        }
+            Count(looks[{int(key >> (kColorBits + 1)), color}], riddles, key & 1);
+        });
     }
     for (const auto& [look, share] : looks) {
         report.symbols.push_back({look.first, look.second, share});
@@ -328,33 +300,18 @@ std::vector<TProgressPoint> PupilProgress(TRecordStore& store, const QString& pu
     if (store.State() != TRecordStore::TState::Open) {
         return points;
     }
-    const QVariant id = pupil.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(pupil);
-    QSqlQuery q(store.Database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT min(at), max(at) FROM records WHERE pupil IS ?"));
-    q.addBindValue(id);
-    if (!q.exec() || !q.next() || q.value(0).isNull()) {
+    const std::optional<std::pair<qint64, qint64>> span = store.RecordSpan(pupil);
+    if (!span) {
         return points;
     }
-    const bool week = ProgressByWeek(q.value(0).toLongLong(), q.value(1).toLongLong());
+    const bool week = ProgressByWeek(span->first, span->second);
     // 1970-01-01 was a Thursday: weeks start four days later, on a Monday.
     const qint64 length = week ? 7 * kDay : kDay;
     const qint64 start = week ? 4 * kDay : 0;
-    // Only the points the chart draws leave SQLite: one per period and level.
-    q.prepare(
-        QStringLiteral("SELECT (at - ?) / ? * ? + ?, level, count(*), sum(verdicts = 15)"
-                       " FROM records WHERE pupil IS ? GROUP BY 1, 2 ORDER BY 1, 2"));
-    for (const qint64 value : {start, length, length, start}) {
-        q.addBindValue(value);
-    }
-    q.addBindValue(id);
-    q.exec();
-    while (q.next()) {
-        points.push_back({q.value(0).toLongLong(),
-                          q.value(1).toInt(),
-                          {q.value(2).toInt(), q.value(3).toInt()},
-                          week});
-    }
+    store.EachProgressPeriod(pupil, start, length,
+                             [&](qint64 period, int level, int riddles, int right) {
+                                 points.push_back({period, level, {riddles, right}, week});
+                             });
     return points;
 }
 
@@ -507,32 +464,6 @@ private:
     char text_[19] = {};
 };
 
-// The columns the CSV reads of each record, straight from SQLite as it keeps them (UTF-8): a
-// school's book passes through no conversion but the one into the file.
-enum TRecordColumn {
-    kId,
-    kComputer,
-    kPupil,
-    kAt,
-    kLevel,
-    kShapes,
-    kColors,
-    kSheet,
-    kAnswers,
-    kVerdicts,
-    kHints,
-    kSeconds,
-    kStep0
-};
-constexpr const char* kRecordQuery =
-    "SELECT id, computer, pupil, at, level, shapes, colors, sheet, answers, verdicts, hints,"
-    " seconds, step0, step1, step2 FROM records ORDER BY at, rowid";
-
-QByteArrayView ColumnText(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
-}
-
 // What the rows of the records need beside each record: the names, the kinds of step in words
 // (in UTF-8), the report's way of writing numbers.
 struct TRecordWords {
@@ -556,33 +487,29 @@ struct TRecordWords {
     }
 };
 
-void RecordRow(QByteArray& out, char separator, sqlite3_stmt* r, TRecordWords& words) {
+// One record's row, from the book's own bytes.
+void RecordRow(QByteArray& out, char separator, const TRecordRow& r,
+               const std::array<QByteArrayView, 3>& steps, TRecordWords& words) {
     TCsvRow row(out, separator);
-    const QByteArrayView pupil = ColumnText(r, kPupil);
-    row << "record" << pupil << words.Name(pupil) << ColumnText(r, kId) << ColumnText(r, kComputer)
-        << words.time(sqlite3_column_int64(r, kAt));
-    row.Number(sqlite3_column_int(r, kLevel))
-        .Number(sqlite3_column_int(r, kShapes))
-        .Number(sqlite3_column_int(r, kColors));
-    row << ColumnText(r, kSheet);
-    for (const QByteArray& answer :
-         SplitJoinedAnswers<QByteArrayView, QByteArray>(ColumnText(r, kAnswers))) {
+    row << "record" << r.pupil << words.Name(r.pupil) << r.id << r.computer << words.time(r.at);
+    row.Number(r.level).Number(r.shapes).Number(r.colors);
+    row << r.sheet;
+    for (const QByteArray& answer : SplitJoinedAnswers<QByteArrayView, QByteArray>(r.answers)) {
         row << QByteArrayView(answer);
     }
-    const int verdicts = sqlite3_column_int(r, kVerdicts);
     for (int i = 0; i < 4; ++i) {
-        row.Number((verdicts >> i) & 1);
+        row.Number((r.verdicts >> i) & 1);
     }
-    row.Number(sqlite3_column_int(r, kHints));
+    row.Number(r.hints);
     // Seconds to a tenth, with the decimal separator of the report's language.
-    const qint64 tenths = std::llround(sqlite3_column_double(r, kSeconds) * 10);
+    const qint64 tenths = std::llround(r.seconds * 10);
     char seconds[24];
     char* end = std::to_chars(std::begin(seconds), std::end(seconds) - 2, tenths / 10).ptr;
     *end++ = words.decimalPoint;
     *end++ = char('0' + tenths % 10);
     row << QByteArrayView(seconds, end - seconds);
-    for (int i = 0; i < 3; ++i) {
-        row << words.Step(ColumnText(r, kStep0 + i));
+    for (const QByteArrayView step : steps) {
+        row << words.Step(step);
     }
     row.PadTo(kCsvColumnCount);
 }
@@ -620,33 +547,15 @@ TRecordWords RecordWords(const TClassReport& report, const QLocale& locale) {
 bool EachRecordRow(TRecordStore& store, const TClassReport& report, const QLocale& locale,
                    char separator, QByteArray& buffer, const std::function<bool()>& write,
                    QString* error) {
-    sqlite3* connection = store.Connection();
-    if (!connection) {
-        if (error) {
-            *error = QStringLiteral("the class book is not open");
-        }
-        return false;
-    }
-    // In the index's order the records come oldest first without being sorted in memory first,
-    // whatever the size of the book. Made by the first that reads them so; a read-only book is
-    // read all the same.
-    sqlite3_exec(connection, "CREATE INDEX IF NOT EXISTS records_by_time ON records(at)", nullptr,
-                 nullptr, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    int status = sqlite3_prepare_v2(connection, kRecordQuery, -1, &statement, nullptr);
     TRecordWords words = RecordWords(report, locale);
-    while (status == SQLITE_OK && (status = sqlite3_step(statement)) == SQLITE_ROW) {
-        RecordRow(buffer, separator, statement, words);
-        if (!write()) {
-            break;
-        }
-        status = SQLITE_OK;
-    }
-    const bool read = status == SQLITE_DONE || status == SQLITE_ROW || status == SQLITE_OK;
+    const bool read =
+        store.EachRecordRow([&](const TRecordRow& row, const std::array<QByteArrayView, 3>& steps) {
+            RecordRow(buffer, separator, row, steps, words);
+            return write();
+        });
     if (!read && error) {
-        *error = QString::fromUtf8(sqlite3_errmsg(connection));
+        *error = store.Error();
     }
-    sqlite3_finalize(statement);
     return read;
 }
 
