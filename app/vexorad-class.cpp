@@ -1,18 +1,25 @@
 // vexorad-class: the class book for school IT, without a display: export this computer's class
-// file, import a folder of them, write the report as CSV or PDF.
-#include <QApplication>
+// file, import a folder of them, write the report as CSV or PDF. It runs on the class book's data
+// alone, without Qt Widgets; the PDF alone is drawn by a module (IReportPdfModule), loaded when
+// asked for.
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "command_line.h"
+#include "gui/base/module_finder.h"
+#include "gui/base/module_names.h"
+#include "gui/classbook/class_file.h"
+#include "gui/classbook/class_report.h"
+#include "gui/classbook/record_store.h"
 #include "gui/i18n/languages.h"
-#include "gui/pupils/class_file.h"
-#include "gui/pupils/class_report.h"
-#include "gui/pupils/record_store.h"
+#include "gui/pupils/report_pdf_module.h"
 
 namespace {
 
@@ -121,11 +128,23 @@ int main(int argc, char** argv) {
     if (const auto status = AnswerParse(Parse(args, command), "vexorad-class", PrintUsage)) {
         return *status;
     }
-    // The report's charts are drawn by Qt Charts, which needs widgets; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The PDF's charts need a QApplication, which the module makes before any application
+    // object exists: the modules are found from the program's own file, not from Qt's.
+    IReportPdfModule* pdf = nullptr;
+    if (command.kind == TCommand::Pdf) {
+        static TModuleFinder modules(
+            GameModuleFolders(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()),
+            [](const QString& line) {
+                std::fprintf(stderr, "vexorad-class: %s\n", qPrintable(line));
+            });
+        pdf = modules.Load<IReportPdfModule>(kReportPdfModule);
+        if (!pdf) {
+            return Fail(QStringLiteral("cannot write a PDF without the module %1")
+                            .arg(QLatin1String(kReportPdfModule)));
+        }
     }
-    QApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application(pdf ? pdf->MakeApplication(argc, argv)
+                                                            : new QCoreApplication(argc, argv));
     if (!command.language.isEmpty()) {
         SwitchLanguage(command.language);
     }
@@ -177,8 +196,7 @@ int main(int argc, char** argv) {
         }
         case TCommand::Pdf: {
             QString error;
-            if (!WriteReportPdf(store, BuildReport(store, QDateTime::currentMSecsSinceEpoch()),
-                                command.path, &error)) {
+            if (!pdf->WriteReport(store.Path(), command.path, &error)) {
                 return Fail(QStringLiteral("cannot write %1: %2").arg(command.path, error));
             }
             return EXIT_SUCCESS;

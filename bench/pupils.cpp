@@ -30,9 +30,10 @@
 #include <memory>
 #include <vector>
 
-#include "gui/pupils/class_file.h"
-#include "gui/pupils/class_report.h"
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/class_file.h"
+#include "gui/classbook/class_report.h"
+#include "gui/classbook/record_store.h"
+#include "gui/pupils/report_pdf.h"
 #include "support/pupils_fixture.h"
 
 namespace {

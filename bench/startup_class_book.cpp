@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/record_store.h"
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);

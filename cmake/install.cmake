@@ -21,8 +21,9 @@ if(WIN32)
     return()
 endif()
 
-# The pupils' plugin, private to the game, which finds it from its own folder.
-install(TARGETS vexorad-pupils LIBRARY DESTINATION ${VEXORAD_MODULE_DIR})
+# The pupils' plugin, private to the game, which finds it from its own folder; and the report's
+# PDF, which vexorad-class finds the same way.
+install(TARGETS vexorad-pupils vexorad-report-pdf LIBRARY DESTINATION ${VEXORAD_MODULE_DIR})
 
 # The compiler's version notes are of no use in an installed program, nor in a module (all
 # installed by now).
@@ -32,7 +33,7 @@ if(CMAKE_OBJCOPY)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_PROGRAM_DIR}/\${program}\")
         endforeach()
-        foreach(module vexorad-pupils vexorad-print vexorad-speech)
+        foreach(module vexorad-pupils vexorad-report-pdf vexorad-print vexorad-speech)
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VEXORAD_MODULE_DIR}/\${module}.so\")
         endforeach()")

@@ -206,15 +206,17 @@ QObject* TModuleFinder::Find(const char* name, const char* iid) {
     return instance;
 }
 
+QStringList GameModuleFolders(const QString& programFolder) {
+    const QDir program(programFolder);
+    // Clean, for the notes: "games/../lib/..." would not say where the file is.
+    return QStringList{
+        QDir::cleanPath(program.filePath(QStringLiteral(VEXORAD_MODULE_FROM_PROGRAM))),
+        program.path()};
+}
+
 TModuleFinder& GameModules() {
     static TModuleFinder modules(
-        [] {
-            const QDir program(QCoreApplication::applicationDirPath());
-            // Clean, for the notes: "games/../lib/..." would not say where the file is.
-            return QStringList{
-                QDir::cleanPath(program.filePath(QStringLiteral(VEXORAD_MODULE_FROM_PROGRAM))),
-                program.path()};
-        }(),
+        GameModuleFolders(QCoreApplication::applicationDirPath()),
         [](const QString& line) { std::fprintf(stderr, "vexorad: %s\n", qPrintable(line)); });
     return modules;
 }

@@ -49,6 +49,10 @@ private:
     std::map<std::string, QObject*> found_;
 };
 
+// Where the game's modules are for a program in `programFolder`: its module folder (an install
+// tree), then the program's own folder (a build tree).
+QStringList GameModuleFolders(const QString& programFolder);
+
 // The game's modules: from its module folder (an install tree), otherwise beside the program (a
 // build tree); a module that cannot be loaded is noted on stderr as "vexorad: cannot load ...".
 // Needs the application object.

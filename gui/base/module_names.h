@@ -7,3 +7,5 @@ inline constexpr const char* kPrintModule = "vexorad-print";
 inline constexpr const char* kSpeechModule = "vexorad-speech";
 // The class book, a feature of the window (IGameModule).
 inline constexpr const char* kClassBookModule = "vexorad-pupils";
+// The class book's report as a PDF, for vexorad-class (IReportPdfModule).
+inline constexpr const char* kReportPdfModule = "vexorad-report-pdf";

@@ -15,9 +15,9 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
+#include "gui/classbook/class_file.h"
+#include "gui/classbook/record_store.h"
 #include "gui/i18n/dialog_words.h"
-#include "gui/pupils/class_file.h"
-#include "gui/pupils/record_store.h"
 #include "riddle/levels.h"
 #include "ui_class_list_dialog.h"
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "gui/classbook/riddle_record.h"
 #include "gui/pupils/desk_talk.h"
-#include "gui/pupils/riddle_record.h"
 
 class QListWidget;
 class TRecordStore;

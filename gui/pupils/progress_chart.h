@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "gui/pupils/report_share.h"
+#include "gui/classbook/report_share.h"
 
 class QChart;
 

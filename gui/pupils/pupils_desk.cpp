@@ -20,10 +20,10 @@
 #include <algorithm>
 
 #include "gui/base/settings_store.h"
+#include "gui/classbook/teacher_pin.h"
 #include "gui/i18n/dialog_words.h"
 #include "gui/pupils/class_list_dialog.h"
 #include "gui/pupils/report_dialog.h"
-#include "gui/pupils/teacher_pin.h"
 #include "riddle/levels.h"
 #include "riddle/riddle_json.h"
 

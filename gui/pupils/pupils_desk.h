@@ -11,11 +11,11 @@
 #include <QWidget>
 #include <optional>
 
+#include "gui/classbook/adaptive_level.h"
+#include "gui/classbook/record_store.h"
+#include "gui/classbook/waiting_records.h"
 #include "gui/game/game_host.h"
-#include "gui/pupils/adaptive_level.h"
 #include "gui/pupils/desk_talk.h"
-#include "gui/pupils/record_store.h"
-#include "gui/pupils/waiting_records.h"
 
 class QAction;
 class QDialog;

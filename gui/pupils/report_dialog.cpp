@@ -16,11 +16,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gui/classbook/class_file.h"
+#include "gui/classbook/import_job.h"
+#include "gui/classbook/record_store.h"
 #include "gui/i18n/dialog_words.h"
-#include "gui/pupils/class_file.h"
-#include "gui/pupils/import_job.h"
 #include "gui/pupils/progress_chart.h"
-#include "gui/pupils/record_store.h"
+#include "gui/pupils/report_pdf.h"
 
 namespace {
 

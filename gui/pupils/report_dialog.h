@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "gui/pupils/class_report.h"
+#include "gui/classbook/class_report.h"
 #include "gui/pupils/desk_talk.h"
 
 class QChartView;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "gui/pupils/class_file.h"
+#include "gui/classbook/class_file.h"
 #include "riddle/levels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

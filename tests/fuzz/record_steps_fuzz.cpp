@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "gui/pupils/record_steps.h"
+#include "gui/classbook/record_steps.h"
 #include "riddle/board.h"
 
 namespace {

@@ -84,6 +84,18 @@ PYTHON
         [ -z "$said" ] || fail "csv $lang ${separator:-of the language}: $said"
     done
 done
+# Import, export and the CSV run without a display and load neither Qt Widgets nor Qt Gui (the
+# loader names every library it maps, those opened later too); the PDF alone loads drawing.
+loaded() { env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=files \
+    XDG_DATA_HOME=$work/teacher "$tool" "$@" 2>&1 >/dev/null | grep -o 'file=lib[^ ]*' | sort -u; }
+for call in "import $work/share" "export $work/maps.vexorad-class" "report --csv $work/maps.csv"; do
+    # shellcheck disable=SC2086
+    libraries=$(loaded $call)
+    grep -q 'file=libQt6Sql' <<<"$libraries" || fail "$call: the loader's names cannot be read"
+    if grep -E 'file=libQt6(Widgets|Gui)' <<<"$libraries"; then fail "$call loads drawing"; fi
+done
+loaded report --pdf "$work/maps.pdf" | grep -q 'file=libQt6Widgets' ||
+    fail "report --pdf does not load what it draws with, or the loader's names are not read"
 on teacher "$tool" report --pdf "$work/class.pdf" || fail "pdf"
 pdftotext "$work/class.pdf" - | grep -q Klassebuch || fail "the PDF says nothing"
 on teacher "$tool" report --pdf "$work/no/such/folder/class.pdf" 2>/dev/null

@@ -14,9 +14,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "gui/classbook/class_file.h"
 #include "gui/i18n/dialog_words.h"
 #include "gui/i18n/languages.h"
-#include "gui/pupils/class_file.h"
 #include "gui/pupils/pupils_desk.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "support/pupils_fixture.h"

@@ -17,7 +17,7 @@ libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
 id=org.vexorad.Vexorad
 expected=(
     games/vexorad games/vexorad-riddles games/vexorad-worksheet games/vexorad-class
-    "$libdir/vexorad/modules/vexorad-pupils.so"
+    "$libdir/vexorad/modules/vexorad-pupils.so" "$libdir/vexorad/modules/vexorad-report-pdf.so"
     share/vexorad/correct.png share/vexorad/false.png
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
     share/man/man6/vexorad.6.gz share/man/man6/vexorad-riddles.6.gz
@@ -32,7 +32,7 @@ for f in "${expected[@]}"; do
 done
 [ -x "$root/games/vexorad" ] || fail "vexorad is not executable"
 if objdump -h "$root/games/vexorad" | grep -q '\.comment'; then fail "vexorad keeps .comment"; fi
-for module in vexorad-print vexorad-speech vexorad-pupils; do
+for module in vexorad-print vexorad-speech vexorad-pupils vexorad-report-pdf; do
     if objdump -h "$root/$libdir/vexorad/modules/$module.so" | grep -q '\.comment'; then
         fail "$module.so keeps .comment"
     fi
@@ -75,7 +75,7 @@ ours=$( (LC_ALL=C comm -12 "$scratch/exported" "$scratch/own"
 [ -z "$ours" ] || fail "vexorad exports its own symbols: $(tr '\n' ';' <<<"$ours")"
 if grep -iE 'vexorad|raetsel' "$scratch/exported"; then fail "vexorad exports the game's names"; fi
 # The modules show the game their plugin entry points only.
-for module in vexorad-print vexorad-speech vexorad-pupils; do
+for module in vexorad-print vexorad-speech vexorad-pupils vexorad-report-pdf; do
     extra=$(nm -D --defined-only "$root/$libdir/vexorad/modules/$module.so" | awk '{ print $NF }' \
         | grep -vxE "qt_plugin_[a-z0-9_]+" || true)
     [ -z "$extra" ] || fail "$module.so exports more than its plugin: $(tr '\n' ' ' <<<"$extra")"
@@ -103,6 +103,9 @@ XDG_DATA_HOME="$scratch/data" "$root/games/vexorad-class" import "$scratch/no-cl
 XDG_DATA_HOME="$scratch/data" "$root/games/vexorad-class" report --csv "$scratch/class.csv" \
     || fail "the installed vexorad-class cannot read the class book"
 [ "$(grep -c '^record;' "$scratch/class.csv")" = 1 ] || fail "the riddle played was not recorded"
+# Its PDF is drawn by its module, found from the installed program as the game finds its own.
+XDG_DATA_HOME="$scratch/data" "$root/games/vexorad-class" report --pdf "$scratch/class.pdf" \
+    && pdfinfo "$scratch/class.pdf" >/dev/null || fail "the installed vexorad-class draws no PDF"
 # Without its module, or with one that cannot be loaded (cut short, of another machine, no
 # plugin, a plugin of something else), the game plays on: no box, and at most one line on stderr.
 module="$root/$libdir/vexorad/modules/vexorad-pupils.so"

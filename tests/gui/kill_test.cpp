@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/record_store.h"
 #include "support/pupils_fixture.h"
 
 class KillTest : public QObject {
@@ -38,7 +38,7 @@ private slots:
             }
             TRecordStore store(folder.Path());
             QCOMPARE(store.Open(), TRecordStore::TState::Open);
-            QSqlQuery q(store.Database());
+            QSqlQuery q(TRecordStoreProbe::Database(store));
             QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
             QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
             QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM records")) && q.next());

@@ -32,15 +32,16 @@
 #include <cstring>
 
 #include "gui/base/settings_store.h"
+#include "gui/classbook/class_file.h"
+#include "gui/classbook/class_report.h"
+#include "gui/classbook/record_steps.h"
+#include "gui/classbook/teacher_pin.h"
 #include "gui/game/game_module.h"
 #include "gui/i18n/languages.h"
-#include "gui/pupils/class_file.h"
 #include "gui/pupils/class_list_dialog.h"
-#include "gui/pupils/class_report.h"
 #include "gui/pupils/progress_chart.h"
 #include "gui/pupils/pupils_desk.h"
-#include "gui/pupils/record_steps.h"
-#include "gui/pupils/teacher_pin.h"
+#include "gui/pupils/report_pdf.h"
 #include "support/pupils_fixture.h"
 #include "window_fixture.h"
 
@@ -107,7 +108,7 @@ QString PupilsModulePath() {
 }
 
 int Count(TRecordStore& store, const char* table) {
-    QSqlQuery q(store.Database());
+    QSqlQuery q(TRecordStoreProbe::Database(store));
     q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
     return q.next() ? q.value(0).toInt() : -1;
 }
@@ -222,7 +223,7 @@ private slots:
         TClassBookFolder folder;
         TRecordStore store(folder.Path());
         QCOMPARE(store.Open(), TRecordStore::TState::Open);
-        QSqlQuery q(store.Database());
+        QSqlQuery q(TRecordStoreProbe::Database(store));
         QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("wal"));
         QVERIFY(q.exec("PRAGMA foreign_keys") && q.next());
@@ -310,11 +311,11 @@ private slots:
                     store.AddPupil(QStringLiteral("Kand %1 mat engem laangen Numm").arg(i));
                 }
                 if (setup == QLatin1String("newer")) {
-                    QSqlQuery q(store.Database());
+                    QSqlQuery q(TRecordStoreProbe::Database(store));
                     QVERIFY(q.exec(QStringLiteral("PRAGMA user_version=%1")
                                        .arg(TRecordStore::kSchemaVersion + 1)));
                 }
-                QSqlQuery q(store.Database());
+                QSqlQuery q(TRecordStoreProbe::Database(store));
                 q.exec("PRAGMA wal_checkpoint(TRUNCATE)");
             }
             if (setup == QLatin1String("truncate")) {
@@ -871,7 +872,7 @@ private slots:
             QVERIFY(store.Record(r));
             store.Record(vexorad::testing::Record(store, QString(), 1));
             // Back to what version 3 kept.
-            QSqlQuery q(store.Database());
+            QSqlQuery q(TRecordStoreProbe::Database(store));
             QVERIFY(q.exec("UPDATE records SET step0 = NULL, step1 = NULL, step2 = NULL"));
             QVERIFY(q.exec("DROP INDEX records_report"));
             QVERIFY(q.exec("CREATE INDEX records_by_pupil ON records(pupil, level, at)"));
@@ -888,7 +889,7 @@ private slots:
         }
         TRecordStore store(folder.Path());
         QCOMPARE(store.Open(), TRecordStore::TState::Open);
-        QSqlQuery q(store.Database());
+        QSqlQuery q(TRecordStoreProbe::Database(store));
         QVERIFY(q.exec("PRAGMA user_version") && q.next());
         QCOMPARE(q.value(0).toInt(), TRecordStore::kSchemaVersion);
         QVERIFY(q.exec("SELECT count(*) FROM sqlite_schema WHERE type = 'trigger'") && q.next());
@@ -1534,7 +1535,7 @@ private slots:
         teacher.Open();
         QCOMPARE(ImportClassFolder(teacher, share.Dir()).newRecords, 2);
         for (TRecordStore* store : {&pupil, &teacher}) {
-            QSqlQuery q(store->Database());
+            QSqlQuery q(TRecordStoreProbe::Database(*store));
             QVERIFY(
                 q.exec("SELECT kind0, kind1, kind2, color0, color1, color2 FROM records "
                        "ORDER BY at DESC"));
@@ -2815,7 +2816,7 @@ private slots:
         for (int i = 0; i < 100'000; ++i) {
             name += i % 2 ? QStringLiteral("a") : character;
         }
-        QSqlQuery q(store.Database());
+        QSqlQuery q(TRecordStoreProbe::Database(store));
         q.prepare("UPDATE pupils SET name = ? WHERE id = ?");
         q.addBindValue(name);
         q.addBindValue(lena);
@@ -2966,7 +2967,7 @@ private slots:
         }
         TRecordStore store(teacher.Path());
         QCOMPARE(store.Open(), TRecordStore::TState::Open);
-        QSqlQuery q(store.Database());
+        QSqlQuery q(TRecordStoreProbe::Database(store));
         QVERIFY(q.exec("PRAGMA page_count") && q.next());
         QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count=%1").arg(q.value(0).toInt() + 20)));
         const TImportResult result = ImportClassFolder(store, a.Dir());

@@ -6,7 +6,14 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/record_store.h"
+
+// The store's own connection, for a test's look at what only it shows (its pragmas) or a change
+// no function of the store makes (a book made old, full or odd); the store hands it to no one
+// else.
+struct TRecordStoreProbe {
+    static QSqlDatabase Database(const TRecordStore& store) { return store.Database(); }
+};
 
 namespace vexorad::testing {
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "gui/pupils/riddle_record.h"
+#include "gui/classbook/riddle_record.h"
 
 class TRecordStore;
 

@@ -1,9 +1,9 @@
 // The import's own thread and connection.
-#include "gui/pupils/import_job.h"
+#include "gui/classbook/import_job.h"
 
 #include <QThread>
 
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/record_store.h"
 
 TImportJob::TImportJob(QString book, QString folder, QObject* parent)
     : QObject(parent), book_(std::move(book)), folder_(std::move(folder)) {}

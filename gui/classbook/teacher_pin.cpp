@@ -1,5 +1,5 @@
 // Hashing and checking the teacher's PIN.
-#include "gui/pupils/teacher_pin.h"
+#include "gui/classbook/teacher_pin.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

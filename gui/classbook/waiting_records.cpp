@@ -1,5 +1,5 @@
 // The records that wait for the class book.
-#include "gui/pupils/waiting_records.h"
+#include "gui/classbook/waiting_records.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -8,7 +8,7 @@
 #include <QUuid>
 
 #include "gui/base/system_file.h"
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/record_store.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "gui/pupils/record_steps.h"
-#include "gui/pupils/riddle_record.h"
+#include "gui/classbook/record_steps.h"
+#include "gui/classbook/riddle_record.h"
 
 // The longest name the class list takes, in characters.
 inline constexpr int kPupilNameLength = 60;
@@ -211,16 +211,55 @@ public:
     // failed (Error() says why).
     bool InSavepoint(const std::function<bool()>& work);
 
-    QSqlDatabase Database() const { return QSqlDatabase::database(connection_, false); }
-    // SQLite's own connection under Qt's, for the few paths where Qt's binding costs more than
-    // SQLite's work; null when Qt's driver is not SQLite's.
-    sqlite3* Connection() const;
+    // The report's reads (record_store_report.cpp). Each hands its rows to `each` and is false
+    // when the database failed; the rows' views last until `each` returns.
+
+    // One group of records that the report cannot tell apart: the same pupil (empty for the
+    // guest), level, verdicts and kinds of step of the three symbols (their keys, empty where
+    // the working could not read the board).
+    struct TReportGroup {
+        QString pupil;
+        int level = 1;
+        int verdicts = 0;
+        std::array<QString, 3> steps;
+        int riddles = 0;
+        int hints = 0;
+        qint64 first = 0;  // the time of its first and its last record
+        qint64 last = 0;
+        int since7 = 0;  // how many of them are at or after `since7`, and `since30`
+        int since30 = 0;
+    };
+    bool EachReportGroup(qint64 since7, qint64 since30,
+                         const std::function<void(const TReportGroup&)>& each);
+    // For symbol `symbol` (0 to 2) of every riddle whose board tells its look: the look and the
+    // verdict in one number ((kind << 24 | color) << 1 | right), and how many riddles have it.
+    bool EachSymbolLook(int symbol, const std::function<void(qint64 look, int riddles)>& each);
+    // The times of the pupil's first and last record (an empty pupil: the guest); nothing
+    // without records or when the database failed.
+    std::optional<std::pair<qint64, qint64>> RecordSpan(const QString& pupil);
+    // The pupil's records by period and level, in that order: periods of `length` ms from
+    // `start` on, each named by its first millisecond; how many riddles, how many fully right.
+    bool EachProgressPeriod(
+        const QString& pupil, qint64 start, qint64 length,
+        const std::function<void(qint64 period, int level, int riddles, int right)>& each);
+    // Every record, oldest first, in the book's own UTF-8 (no board); its finding steps' keys
+    // beside it. Stops early, and is true, when `each` returns false.
+    bool EachRecordRow(const std::function<bool(const TRecordRow& row,
+                                                const std::array<QByteArrayView, 3>& steps)>& each);
 
     // A record as values named by the book's columns, and back: for records kept beside the book.
     static QVariantMap RecordValues(const TRiddleRecord& record);
     static TRiddleRecord RecordFromValues(const QVariantMap& values);
 
 private:
+    // The tests' look at the book through the store's own connection, for what only it shows
+    // (its pragmas) or what no function of the store would do (a file made old or full).
+    friend struct TRecordStoreProbe;
+
+    QSqlDatabase Database() const { return QSqlDatabase::database(connection_, false); }
+    // SQLite's own connection under Qt's, for the few paths where Qt's binding costs more than
+    // SQLite's work (the import's merge, the CSV's rows); null when Qt's driver is not SQLite's.
+    sqlite3* Connection() const;
     // The steps of Open. Each returns false when it failed, after Fail.
     bool MakeFolder();
     bool Connect(TCreate create);

@@ -1,5 +1,5 @@
 // Exported files go through the game's one checked way of replacing a file.
-#include "gui/pupils/export_file.h"
+#include "gui/classbook/export_file.h"
 
 #include <QFile>
 

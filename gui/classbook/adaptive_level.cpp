@@ -1,5 +1,5 @@
 // Proposing a level from the last riddles.
-#include "gui/pupils/adaptive_level.h"
+#include "gui/classbook/adaptive_level.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <future>
 #include <mutex>
 
-#include "gui/pupils/class_file.h"
+#include "gui/classbook/class_file.h"
 
 class QThread;
 

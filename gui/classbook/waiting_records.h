@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "gui/pupils/riddle_record.h"
+#include "gui/classbook/riddle_record.h"
 
 class TWaitingRecords {
 public:

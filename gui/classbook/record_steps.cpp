@@ -1,11 +1,11 @@
 // Reading the working off a record's board.
-#include "gui/pupils/record_steps.h"
+#include "gui/classbook/record_steps.h"
 
 #include <QCoreApplication>
 #include <limits>
 #include <string_view>
 
-#include "gui/pupils/rapidjson.h"
+#include "gui/classbook/rapidjson.h"
 #include "riddle/board.h"
 #include "riddle/riddle_series.h"
 

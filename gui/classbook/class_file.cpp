@@ -1,5 +1,5 @@
 // Writing, checking and merging class files.
-#include "gui/pupils/class_file.h"
+#include "gui/classbook/class_file.h"
 
 #include <openssl/evp.h>
 
@@ -26,14 +26,13 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/pupils/export_file.h"
-#include "gui/pupils/rapidjson.h"
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/export_file.h"
+#include "gui/classbook/rapidjson.h"
+#include "gui/classbook/record_store.h"
 #include "riddle/levels.h"
 
 namespace {
 
-constexpr int kMaxNameLength = 60;
 constexpr int kMaxAnswerLength = 16;
 constexpr int kMaxSheetLength = 64;
 constexpr int kMaxBoardLength = 2048;
@@ -294,7 +293,7 @@ TPupil ReadPupil(const TPupilFields& o, qint64 latest) {
     TPupil p;
     p.id = Uuid(FieldOf(o, "id"), "a pupil's id");
     const std::optional<QString> name =
-        CleanPupilName(Text(FieldOf(o, "name"), kMaxNameLength, "a name"));
+        CleanPupilName(Text(FieldOf(o, "name"), kPupilNameLength, "a name"));
     if (!name) {
         Bad(QStringLiteral("a name is blank"));
     }
@@ -1235,7 +1234,7 @@ bool IsVisibleLetterOrDigit(char32_t c) {
 
 std::optional<QString> CleanPupilName(const QString& name) {
     try {
-        const QString clean = CheckedText(name.trimmed(), kMaxNameLength, "a name", false);
+        const QString clean = CheckedText(name.trimmed(), kPupilNameLength, "a name", false);
         const QList<uint> points = clean.toUcs4();
         if (std::none_of(points.begin(), points.end(), IsVisibleLetterOrDigit)) {
             return std::nullopt;

@@ -1,7 +1,8 @@
 // The teacher's report: per pupil the riddles, the share right overall, per level and lately,
 // the hints and the kinds of step that go wrong; per pupil the share right over time; the
-// symbols and the kinds of step that go wrong most in the class. With its exports as CSV
-// (RFC 4180) and as a vector PDF. Every sum is SQLite's, over the report's one covering index.
+// symbols and the kinds of step that go wrong most in the class. With its export as CSV
+// (RFC 4180); the PDF is drawn from it by the room above. Every sum is SQLite's, over the
+// report's one covering index.
 #pragma once
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "gui/pupils/report_share.h"
+#include "gui/classbook/report_share.h"
 #include "riddle/explanation.h"
 
 class QIODevice;
@@ -115,10 +116,3 @@ bool WriteReportCsv(TRecordStore& store, const TClassReport& report, const QStri
 
 // One CSV field as RFC 4180 writes it, between fields parted by `separator`.
 QByteArray CsvField(const QString& text, char separator = ',');
-
-// The report as PDF with vector text and charts: a header (the class, the records' dates, the
-// day it was made), the class's tables, then one page per pupil for a talk with the parents;
-// written whole or not at all; false with `error` set when it cannot be written. Needs a
-// QApplication (the charts are Qt Charts).
-bool WriteReportPdf(TRecordStore& store, const TClassReport& report, const QString& path,
-                    QString* error);

@@ -1,20 +1,11 @@
-// Computing the report in SQL, and writing it as CSV and PDF.
-#include "gui/pupils/class_report.h"
+// Computing the report in SQL, and writing it as CSV.
+#include "gui/classbook/class_report.h"
 
-#include <QApplication>
 #include <QBuffer>
-#include <QChart>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGraphicsScene>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
-#include <QSqlDriver>
-#include <QSqlQuery>
-#include <QVariant>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -25,12 +16,9 @@
 #include <set>
 #include <string>
 
-#include <sqlite3.h>
-
-#include "gui/pupils/export_file.h"
-#include "gui/pupils/progress_chart.h"
-#include "gui/pupils/record_steps.h"
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/export_file.h"
+#include "gui/classbook/record_steps.h"
+#include "gui/classbook/record_store.h"
 #include "riddle/game_state.h"
 #include "riddle/levels.h"
 
@@ -175,43 +163,29 @@ void Count(TShare& share, int riddles, bool right) {
 // index in its own order: SQLite groups the records by what tells them apart for the report,
 // and a group row stands for many records.
 void ReadGroups(TRecordStore& store, qint64 now, TClassReport& report) {
-    QSqlQuery q(store.Database());
-    q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT pupil, level, verdicts, step0, step1, step2, count(*), sum(hints),"
-                       " min(at), max(at), sum(at >= ?), sum(at >= ?) FROM records"
-                       " GROUP BY pupil, level, verdicts, step0, step1, step2"));
-    q.addBindValue(now - 7 * kDay);
-    q.addBindValue(now - 30 * kDay);
-    q.exec();
     std::map<QString, TPupilSummary> pupils;
     std::map<QString, std::map<riddle::TStepKind, TShare>> steps;
-    while (q.next()) {
-        const QString id = q.value(0).toString();
-        TPupilSummary& pupil = pupils[id];
-        const int level = q.value(1).toInt();
-        const int verdicts = q.value(2).toInt();
-        const bool right = verdicts == TRiddleRecord::kAllRight;
-        const int riddles = q.value(6).toInt();
-        Count(pupil.all, riddles, right);
-        if (level >= 1 && level <= int(pupil.levels.size())) {
-            Count(pupil.levels[level - 1], riddles, right);
-        }
-        Count(pupil.last7, q.value(10).toInt(), right);
-        Count(pupil.last30, q.value(11).toInt(), right);
-        pupil.hints += q.value(7).toInt();
-        const qint64 first = q.value(8).toLongLong();
-        report.first = report.first ? std::min(report.first, first) : first;
-        report.last = std::max(report.last, q.value(9).toLongLong());
-        // Bit i of the verdicts is symbol i's answer; a board the working could not read has
-        // no step for it.
-        for (int i = 0; i < 3; ++i) {
-            if (const std::optional<riddle::TStepKind> kind =
-                    StepKindOfKey(q.value(3 + i).toString())) {
-                Count(steps[id][*kind], riddles, (verdicts >> i) & 1);
+    store.EachReportGroup(
+        now - 7 * kDay, now - 30 * kDay, [&](const TRecordStore::TReportGroup& g) {
+            TPupilSummary& pupil = pupils[g.pupil];
+            const bool right = g.verdicts == TRiddleRecord::kAllRight;
+            Count(pupil.all, g.riddles, right);
+            if (g.level >= 1 && g.level <= int(pupil.levels.size())) {
+                Count(pupil.levels[g.level - 1], g.riddles, right);
             }
-        }
-    }
+            Count(pupil.last7, g.since7, right);
+            Count(pupil.last30, g.since30, right);
+            pupil.hints += g.hints;
+            report.first = report.first ? std::min(report.first, g.first) : g.first;
+            report.last = std::max(report.last, g.last);
+            // Bit i of the verdicts is symbol i's answer; a board the working could not read has
+            // no step for it.
+            for (int i = 0; i < 3; ++i) {
+                if (const std::optional<riddle::TStepKind> kind = StepKindOfKey(g.steps[i])) {
+                    Count(steps[g.pupil][*kind], g.riddles, (g.verdicts >> i) & 1);
+                }
+            }
+        });
     std::map<riddle::TStepKind, TShare> all;
     for (auto& [id, kinds] : steps) {
         for (const auto& [kind, share] : kinds) {
@@ -229,24 +203,15 @@ void ReadGroups(TRecordStore& store, qint64 now, TClassReport& report) {
 }
 
 // Each riddle asks three symbols; bit i of the verdicts is symbol i's answer. One grouping per
-// symbol, each on one number that holds the look and the verdict, which SQLite sorts fastest.
+// symbol, each on one number that holds the look and the verdict.
 void ReadSymbols(TRecordStore& store, TClassReport& report) {
     constexpr int kColorBits = 24;
     std::map<std::pair<int, int>, TShare> looks;
     for (int i = 0; i < 3; ++i) {
-        QSqlQuery q(store.Database());
-        q.setForwardOnly(true);
-        // The symbol's number is ours, not outside input.
-        q.exec(QStringLiteral("SELECT ((kind%1 << %2 | color%1) << 1) | ((verdicts >> %1) & 1),"
-                              " count(*) FROM records WHERE kind%1 IS NOT NULL AND color%1 IS NOT"
-                              " NULL GROUP BY 1")
-                   .arg(i)
-                   .arg(kColorBits));
-        while (q.next()) {
-            const qint64 key = q.value(0).toLongLong();
+        store.EachSymbolLook(i, [&](qint64 key, int riddles) {
             const int color = int((key >> 1) & ((1 << kColorBits) - 1));
-            Count(looks[{int(key >> (kColorBits + 1)), color}], q.value(1).toInt(), key & 1);
-        }
+            Count(looks[{int(key >> (kColorBits + 1)), color}], riddles, key & 1);
+        });
     }
     for (const auto& [look, share] : looks) {
         report.symbols.push_back({look.first, look.second, share});
@@ -335,33 +300,18 @@ std::vector<TProgressPoint> PupilProgress(TRecordStore& store, const QString& pu
     if (store.State() != TRecordStore::TState::Open) {
         return points;
     }
-    const QVariant id = pupil.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(pupil);
-    QSqlQuery q(store.Database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT min(at), max(at) FROM records WHERE pupil IS ?"));
-    q.addBindValue(id);
-    if (!q.exec() || !q.next() || q.value(0).isNull()) {
+    const std::optional<std::pair<qint64, qint64>> span = store.RecordSpan(pupil);
+    if (!span) {
         return points;
     }
-    const bool week = ProgressByWeek(q.value(0).toLongLong(), q.value(1).toLongLong());
+    const bool week = ProgressByWeek(span->first, span->second);
     // 1970-01-01 was a Thursday: weeks start four days later, on a Monday.
     const qint64 length = week ? 7 * kDay : kDay;
     const qint64 start = week ? 4 * kDay : 0;
-    // Only the points the chart draws leave SQLite: one per period and level.
-    q.prepare(
-        QStringLiteral("SELECT (at - ?) / ? * ? + ?, level, count(*), sum(verdicts = 15)"
-                       " FROM records WHERE pupil IS ? GROUP BY 1, 2 ORDER BY 1, 2"));
-    for (const qint64 value : {start, length, length, start}) {
-        q.addBindValue(value);
-    }
-    q.addBindValue(id);
-    q.exec();
-    while (q.next()) {
-        points.push_back({q.value(0).toLongLong(),
-                          q.value(1).toInt(),
-                          {q.value(2).toInt(), q.value(3).toInt()},
-                          week});
-    }
+    store.EachProgressPeriod(pupil, start, length,
+                             [&](qint64 period, int level, int riddles, int right) {
+                                 points.push_back({period, level, {riddles, right}, week});
+                             });
     return points;
 }
 
@@ -514,32 +464,6 @@ private:
     char text_[19] = {};
 };
 
-// The columns the CSV reads of each record, straight from SQLite as it keeps them (UTF-8): a
-// school's book passes through no conversion but the one into the file.
-enum TRecordColumn {
-    kId,
-    kComputer,
-    kPupil,
-    kAt,
-    kLevel,
-    kShapes,
-    kColors,
-    kSheet,
-    kAnswers,
-    kVerdicts,
-    kHints,
-    kSeconds,
-    kStep0
-};
-constexpr const char* kRecordQuery =
-    "SELECT id, computer, pupil, at, level, shapes, colors, sheet, answers, verdicts, hints,"
-    " seconds, step0, step1, step2 FROM records ORDER BY at, rowid";
-
-QByteArrayView ColumnText(sqlite3_stmt* row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text ? QByteArrayView(text, sqlite3_column_bytes(row, column)) : QByteArrayView();
-}
-
 // What the rows of the records need beside each record: the names, the kinds of step in words
 // (in UTF-8), the report's way of writing numbers.
 struct TRecordWords {
@@ -563,33 +487,29 @@ struct TRecordWords {
     }
 };
 
-void RecordRow(QByteArray& out, char separator, sqlite3_stmt* r, TRecordWords& words) {
+// One record's row, from the book's own bytes.
+void RecordRow(QByteArray& out, char separator, const TRecordRow& r,
+               const std::array<QByteArrayView, 3>& steps, TRecordWords& words) {
     TCsvRow row(out, separator);
-    const QByteArrayView pupil = ColumnText(r, kPupil);
-    row << "record" << pupil << words.Name(pupil) << ColumnText(r, kId) << ColumnText(r, kComputer)
-        << words.time(sqlite3_column_int64(r, kAt));
-    row.Number(sqlite3_column_int(r, kLevel))
-        .Number(sqlite3_column_int(r, kShapes))
-        .Number(sqlite3_column_int(r, kColors));
-    row << ColumnText(r, kSheet);
-    for (const QByteArray& answer :
-         SplitJoinedAnswers<QByteArrayView, QByteArray>(ColumnText(r, kAnswers))) {
+    row << "record" << r.pupil << words.Name(r.pupil) << r.id << r.computer << words.time(r.at);
+    row.Number(r.level).Number(r.shapes).Number(r.colors);
+    row << r.sheet;
+    for (const QByteArray& answer : SplitJoinedAnswers<QByteArrayView, QByteArray>(r.answers)) {
         row << QByteArrayView(answer);
     }
-    const int verdicts = sqlite3_column_int(r, kVerdicts);
     for (int i = 0; i < 4; ++i) {
-        row.Number((verdicts >> i) & 1);
+        row.Number((r.verdicts >> i) & 1);
     }
-    row.Number(sqlite3_column_int(r, kHints));
+    row.Number(r.hints);
     // Seconds to a tenth, with the decimal separator of the report's language.
-    const qint64 tenths = std::llround(sqlite3_column_double(r, kSeconds) * 10);
+    const qint64 tenths = std::llround(r.seconds * 10);
     char seconds[24];
     char* end = std::to_chars(std::begin(seconds), std::end(seconds) - 2, tenths / 10).ptr;
     *end++ = words.decimalPoint;
     *end++ = char('0' + tenths % 10);
     row << QByteArrayView(seconds, end - seconds);
-    for (int i = 0; i < 3; ++i) {
-        row << words.Step(ColumnText(r, kStep0 + i));
+    for (const QByteArrayView step : steps) {
+        row << words.Step(step);
     }
     row.PadTo(kCsvColumnCount);
 }
@@ -627,33 +547,15 @@ TRecordWords RecordWords(const TClassReport& report, const QLocale& locale) {
 bool EachRecordRow(TRecordStore& store, const TClassReport& report, const QLocale& locale,
                    char separator, QByteArray& buffer, const std::function<bool()>& write,
                    QString* error) {
-    sqlite3* connection = store.Connection();
-    if (!connection) {
-        if (error) {
-            *error = QStringLiteral("the class book is not open");
-        }
-        return false;
-    }
-    // In the index's order the records come oldest first without being sorted in memory first,
-    // whatever the size of the book. Made by the first that reads them so; a read-only book is
-    // read all the same.
-    sqlite3_exec(connection, "CREATE INDEX IF NOT EXISTS records_by_time ON records(at)", nullptr,
-                 nullptr, nullptr);
-    sqlite3_stmt* statement = nullptr;
-    int status = sqlite3_prepare_v2(connection, kRecordQuery, -1, &statement, nullptr);
     TRecordWords words = RecordWords(report, locale);
-    while (status == SQLITE_OK && (status = sqlite3_step(statement)) == SQLITE_ROW) {
-        RecordRow(buffer, separator, statement, words);
-        if (!write()) {
-            break;
-        }
-        status = SQLITE_OK;
-    }
-    const bool read = status == SQLITE_DONE || status == SQLITE_ROW || status == SQLITE_OK;
+    const bool read =
+        store.EachRecordRow([&](const TRecordRow& row, const std::array<QByteArrayView, 3>& steps) {
+            RecordRow(buffer, separator, row, steps, words);
+            return write();
+        });
     if (!read && error) {
-        *error = QString::fromUtf8(sqlite3_errmsg(connection));
+        *error = store.Error();
     }
-    sqlite3_finalize(statement);
     return read;
 }
 
@@ -737,205 +639,6 @@ QStringList ReportHeaderLines(const TClassReport& report, const QLocale& locale)
     lines << QCoreApplication::translate("TClassReport", "Gemaach den %1")
                  .arg(DateText(report.made, locale));
     return lines;
-}
-
-namespace {
-
-// Draws the page's pieces from the top down, each below the one before.
-class TPdfPages {
-public:
-    TPdfPages(QPdfWriter& pdf, QPainter& painter) : pdf_(pdf), painter_(painter) {
-        page_ = painter.viewport();
-        body_ = QFont(QStringLiteral("DejaVu Sans"));
-        body_.setPixelSize(11);
-        painter_.setFont(body_);
-    }
-    qreal Width() const { return page_.width(); }
-    qreal Left() const { return page_.height() - y_; }
-    qreal Y() const { return y_; }
-
-    void NewPage() {
-        pdf_.newPage();
-        y_ = 0;
-    }
-    // Keeps `height` together on one page.
-    void Room(qreal height) {
-        if (y_ > 0 && y_ + height > page_.height()) {
-            NewPage();
-        }
-    }
-    void Title(const QString& title, const QStringList& lines) {
-        QFont font = body_;
-        font.setPixelSize(18);
-        font.setBold(true);
-        Text(title, font, 26);
-        for (const QString& line : lines) {
-            Text(line, body_, kLine);
-        }
-        y_ += kLine;
-    }
-    // One paragraph, wrapped to the page's width.
-    void Paragraph(const QString& text, bool bold = false) {
-        QFont font = body_;
-        font.setBold(bold);
-        painter_.setFont(font);
-        const QRectF box =
-            painter_.boundingRect(QRectF(0, 0, Width(), page_.height()), Qt::TextWordWrap, text);
-        Room(box.height());
-        painter_.drawText(QRectF(0, y_, Width(), box.height()), Qt::TextWordWrap, text);
-        y_ += box.height() + 4;
-        painter_.setFont(body_);
-    }
-    // rows[0] as the header, then the other rows, on as many pages as they need; each column's
-    // text cut to fit its width.
-    void Table(const std::vector<qreal>& columns, const std::vector<QStringList>& rows) {
-        Room(3 * kLine);
-        const auto header = [&] {
-            Row(columns, rows[0], true);
-            painter_.drawLine(QPointF(0, y_), QPointF(Width(), y_));
-        };
-        header();
-        for (std::size_t r = 1; r < rows.size(); ++r) {
-            if (y_ + kLine > page_.height()) {
-                NewPage();
-                header();
-            }
-            Row(columns, rows[r], false);
-        }
-        y_ += kLine;
-    }
-    // A chart drawn as vectors by its own scene, in the page's width and `height`.
-    void Chart(QChart* chart, qreal height) {
-        Room(height);
-        QGraphicsScene scene;
-        scene.addItem(chart);
-        const QSizeF size(Width(), height);
-        chart->setGeometry(QRectF(QPointF(0, 0), size));
-        scene.render(&painter_, QRectF(QPointF(0, y_), size), QRectF(QPointF(0, 0), size));
-        scene.removeItem(chart);
-        y_ += height;
-    }
-
-private:
-    static constexpr qreal kLine = 16;
-
-    void Text(const QString& text, const QFont& font, qreal height) {
-        painter_.setFont(font);
-        painter_.drawText(QRectF(0, y_, Width(), height), Qt::AlignLeft | Qt::AlignVCenter,
-                          painter_.fontMetrics().elidedText(text, Qt::ElideRight, int(Width())));
-        painter_.setFont(body_);
-        y_ += height;
-    }
-    void Row(const std::vector<qreal>& columns, const QStringList& row, bool bold) {
-        QFont font = body_;
-        font.setBold(bold);
-        painter_.setFont(font);
-        for (qsizetype c = 0; c < row.size() && c < qsizetype(columns.size()); ++c) {
-            const qreal right = c + 1 < qsizetype(columns.size()) ? columns[c + 1] : Width();
-            const qreal width = right - columns[c] - 3;
-            painter_.drawText(
-                QRectF(columns[c], y_, width, kLine), Qt::AlignLeft | Qt::AlignVCenter,
-                painter_.fontMetrics().elidedText(row[c], Qt::ElideRight, int(width)));
-        }
-        painter_.setFont(body_);
-        y_ += kLine;
-    }
-
-    QPdfWriter& pdf_;
-    QPainter& painter_;
-    QRectF page_;
-    QFont body_;
-    qreal y_ = 0;
-};
-
-void DrawClass(TPdfPages& pages, const TClassReport& report, const QLocale& locale) {
-    //: The teacher's report of the whole class ("class register").
-    pages.Title(QCoreApplication::translate("TClassReport", "Klassebuch"),
-                ReportHeaderLines(report, locale));
-    std::vector<QStringList> rows{ClassTableTitles()};
-    for (const TPupilSummary& p : report.pupils) {
-        rows.push_back(ClassTableRow(p));
-    }
-    // The name gets what the nine numbers leave.
-    const qreal name = pages.Width() - 9 * 42;
-    std::vector<qreal> columns{0};
-    for (int c = 0; c < 9; ++c) {
-        columns.push_back(name + 42 * c);
-    }
-    pages.Table(columns, rows);
-    std::vector<QStringList> symbols{SymbolTableTitles()};
-    for (std::size_t i = 0; i < report.symbols.size() && i < 8; ++i) {
-        symbols.push_back(SymbolTableRow(report.symbols[i]));
-    }
-    pages.Table({0, 220, 290}, symbols);
-    std::vector<QStringList> steps{StepTableTitles()};
-    for (const TStepMistakes& step : report.steps) {
-        steps.push_back(StepTableRow(step));
-    }
-    pages.Table({0, 220, 290}, steps);
-}
-
-// One page for a talk with the parents.
-void DrawPupil(TPdfPages& pages, TRecordStore& store, const TClassReport& report,
-               const TPupilSummary& p, const QLocale& locale) {
-    pages.NewPage();
-    pages.Title(p.name, ReportHeaderLines(report, locale));
-    const QStringList titles = ClassTableTitles();
-    std::vector<QStringList> shares{{QString(), titles[1], titles[2]}};
-    const auto share = [&](const QString& what, const TShare& s) {
-        shares.push_back({what, locale.toString(s.riddles), PercentText(s, locale)});
-    };
-    for (int level = 0; level < 4; ++level) {
-        share(titles[3 + level], p.levels[level]);
-    }
-    share(titles[7], p.last7);
-    share(titles[8], p.last30);
-    //: In a pupil's page of the teacher's report: the row of all the pupil's riddles.
-    share(QCoreApplication::translate("TClassReport", "Zesummen"), p.all);
-    pages.Table({0, 220, 290}, shares);
-    //: In a pupil's page of the teacher's report: how many hints ("Tipp") per riddle.
-    pages.Paragraph(QCoreApplication::translate("TClassReport", "Hëllef pro Rätsel: %1")
-                        .arg(locale.toString(p.HintsPerRiddle(), 'f', 2)));
-    if (!p.steps.empty()) {
-        std::vector<QStringList> steps{StepTableTitles()};
-        for (const TStepMistakes& step : p.steps) {
-            steps.push_back(StepTableRow(step));
-        }
-        pages.Table({0, 220, 290}, steps);
-    }
-    //: In a pupil's page of the teacher's report, above the sentence on what to practise.
-    pages.Paragraph(QCoreApplication::translate("TClassReport", "Fir weider ze üben:"), true);
-    pages.Paragraph(PracticeSentence(p));
-    if (p.all.riddles > 0) {
-        std::unique_ptr<QChart> chart(
-            ProgressChart(PupilProgress(store, p.id), QString(), ReportLocale()));
-        pages.Chart(chart.get(), std::max<qreal>(pages.Left() - 4, 220));
-    }
-}
-
-}  // namespace
-
-bool WriteReportPdf(TRecordStore& store, const TClassReport& report, const QString& path,
-                    QString* error) {
-    // Drawn into memory first: the file at `path` is replaced only by a whole report.
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&bytes);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(72);
-        pdf.setTitle(QCoreApplication::translate("TClassReport", "Klassebuch"));
-        pdf.setCreator(QStringLiteral("Vexorad"));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        QPainter painter(&pdf);
-        TPdfPages pages(pdf, painter);
-        const QLocale locale = ReportLocale();
-        DrawClass(pages, report, locale);
-        for (const TPupilSummary& p : report.pupils) {
-            DrawPupil(pages, store, report, p, locale);
-        }
-    }
-    return WriteExportFile(path, bytes.data(), error);
 }
 
 bool WriteReportCsv(TRecordStore& store, const TClassReport& report, const QString& path,

@@ -1,5 +1,5 @@
 // The class book on SQLite through Qt SQL.
-#include "gui/pupils/record_store.h"
+#include "gui/classbook/record_store.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -21,7 +21,7 @@
 #include <QSqlDriver>
 
 #include "gui/base/class_book_path.h"
-#include "gui/pupils/record_steps.h"
+#include "gui/classbook/record_steps.h"
 
 namespace {
 
@@ -434,8 +434,11 @@ sqlite3* TRecordStore::Connection() const {
 }
 
 TRecordStore::TRecordStore(QString path) : path_(std::move(path)) {
+    // Qt SQL's names of connections are one table for the whole process, and a module that
+    // carries its own copy of the store (the report's PDF) counts from 1 too: the store's
+    // address tells apart the stores alive at once.
     static std::atomic<int> count{0};
-    connection_ = QStringLiteral("vexorad-records-%1").arg(++count);
+    connection_ = QStringLiteral("vexorad-records-%1-%2").arg(++count).arg(quintptr(this), 0, 16);
 }
 
 TRecordStore::~TRecordStore() {
@@ -953,9 +956,9 @@ std::optional<QString> TRecordStore::AddPupil(const QString& name) {
 namespace {
 
 // One statement on one pupil; `values` are bound in order before the pupil's id.
-bool UpdatePupil(TRecordStore& store, const char* set, const QVariantList& values,
+bool UpdatePupil(const QSqlDatabase& db, const char* set, const QVariantList& values,
                  const QString& id) {
-    QSqlQuery q(store.Database());
+    QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE pupils SET %1 WHERE id = ?").arg(QLatin1String(set)));
     for (const QVariant& value : values) {
         q.addBindValue(value);
@@ -967,21 +970,21 @@ bool UpdatePupil(TRecordStore& store, const char* set, const QVariantList& value
 }  // namespace
 
 bool TRecordStore::RenamePupil(const QString& id, const QString& name) {
-    return state_ == TState::Open && UpdatePupil(*this, "name = ?, renamed_at = ?",
+    return state_ == TState::Open && UpdatePupil(Database(), "name = ?, renamed_at = ?",
                                                  {name, QDateTime::currentMSecsSinceEpoch()}, id);
 }
 
 bool TRecordStore::RemovePupil(const QString& id) {
-    return state_ == TState::Open && UpdatePupil(*this, "removed = 1", {}, id);
+    return state_ == TState::Open && UpdatePupil(Database(), "removed = 1", {}, id);
 }
 
 bool TRecordStore::SetAdaptive(const QString& id, bool adaptive) {
-    return state_ == TState::Open && UpdatePupil(*this, "adaptive = ?", {int(adaptive)}, id);
+    return state_ == TState::Open && UpdatePupil(Database(), "adaptive = ?", {int(adaptive)}, id);
 }
 
 bool TRecordStore::SetLockedLevel(const QString& id, std::optional<int> level) {
     return state_ == TState::Open &&
-           UpdatePupil(*this, "locked_level = ?",
+           UpdatePupil(Database(), "locked_level = ?",
                        {level ? QVariant(*level) : QVariant(QMetaType(QMetaType::Int))}, id);
 }
 
@@ -1003,7 +1006,7 @@ bool TRecordStore::MovePupil(const QString& id, int step) {
     std::swap(pupils[index], pupils[other]);
     return InTransaction([&] {
         for (std::size_t i = 0; i < pupils.size(); ++i) {
-            if (!UpdatePupil(*this, "position = ?", {int(i + 1)}, pupils[i].id)) {
+            if (!UpdatePupil(Database(), "position = ?", {int(i + 1)}, pupils[i].id)) {
                 return false;
             }
         }
