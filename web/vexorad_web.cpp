@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "riddle/evaluation.h"
 #include "riddle/explanation.h"
@@ -18,6 +19,9 @@
 #include "riddle/riddle_series.h"
 #include "riddle/sheet_code.h"
 #include "riddle/texts.h"
+#include "words/hint_ladder.h"
+#include "words/json_catalogue.h"
+#include "words/working.h"
 
 namespace {
 
@@ -28,6 +32,17 @@ struct TOwn {
     bool colors;
 };
 
+// What the hint panel follows of the riddle on the board, as the desktop's teaching does.
+struct TTeaching {
+    enum class TMode { Hidden, Hints, Why };
+    riddle::TShownRiddle shown;
+    riddle::TExplanation explanation;
+    int hints = 0;
+    bool marked = false;
+    words::TMarkedAnswers answers;
+    TMode mode = TMode::Hidden;
+};
+
 struct TWebGame {
     explicit TWebGame(std::uint32_t seed) : random(seed), game(memory.Tables(), random) {}
     riddle::TMemoryElements memory;
@@ -35,10 +50,54 @@ struct TWebGame {
     riddle::TGame game;
     std::optional<TOwn> own;
     std::string sheet;  // "V1-...:5" while a sheet's riddle is on the board
+    TTeaching teaching;
 };
 
 std::unique_ptr<TWebGame> web;
 std::string out;
+
+// No words for numbers: the panel's texts are written, with digits, and never ask for them.
+class TNoSpeller final : public words::ISpeller {
+public:
+    std::optional<std::string> Spelled(int, std::string_view, std::string_view) const override {
+        return std::nullopt;
+    }
+};
+
+const TNoSpeller speller;
+words::TJsonCatalogue catalogue;
+
+words::TLanguage Language() {
+    const std::string& code = catalogue.Language();
+    return {code.empty() ? std::string(words::kSourceLanguage) : code, &catalogue, &speller};
+}
+
+// The riddle just put on the board: the panel hides and counts its hints from none.
+void NewRiddle(TWebGame& g) {
+    TTeaching& t = g.teaching;
+    t.shown = riddle::ShownRiddle(g.game.State(), g.game.Elements().aCells);
+    t.explanation = riddle::Explain(riddle::BoardOf(t.shown));
+    t.hints = 0;
+    t.marked = false;
+    t.answers = {};
+    t.mode = TTeaching::TMode::Hidden;
+}
+
+bool Awaits(const TWebGame& g) {
+    return g.memory.btQuestion.caption == riddle::kCaptionEvaluate;
+}
+
+bool Marked(const TWebGame& g) {
+    return g.memory.btQuestion.caption == riddle::kCaptionNext;
+}
+
+bool HintAllowed(const TWebGame& g) {
+    return Awaits(g) && g.teaching.hints < words::HintsAvailable(g.teaching.explanation);
+}
+
+bool WhyAllowed(const TWebGame& g) {
+    return Marked(g) && g.teaching.explanation.complete;
+}
 
 void AppendString(std::string& to, std::string_view text) {
     to += '"';
@@ -163,6 +222,7 @@ EMSCRIPTEN_KEEPALIVE void vx_new_game() {
     TWebGame& g = Game();
     CloseSheet(g);
     g.game.NewGame();
+    g.teaching = {};
 }
 
 EMSCRIPTEN_KEEPALIVE int vx_choose_level(int level) {
@@ -187,15 +247,25 @@ EMSCRIPTEN_KEEPALIVE void vx_press() {
     if (g.game.MainButtonGenerates()) {
         CloseSheet(g);
         g.game.Generate();
+        NewRiddle(g);
         return;
     }
+    // The verdicts and what was written as the marking found them: the solution overwrites the
+    // fields later.
     g.game.Evaluate();
+    TTeaching& t = g.teaching;
+    t.marked = true;
+    for (std::size_t i = 0; i < t.answers.wrong.size(); ++i) {
+        t.answers.wrong[i] = g.memory.evals[i].picture != riddle::kCorrectPicture;
+        t.answers.typed[i] = g.memory.answers[i].text;
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vx_next(int explain) {
     TWebGame& g = Game();
     CloseSheet(g);
     g.game.Generate();
+    NewRiddle(g);
     return vx_riddle(explain);
 }
 
@@ -302,7 +372,82 @@ EMSCRIPTEN_KEEPALIVE const char* vx_open_sheet(const char* code, int number) {
     riddle::TRiddleSeries series(sheet.level, sheet.shapes, sheet.colors, sheet.seed);
     series.Skip(number - 1);
     series.NextOnto(g.game);
+    NewRiddle(g);
     g.sheet = riddle::SheetCode(sheet) + ':' + std::to_string(number);
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int vx_set_language(const char* text) {
+    if (!text || !*text) {
+        catalogue = words::TJsonCatalogue();
+        return 0;
+    }
+    std::optional<words::TJsonCatalogue> read = words::TJsonCatalogue::Parse(text);
+    if (!read) {
+        return -1;
+    }
+    catalogue = std::move(*read);
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int vx_hint() {
+    TWebGame& g = Game();
+    if (!HintAllowed(g)) {
+        return -1;
+    }
+    ++g.teaching.hints;
+    g.teaching.mode = TTeaching::TMode::Hints;
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int vx_why() {
+    TWebGame& g = Game();
+    if (!WhyAllowed(g)) {
+        return -1;
+    }
+    g.teaching.mode = TTeaching::TMode::Why;
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vx_teaching() {
+    TWebGame& g = Game();
+    const TTeaching& t = g.teaching;
+    const words::TLanguage language = Language();
+    std::string header;
+    std::string text;
+    std::vector<int> rows;
+    const char* mode = "hidden";
+    if (t.mode != TTeaching::TMode::Hidden) {
+        const words::TWorkingText working(t.explanation, t.shown.symbols, language);
+        if (t.mode == TTeaching::TMode::Hints) {
+            mode = "hints";
+            header = words::HintHeader(t.hints, language);
+            text = words::HintText(working, t.explanation, t.hints);
+            rows = words::HintRows(t.explanation, t.hints);
+        } else {
+            mode = "why";
+            header = words::WhyHeader(t.hints, language);
+            text = words::WhyText(working, t.explanation, t.answers);
+            rows = words::WhyRows(t.explanation, t.answers.wrong);
+        }
+    }
+    out = "{\"mode\":\"";
+    out += mode;
+    out += "\",\"header\":";
+    AppendString(out, header);
+    out += ",\"text\":";
+    AppendString(out, text);
+    out += ",\"rows\":[";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out += i ? "," : "";
+        out += std::to_string(rows[i]);
+    }
+    out += "],\"hint\":";
+    out += Bool(HintAllowed(g));
+    out += ",\"why\":";
+    out += Bool(WhyAllowed(g));
+    out += ",\"hints\":" + std::to_string(t.hints) +
+           ",\"available\":" + std::to_string(words::HintsAvailable(t.explanation)) + '}';
     return out.c_str();
 }
 

@@ -63,6 +63,32 @@ const char* vx_state();
 // where "number" means the sheet has no riddle of that number (its "count" says how many).
 const char* vx_open_sheet(const char* code, int number);
 
+// The language "Tipp" and "Firwat?" write in: `catalogue` is that language's catalogue as the
+// words room reads it (words/json_catalogue.h; catalogues.json holds one per language), empty
+// for the game's own language. Returns 0, or -1 for a text that is no catalogue (the language
+// then stays as it was).
+int vx_set_language(const char* catalogue);
+
+// "Tipp", as the desktop's: the next part of the working of the riddle on the board (the row to
+// start with and why, then the step's result; where digits are tried, the bound first, then one
+// tried digit per press). Only while the riddle awaits its answers and hints are left; returns
+// 0, or -1 (and nothing changes) otherwise.
+int vx_hint();
+
+// "Firwat?", as the desktop's: the whole working, each wrong answer's step started with what the
+// child wrote when the answers were marked. Only once the riddle on the board is marked; returns
+// 0, or -1 (and nothing changes) otherwise.
+int vx_why();
+
+// What the hint panel shows now, in the language set last, with digits for numbers, as the
+// desktop's panel writes it:
+//   {"mode":"hidden"|"hints"|"why","header":..,"text":..,"rows":[..],"hint":b,"why":b,
+//    "hints":n,"available":n}
+// "text" has a line break between lines; "rows" are the rows to outline (0 to 2, 3 the question
+// row); "hint" and "why" say whether vx_hint and vx_why would show something; "hints" counts
+// the riddle's hints so far, of "available". A new riddle hides the panel.
+const char* vx_teaching();
+
 // The riddle logic's own texts, in the game's language (Luxembourgish), for the page to
 // translate as the desktop does: {"captions":{..},"levels":[..],"kinds":[..],"colors":{..},
 // "warning":{..}}.

@@ -40,6 +40,8 @@ public:
                  const TLanguage& language, TWorkingStyle style = {});
 
     const std::string& Name(int symbol) const { return names_[symbol]; }
+    // The language the text is written in.
+    const TLanguage& Language() const { return language_; }
 
     // Where step `step` starts and why: the first half of a hint. A Try step's lead bounds the
     // digits to try.

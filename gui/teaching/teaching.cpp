@@ -15,9 +15,11 @@
 
 #include "gui/form/form_geometry.h"
 #include "gui/game/game_host.h"
+#include "gui/i18n/desktop_words.h"
 #include "gui/teaching/working_text.h"
 #include "riddle/riddle_series.h"
 #include "riddle/texts.h"
+#include "words/hint_ladder.h"
 
 namespace {
 
@@ -146,36 +148,12 @@ void TTeaching::MakePanel() {
     SetZoom(zoom_);
 }
 
-namespace {
-
-// The hints a step takes: its lead, then its result, or one tried digit after another.
-int PartsOf(const riddle::TStep& step) {
-    return step.kind == riddle::TStepKind::Try ? 1 + static_cast<int>(step.cases.size()) : 2;
-}
-
-}  // namespace
-
 int TTeaching::HintsAvailable() const {
-    if (!explanation_.complete) {
-        return 0;
-    }
-    int parts = 0;
-    for (const riddle::TStep& step : explanation_.steps) {
-        parts += PartsOf(step);
-    }
-    return parts;
+    return words::HintsAvailable(explanation_);
 }
 
 std::pair<int, int> TTeaching::HintPlace() const {
-    int left = hints_ - 1;
-    for (int step = 0; step < static_cast<int>(explanation_.steps.size()); ++step) {
-        const int parts = PartsOf(explanation_.steps[static_cast<std::size_t>(step)]);
-        if (left < parts) {
-            return {step, left};
-        }
-        left -= parts;
-    }
-    return {0, 0};
+    return words::HintPlace(explanation_, hints_);
 }
 
 void TTeaching::Sync() {
@@ -253,90 +231,16 @@ void TTeaching::Why() {
 }
 
 QString TTeaching::HintText(const TWorkingText& text) const {
-    const auto [step, part] = HintPlace();
-    const riddle::TStep& current = explanation_.steps[static_cast<std::size_t>(step)];
-    QStringList lines;
-    if (const QString known = text.Known(current.known); !known.isEmpty()) {
-        //: Above a hint: the digits found so far (%1, as "Krees = 5, Stär = 3"). Read by
-        //: children of 6 to 12.
-        lines << tr("Du weess schonn: %1.").arg(known);
-    }
-    lines << text.Lead(step);
-    if (part == 0) {
-        return lines.join(QLatin1Char('\n'));
-    }
-    if (current.kind != riddle::TStepKind::Try) {
-        lines << text.Result(step);
-        return lines.join(QLatin1Char('\n'));
-    }
-    lines << text.Case(step, static_cast<std::size_t>(part - 1));
-    if (part == static_cast<int>(current.cases.size())) {
-        lines << text.TryConclusion(step);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-std::vector<int> TTeaching::WrongSteps() const {
-    std::vector<int> steps;
-    for (int i = 0; i < 4; ++i) {
-        if (wrong_[i]) {
-            const int step = riddle::StepFinding(explanation_, i < 3 ? i : riddle::kQuestionRow);
-            if (step >= 0 && std::find(steps.begin(), steps.end(), step) == steps.end()) {
-                steps.push_back(step);
-            }
-        }
-    }
-    return steps;
-}
-
-// A step of "Firwat?": its lead and result, and where it finds a wrong answer, first what the
-// child wrote, and in trying, the case of the child's digit marked.
-QString TTeaching::WhyStep(const TWorkingText& text, int step) const {
-    const riddle::TStep& current = explanation_.steps[static_cast<std::size_t>(step)];
-    QStringList mistakes;
-    int typedTried = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int symbol = i < 3 ? i : riddle::kQuestionRow;
-        if (wrong_[i] && riddle::StepFinding(explanation_, symbol) == step) {
-            mistakes << text.Mistake(symbol, typed_[i]);
-            if (i == current.tried) {
-                typedTried = typed_[i].trimmed().toInt();
-            }
-        }
-    }
-    QString body;
-    if (current.kind == riddle::TStepKind::Try) {
-        QStringList lines;
-        for (std::size_t c = 0; c < current.cases.size(); ++c) {
-            const QString line = text.Case(step, c);
-            // Marked in words and with an arrow, never by colour alone.
-            //: Marks, in "Firwat?", the tried case of the digit the child wrote (%1 the case).
-            //: Read by children of 6 to 12.
-            lines << (current.cases[c].digit == typedTried
-                          ? QStringLiteral("→ ") + tr("%1 Dat war deng Ziffer.").arg(line)
-                          : line);
-        }
-        lines << text.TryConclusion(step);
-        body = lines.join(QLatin1Char('\n'));
-    } else {
-        body = text.Result(step);
-    }
-    QString paragraph =
-        text.Num(step + 1) + QStringLiteral(". ") + text.Lead(step) + QLatin1Char('\n') + body;
-    if (!mistakes.isEmpty()) {
-        // Marked in words and with a cross, never by colour alone.
-        paragraph =
-            QStringLiteral("✗ ") + mistakes.join(QLatin1Char('\n')) + QLatin1Char('\n') + paragraph;
-    }
-    return paragraph;
+    return FromWords(words::HintText(text.Words(), explanation_, hints_));
 }
 
 QString TTeaching::WhyText(const TWorkingText& text) const {
-    QStringList paragraphs;
-    for (int step = 0; step < static_cast<int>(explanation_.steps.size()); ++step) {
-        paragraphs << WhyStep(text, step);
+    words::TMarkedAnswers marked;
+    marked.wrong = wrong_;
+    for (std::size_t i = 0; i < typed_.size(); ++i) {
+        marked.typed[i] = ToWords(typed_[i].trimmed());
     }
-    return paragraphs.join(QStringLiteral("\n\n"));
+    return FromWords(words::WhyText(text.Words(), explanation_, marked));
 }
 
 void TTeaching::Render() {
@@ -352,27 +256,14 @@ void TTeaching::Render() {
             body_->clear();
             break;
         case TMode::Hints:
-            //: The hint panel's heading: how many hints (%1) this riddle has had. Read by
-            //: children of 6 to 12.
-            header_->setText(tr("Tipp · Tipps fir dëst Rätsel: %1").arg(hints_));
+            header_->setText(FromWords(words::HintHeader(hints_, WindowWords())));
             body_->setText(HintText(*text_));
-            rows = riddle::RowsOf(explanation_.steps[static_cast<std::size_t>(HintPlace().first)]);
+            rows = words::HintRows(explanation_, hints_);
             break;
         case TMode::Why:
-            //: The heading of "Firwat?", the whole working of a riddle; %1 counts the hints it
-            //: had. Read by children of 6 to 12.
-            header_->setText(
-                tr("Firwat? Sou fënnt een d'Léisung · Tipps fir dëst Rätsel: %1").arg(hints_));
+            header_->setText(FromWords(words::WhyHeader(hints_, WindowWords())));
             body_->setText(WhyText(*text_));
-            for (const int step : WrongSteps()) {
-                for (const int row :
-                     riddle::RowsOf(explanation_.steps[static_cast<std::size_t>(step)])) {
-                    if (std::find(rows.begin(), rows.end(), row) == rows.end()) {
-                        rows.push_back(row);
-                    }
-                }
-            }
-            std::sort(rows.begin(), rows.end());
+            rows = words::WhyRows(explanation_, wrong_);
             break;
     }
     panel_->setAccessibleName(header_->text());

@@ -122,8 +122,6 @@ private:
     std::pair<int, int> HintPlace() const;
     QString HintText(const TWorkingText& text) const;
     QString WhyText(const TWorkingText& text) const;
-    QString WhyStep(const TWorkingText& text, int step) const;
-    std::vector<int> WrongSteps() const;
     int BodyHeight() const;
 
     TTeachingParts parts_;

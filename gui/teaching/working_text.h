@@ -36,6 +36,8 @@ public:
     QString Known(const std::array<int, 3>& digits) const;
     QString Mistake(int symbol, const QString& typed) const;
     QString Num(int n) const;
+    // The words room's working underneath, in UTF-8.
+    const words::TWorkingText& Words() const { return text_; }
 
 private:
     words::TWorkingText text_;

@@ -1,6 +1,6 @@
 // The browser page in Debian's Chromium, headless: one case a run.
 //   node page_test.mjs CASE --page FOLDER --riddles VEXORAD-RIDDLES [--worksheet VEXORAD-WORKSHEET]
-//                      [--work FOLDER]
+//                      [--words VEXORAD-WORDS-CORPUS] [--work FOLDER]
 // series:  the page's module gives, for levels 1 to 4 and one seed, the same 2,000 riddles with
 //          their working, byte for byte, as `vexorad-riddles --explain`.
 // tablet:  on an iPad-sized viewport with touch only, riddles played to their verdicts with the
@@ -9,6 +9,10 @@
 // offline: after one visit the page plays with the network cut; every request of a whole game
 //          goes to the page's own server; a new build replaces the kept one at the next visit.
 // sheet:   a sheet code printed by vexorad-worksheet opens the riddle the desktop opens.
+// teaching: for a table of riddles with every kind and way of step, in all five languages, the
+//          page's "Tipp" (each press) and "Firwat?" (after right, wrong and empty answers) show
+//          the texts and outline the rows the desktop's teaching does, as vexorad-words-corpus
+//          --teaching prints them.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
@@ -19,7 +23,10 @@ import { launchBrowser, openPage, startServer } from './harness.mjs';
 
 const { positionals, values: options } = parseArgs({
     allowPositionals: true,
-    options: { page: { type: 'string' }, riddles: { type: 'string' }, worksheet: { type: 'string' }, work: { type: 'string' } },
+    options: {
+        page: { type: 'string' }, riddles: { type: 'string' }, worksheet: { type: 'string' }, words: { type: 'string' },
+        work: { type: 'string' },
+    },
 });
 const which = positionals[0];
 const work = options.work ? resolve(options.work) : mkdtempSync(join(tmpdir(), 'vexorad-web-test-'));
@@ -175,6 +182,24 @@ async function tablet(browser, origin) {
             await fits(page, `${name} in ${code}`);
         }
         await page.screenshot({ path: join(work, `tablet-${name}.png`) });
+        // "Tipp" by touch, then "Firwat?" once the riddle is marked: the panel and its longest
+        // texts fit as well, scrolled where they are long.
+        check(await page.$eval('#why', (b) => b.disabled), `${name}: "Firwat?" waits for the marking`);
+        for (let n = 0; n < 3; ++n) await tap(page, '#hint');
+        check(await page.$eval('#teaching', (p) => !p.hidden && p.textContent.includes(': 3')), `${name}: the panel shows the third hint`);
+        for (const code of codes) {
+            await page.select('#language', code);
+            await fits(page, `${name} with a hint in ${code}`);
+        }
+        await page.screenshot({ path: join(work, `tablet-${name}-hint.png`) });
+        await tap(page, '#main');
+        check(await page.$eval('#hint', (b) => b.disabled), `${name}: no hint once the riddle is marked`);
+        await tap(page, '#why');
+        for (const code of codes) {
+            await page.select('#language', code);
+            await fits(page, `${name} with "Firwat?" in ${code}`);
+        }
+        await page.screenshot({ path: join(work, `tablet-${name}-why.png`) });
     }
     check(errors.length === 0, `no errors on the page: ${errors.join('; ')}`);
     // The language is remembered on the device.
@@ -294,6 +319,137 @@ async function sheet(browser, origin) {
     check(errors.length === 0, `no errors on the page: ${errors.join('; ')}`);
 }
 
+// What a riddle's working holds that the texts word differently: each kind of step, each way of
+// taking rows together, and how a tried digit fails.
+function features(riddle) {
+    const out = new Set();
+    for (const step of riddle.steps) {
+        out.add(step.way ? `${step.kind}/${step.way}` : step.kind);
+        for (const c of step.cases ?? []) out.add(`fails:${c.fails}`);
+    }
+    return out;
+}
+const kNeeded = ['one-kind/row', 'put-in/row', 'compare/difference', 'compare/bundle', 'compare/all-rows', 'compare/multiple',
+    'try', 'fails:not-a-digit', 'fails:taken', 'question'];
+
+// The table: for each level and a look, the first riddle and every riddle after it that brings
+// something new, with answers right, wrong and empty in turn; where digits are tried, the tried
+// symbol's answer is a digit that fails, so that "Firwat?" marks its case.
+function teachingCases() {
+    const seed = 11;
+    const looks = [[1, true, true], [2, true, false], [3, false, true], [4, true, true], [4, false, true]];
+    const cases = [];
+    const seen = new Set();
+    for (const [level, shapes, colors] of looks) {
+        const flags = [...(shapes ? [] : ['--no-shapes']), ...(colors ? [] : ['--no-colors'])];
+        nativeRiddles(level, seed, 120, ...flags).forEach((riddle, i) => {
+            const fresh = [...features(riddle)].filter((f) => !seen.has(`${level}:${f}`));
+            if (i > 0 && fresh.length === 0) return;
+            fresh.forEach((f) => seen.add(`${level}:${f}`));
+            const right = [...riddle.digits.map(String), String(riddle.result)];
+            const wrongResult = String(riddle.result > 1 ? riddle.result - 1 : riddle.result + 1);
+            const turn = cases.length % 4;
+            let answers = [
+                [right[0], right[1], right[2], wrongResult],
+                ['', '', '', ''],
+                [String((riddle.digits[0] % 9) + 1), '', right[2], right[3]],
+                right,
+            ][turn];
+            const trying = riddle.steps.find((s) => s.kind === 'try');
+            const failing = trying?.cases.find((c) => c.fails !== null);
+            if (failing) {
+                answers = turn % 2 ? ['', '', '', ''] : [...right];
+                answers[trying.symbol] = String(failing.digit);
+            }
+            cases.push({ level, shapes, colors, seed, number: i + 1, answers, riddle });
+        });
+    }
+    const covered = new Set(cases.flatMap((c) => [...features(c.riddle)]));
+    check(kNeeded.every((f) => covered.has(f)), `the table covers ${kNeeded.filter((f) => !covered.has(f))} too`);
+    check(cases.some((c) => c.riddle.steps.some((s) => s.kind === 'try') && c.answers.some((a, i) => a !== (i < 3 ? String(c.riddle.digits[i]) : String(c.riddle.result)))),
+        'a riddle that tries digits has a wrong answer');
+    return cases;
+}
+
+// The desktop's panel for every case, in one language.
+function desktopPanels(code, cases) {
+    const input = cases.map((c) => [c.level, +c.shapes, +c.colors, c.seed, c.number, ...c.answers.map((a) => a || '-')].join(' ')).join('\n') + '\n';
+    return execFileSync(options.words, ['--teaching', code], { input, encoding: 'utf8', maxBuffer: 1 << 26 })
+        .trimEnd().split('\n').map((l) => JSON.parse(l));
+}
+
+async function teaching(browser, origin) {
+    const cases = teachingCases();
+    const { page, errors } = await openPage(browser, `${origin}/`, { width: 1024, height: 768, hasTouch: true, isMobile: true });
+    const codes = await page.$$eval('#language option', (all) => all.map((o) => o.value));
+    check(codes.length === 5, `five languages offered: ${codes}`);
+    const desktop = Object.fromEntries(codes.map((code) => [code, desktopPanels(code, cases)]));
+    let compared = 0;
+    for (const [n, c] of cases.entries()) {
+        // The riddle of the case: the series of its seed, level and looks, as the page plays it.
+        await page.evaluate((c) => {
+            localStorage.setItem('vexorad.settings', JSON.stringify({ level: c.level, shapes: c.shapes, colors: c.colors }));
+        }, c);
+        await page.goto(`${origin}/?seed=${c.seed}`, { waitUntil: 'load' });
+        await page.waitForSelector('body[data-ready="true"]');
+        // Everything the page shows is read in each language in turn, the panel retranslated.
+        const got = await page.evaluate(async (c, codes) => {
+            const $ = (id) => document.getElementById(id);
+            const select = $('language');
+            const panels = () => codes.map((code) => {
+                select.value = code;
+                select.dispatchEvent(new Event('change'));
+                const rows = [...document.querySelectorAll('#outline rect')].map((r) => Math.round((+r.getAttribute('y') - 2) / 96));
+                return { header: $('teaching-header').textContent, text: $('teaching-text').textContent, rows, shown: !$('teaching').hidden };
+            });
+            const out = { before: !$('hint').disabled, hints: [] };
+            $('main').click();
+            for (let i = 1; i < c.number; ++i) {
+                $('main').click();
+                $('main').click();
+            }
+            out.riddle = globalThis.vexorad.riddleLine(false);
+            while (!$('hint').disabled && out.hints.length < 100) {
+                $('hint').click();
+                out.hints.push(panels());
+            }
+            out.whyBefore = !$('why').disabled;
+            c.answers.forEach((answer, i) => {
+                $(`answer-${i}`).dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, cancelable: true }));
+                for (const digit of answer) document.querySelector(`#pad [data-key="${digit}"]`).click();
+            });
+            out.typed = globalThis.vexorad.state().answers;
+            $('main').click();
+            $('why').click();
+            out.why = panels();
+            out.hintAfter = !$('hint').disabled;
+            return out;
+        }, c, codes);
+        const what = `case ${n + 1} (level ${c.level}, ${c.shapes ? 'shapes' : ''}${c.colors ? ' colours' : ''}, riddle ${c.number}, answers ${JSON.stringify(c.answers)})`;
+        check(!got.before, `${what}: "Tipp" waits for a riddle`);
+        check(!got.whyBefore && !got.hintAfter, `${what}: "Firwat?" only once marked, "Tipp" only before`);
+        check(JSON.stringify(got.typed) === JSON.stringify(c.answers), `${what}: the pad typed ${got.typed}`);
+        const reference = desktop[codes[0]][n];
+        if (!check(got.riddle === reference.riddle, `${what}: the page's riddle ${got.riddle} is not the desktop's ${reference.riddle}`)) continue;
+        check(got.hints.length === reference.hints.length, `${what}: ${got.hints.length} hints on the page, ${reference.hints.length} on the desktop`);
+        codes.forEach((code, l) => {
+            const panels = desktop[code][n];
+            const same = (page, desk, which) => {
+                ++compared;
+                const shown = { header: page.header, text: page.text, rows: page.rows };
+                desk = { header: desk.header, text: desk.text, rows: desk.rows };
+                check(page.shown && JSON.stringify(shown) === JSON.stringify(desk),
+                    `${what}, ${which} in ${code}:\n  page:    ${JSON.stringify(shown)}\n  desktop: ${JSON.stringify(desk)}`);
+            };
+            panels.hints.forEach((desk, k) => got.hints[k] && same(got.hints[k][l], desk, `hint ${k + 1}`));
+            same(got.why[l], panels.why, '"Firwat?"');
+        });
+    }
+    check(compared > 200, `only ${compared} panels compared`);
+    console.log(`teaching: ${cases.length} riddles, ${compared} panels compared in ${codes.length} languages`);
+    check(errors.length === 0, `no errors on the page: ${errors.join('; ')}`);
+}
+
 const folder = resolve(options.page);
 const server = await startServer(folder);
 const { browser, close } = await launchBrowser();
@@ -306,6 +462,7 @@ try {
             await update(browser, folder);
             break;
         case 'sheet': await sheet(browser, server.origin); break;
+        case 'teaching': await teaching(browser, server.origin); break;
         default: throw new Error(`no case ${which}`);
     }
 } catch (error) {

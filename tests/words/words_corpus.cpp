@@ -3,14 +3,26 @@
 //
 // Usage: vexorad-words-corpus LANGUAGE [RIDDLES]
 //        vexorad-words-corpus --written LANGUAGE   (the records of tests/words/written_words.h)
+//        vexorad-words-corpus --teaching LANGUAGE < CASES
+// The teaching mode reads cases, a line each, "LEVEL SHAPES COLORS SEED NUMBER A0 A1 A2 A3"
+// (riddle NUMBER, from 1, of the series of that seed and looks; A0..A3 the answers typed, "-"
+// for an empty field), and prints for each a line of JSON with the hint panel as the window's
+// teaching fills it: {"riddle":RIDDLE,"hints":[PANEL,..],"why":PANEL}, where RIDDLE is the line
+// vexorad-riddles prints, each PANEL is {"header":..,"text":..,"rows":[..]}, the hints are those
+// of every press of "Tipp" in turn and "Firwat?" follows them once the answers are marked.
 // One record a line, "key<TAB>text", the text's line breaks written "\n" (and a backslash "\\").
 // Records whose key starts with "spoken" are said aloud; the others are written.
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "gui/i18n/desktop_words.h"
@@ -20,8 +32,11 @@
 #include "gui/teaching/working_text.h"
 #include "riddle/explanation.h"
 #include "riddle/memory_elements.h"
+#include "riddle/riddle_json.h"
 #include "riddle/riddle_series.h"
+#include "riddle/texts.h"
 #include "tests/words/written_words.h"
+#include "words/hint_ladder.h"
 
 namespace {
 
@@ -101,6 +116,72 @@ constexpr int kFirstRiddles = 20;
 constexpr std::array<TLook, 3> kLooks = {
     {{"shapes+colours", true, true}, {"shapes", true, false}, {"colours", false, true}}};
 
+QJsonObject Panel(const std::string& header, const std::string& text,
+                  const std::vector<int>& rows) {
+    QJsonArray outlined;
+    for (const int row : rows) {
+        outlined.append(row);
+    }
+    return {{QStringLiteral("header"), FromWords(header)},
+            {QStringLiteral("text"), FromWords(text)},
+            {QStringLiteral("rows"), outlined}};
+}
+
+// The hint panel for each case on standard input, as the window's teaching (gui/teaching) fills
+// it through the words room: every hint, then "Firwat?" after the game marked the answers.
+int Teaching() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream in(line);
+        int level = 0, shapes = 0, colors = 0, number = 0;
+        std::uint32_t seed = 0;
+        std::array<std::string, 4> typed;
+        in >> level >> shapes >> colors >> seed >> number >> typed[0] >> typed[1] >> typed[2] >>
+            typed[3];
+        if (!in || number < 1) {
+            std::fprintf(stderr, "not a case: %s\n", line.c_str());
+            return 2;
+        }
+        riddle::TRiddleSeries series(level, shapes != 0, colors != 0, seed);
+        riddle::TMemoryElements memory;
+        memory.mSettingsShapesShapes.checked = shapes != 0;
+        memory.mSettingsShapesColors.checked = colors != 0;
+        riddle::TStdRandomSource unused(0);
+        riddle::TGame game(memory.Tables(), unused);
+        series.Skip(number - 1);
+        series.NextOnto(game);
+        const riddle::TShownRiddle shown =
+            riddle::ShownRiddle(game.State(), game.Elements().aCells);
+        const riddle::TExplanation e = riddle::Explain(riddle::BoardOf(shown));
+        const TWorkingText text(e, shown.symbols, TWorkingStyle{false});
+        const int available = words::HintsAvailable(e);
+        QJsonArray hints;
+        for (int press = 1; press <= available; ++press) {
+            hints.append(Panel(words::HintHeader(press, WindowWords()),
+                               words::HintText(text.Words(), e, press), words::HintRows(e, press)));
+        }
+        for (int i = 0; i < 4; ++i) {
+            memory.answers[i].SetText(typed[i] == "-" ? std::string() : typed[i]);
+        }
+        game.Evaluate();
+        // As the teaching hears the marking: the verdicts, and what was written, trimmed.
+        words::TMarkedAnswers marked;
+        for (int i = 0; i < 4; ++i) {
+            marked.wrong[i] = memory.evals[i].picture != riddle::kCorrectPicture;
+            marked.typed[i] = ToWords(FromWords(memory.answers[i].text).trimmed());
+        }
+        const QJsonObject why =
+            Panel(words::WhyHeader(available, WindowWords()),
+                  words::WhyText(text.Words(), e, marked), words::WhyRows(e, marked.wrong));
+        const QJsonObject out{{QStringLiteral("riddle"), FromWords(riddle::RiddleJson(shown))},
+                              {QStringLiteral("hints"), hints},
+                              {QStringLiteral("why"), why}};
+        std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
+        std::fputc('\n', stdout);
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +191,11 @@ int main(int argc, char** argv) {
         SwitchLanguage(QString::fromUtf8(argv[2]));
         PrintWritten(WindowWords(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--teaching" &&
+        IsLanguage(QString::fromUtf8(argv[2]))) {
+        SwitchLanguage(QString::fromUtf8(argv[2]));
+        return Teaching();
     }
     if (argc < 2 || !IsLanguage(QString::fromUtf8(argv[1]))) {
         std::fprintf(stderr, "usage: %s LANGUAGE [RIDDLES]\n", argv[0]);

@@ -17,6 +17,10 @@ export async function loadGame() {
     const state = call('vx_state', 'string', []);
     const openSheet = call('vx_open_sheet', 'string', ['string', 'number']);
     const texts = call('vx_texts', 'string', []);
+    const setLanguage = call('vx_set_language', 'number', ['string']);
+    const hint = call('vx_hint', 'number', []);
+    const why = call('vx_why', 'number', []);
+    const teaching = call('vx_teaching', 'string', []);
     return {
         // A new game; the seed is taken as an unsigned 32-bit number.
         start: (level, shapes, colors, seed) => start(level, shapes ? 1 : 0, colors ? 1 : 0, seed >>> 0) === 0,
@@ -33,5 +37,11 @@ export async function loadGame() {
         state: () => JSON.parse(state()),
         openSheet: (code, number) => JSON.parse(openSheet(code, number)),
         texts: () => JSON.parse(texts()),
+        // The language of "Tipp" and "Firwat?": its catalogue as catalogues.json holds it, null
+        // for the game's own language.
+        setLanguage: (catalogue) => setLanguage(catalogue ? JSON.stringify(catalogue) : '') === 0,
+        hint: () => hint() === 0,
+        why: () => why() === 0,
+        teaching: () => JSON.parse(teaching()),
     };
 }

@@ -1,6 +1,6 @@
 // The page's five languages: the desktop's catalogues (catalogues.json, made from gui/i18n by
-// tools/web.sh), looked up by context and source text as Qt does, the source text being
-// Luxembourgish.
+// tools/web.sh, each as the words room reads it), looked up by context and source text as Qt
+// does, the source text being Luxembourgish.
 const kLanguageKey = 'vexorad.language';
 
 let catalogues = null;
@@ -37,8 +37,14 @@ export function setLanguage(code) {
     }
 }
 
+// The current language's catalogue as the words room reads it (words/json_catalogue.h); null for
+// the source language.
+export function catalogue() {
+    return catalogues?.catalogues[current] ?? null;
+}
+
 // `source` in the current language, from `context`, with %1, %2... replaced by `args`.
 export function tr(context, source, ...args) {
-    const text = catalogues?.catalogues[current]?.[context]?.[source] ?? source;
+    const text = catalogue()?.contexts[context]?.[source]?.['']?.[0] ?? source;
     return text.replace(/%(\d)/g, (whole, n) => (n - 1 < args.length ? String(args[n - 1]) : whole));
 }

@@ -1,9 +1,9 @@
 // The page: draws what the game's elements hold (see game.js) and hands the player's touches and
 // keys to the game, as the desktop's window does; the riddle logic decides everything.
 import { loadGame } from './game.js';
-import { loadCatalogues, languages, language, setLanguage, tr } from './i18n.js';
+import { catalogue, loadCatalogues, languages, language, setLanguage, tr } from './i18n.js';
 import { shape, svg } from './shapes.js';
-import * as words from './words.js';
+import { showTeaching } from './words.js';
 
 const kSettingsKey = 'vexorad.settings';
 const $ = (id) => document.getElementById(id);
@@ -76,6 +76,23 @@ function drawBoard() {
         row.append(text(sum, kResultLeft + kResultWidth / 2, top + kShape / 2, 'sum', false));
         board.append(row);
     }
+    renderTeaching();
+}
+
+// "Tipp" and "Firwat?": the panel and the two buttons as the module's teaching has them.
+function renderTeaching() {
+    showTeaching(page.game.teaching(), {
+        panel: $('teaching'), header: $('teaching-header'), text: $('teaching-text'),
+        hint: $('hint'), why: $('why'), board: $('board'),
+    });
+}
+
+function pressHint() {
+    if (page.game.hint()) renderTeaching();
+}
+
+function pressWhy() {
+    if (page.game.why()) renderTeaching();
 }
 
 function text(content, x, y, cls, hidden) {
@@ -218,6 +235,7 @@ function render() {
     $('solution').disabled = !s.solution;
     for (const key of $('pad').children) key.disabled = key.dataset.key !== '↵' && !waiting();
     renderFields();
+    renderTeaching();
     const shown = s.sheet ? s.level : s.chosen;
     for (const b of $('levels').querySelectorAll('button')) b.setAttribute('aria-checked', String(+b.dataset.level === shown));
     $('look-shapes').setAttribute('aria-pressed', String(s.shapes));
@@ -261,6 +279,8 @@ function translate() {
     ui('sheet-open', 'Rätsel vum Blat…');
     ui('answers-label', 'Vexorad Léisung:');
     ui('solution', 'Léisung');
+    ui('hint', 'Tipp', 'TTeaching');
+    ui('why', 'Firwat?', 'TTeaching');
     ui('score-label', 'Auswertung:');
     ui('message-ok', 'OK', 'TDialogWords');
     ui('sheet-title', 'Rätsel vum Blat', 'TSheetRiddleDialog');
@@ -303,6 +323,7 @@ function buildBar(settings) {
     for (const l of languages()) select.append(new Option(l.name, l.code, false, l.code === language()));
     select.addEventListener('change', () => {
         setLanguage(select.value);
+        page.game.setLanguage(catalogue());
         translate();
     });
     $('new-game').addEventListener('click', newGame);
@@ -311,6 +332,8 @@ function buildBar(settings) {
         page.game.showSolution();
         refresh();
     });
+    $('hint').addEventListener('click', pressHint);
+    $('why').addEventListener('click', pressWhy);
     $('message-ok').addEventListener('click', () => ($('message').hidden = true));
     const body = $('score').tBodies[0];
     for (let r = 0; r < 4; ++r) {
@@ -381,6 +404,8 @@ function onKey(event) {
     if (/^[0-9]$/.test(event.key)) padKey(event.key);
     else if (event.key === 'Backspace') padKey('⌫');
     else if (event.key === 'Enter' && (event.target === document.body || event.target.classList?.contains('answer-field'))) padKey('↵');
+    else if (event.key === 'F2') pressHint();
+    else if (event.key === 'F3') pressWhy();
     else if (event.key === 'ArrowDown' && waiting()) choose(Math.min(3, page.field + 1));
     else if (event.key === 'ArrowUp' && waiting()) choose(Math.max(0, page.field - 1));
     else return;
@@ -401,6 +426,7 @@ async function main() {
     // The game as the page plays it, for the browser's console and the page's tests.
     globalThis.vexorad = game;
     page.texts = game.texts();
+    game.setLanguage(catalogue());
     const settings = loadSettings();
     const level = Number.isInteger(settings.level) && settings.level >= 1 && settings.level <= page.texts.levels.length ? settings.level : 1;
     buildBar(settings);
@@ -414,8 +440,6 @@ async function main() {
     $('app').setAttribute('aria-busy', 'false');
     document.body.dataset.ready = 'true';
     performance.mark('vexorad-playable');
-    // The hint buttons come with the words room's texts (see words.js).
-    if (words.available) document.body.dataset.hints = 'true';
     if ('serviceWorker' in navigator) {
         navigator.serviceWorker.register('./sw.js').catch(() => {
             // Without it the page still plays; it only is not kept for offline use.
