@@ -2597,6 +2597,48 @@ private slots:
         QCOMPARE(QFileInfo::exists(folder.Path()), !classList.isEmpty());
     }
 
+    // A game records from the moment a book is there, whoever made it: a desk that found none
+    // uses the one another store made (as the teacher's tool would) from the next riddle on,
+    // and a desk that joins a game under way (as the window brings it in) records as the desk
+    // does from the start. Both as the guest: nobody is asked who plays in the middle of a
+    // game, though the book has a class list.
+    void aBookMadeWhileTheGameRunsRecordsTheNextRiddle_data() {
+        QTest::addColumn<bool>("deskFirst");
+        QTest::newRow("the desk there, the book made meanwhile") << true;
+        QTest::newRow("the book made, the desk joining meanwhile") << false;
+    }
+    void aBookMadeWhileTheGameRunsRecordsTheNextRiddle() {
+        QFETCH(bool, deskFirst);
+        TClassBookFolder folder;
+        TDesk f;
+        int dialogs = 0;
+        f.dialog = [&](QDialog&) { ++dialogs; };
+        if (deskFirst) {
+            f.OpenDesk(folder.Path());
+            f.desk->OpenStore();
+            f.PlayRight();
+            QCOMPARE(f.desk->Store().State(), TRecordStore::TState::Absent);
+            QVERIFY(!QFileInfo::exists(folder.Path()));
+            MakeBook(folder.Path(), {"Lena"});
+        } else {
+            f.Open();
+            f.PlayRight();
+            MakeBook(folder.Path(), {"Lena"});
+            f.desk = new TPupilsDesk(f.window->Host(), folder.Path());
+            f.desk->Ask().exec = [&](QDialog& d) { f.dialog(d); };
+            f.desk->OpenStore();
+        }
+        f.PlayRight();
+        f.PlayRight();
+        const std::vector<TRiddleRecord> records = f.desk->Store().Records();
+        QCOMPARE(records.size(), std::size_t(2));
+        QVERIFY(records[0].pupil.isEmpty());
+        QVERIFY(records[0].AllRight());
+        QCOMPARE(dialogs, 0);
+        QVERIFY(f.shown.empty());
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Vexorad"));
+    }
+
     // A spreadsheet set to the teacher's language reads the CSV in its columns, and the report
     // writes its numbers as that language does.
     void theReportSpeaksTheTeachersLanguage_data() {
