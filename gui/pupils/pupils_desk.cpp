@@ -375,7 +375,12 @@ void TPupilsDesk::Exec(QDialog& dialog) {
 TDeskTalk TPupilsDesk::Talk() {
     return TDeskTalk{ask_, [this](const QString& text, bool warning) { Tell(text, warning); },
                      [this](QMessageBox& box) { return ShowBox(box); },
-                     [this] { return MakeStore(); }};
+                     [this] {
+                         // The teacher acts: told each time the book cannot be made, where a
+                         // child playing is told once.
+                         warned_ = false;
+                         return MakeStore();
+                     }};
 }
 
 void TPupilsDesk::ShowTitle() {
