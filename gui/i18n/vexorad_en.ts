@@ -772,10 +772,6 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <translation>Child&apos;s name:</translation>
     </message>
     <message>
-        <source>En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen.</source>
-        <translation>A name has 1 to 60 characters, with no control characters.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
         <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
         <translation>Delete &quot;%1&quot; and all their records for good?</translation>
@@ -831,18 +827,38 @@ The teacher can start a new class book; the old one is then kept under a dated n
     </message>
     <message>
         <source>Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.</source>
-        <extracomment>The pasted list would make the class too large; nothing was added.</extracomment>
+        <extracomment>A list of names would make the class too large; nothing was added. %1 is 1000.</extracomment>
         <translation>A class has at most %1 children. Nobody was added.</translation>
-    </message>
-    <message>
-        <source>%1 Linne ware keng Nimm a goufen iwwersprongen.</source>
-        <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
-        <translation>%1 lines were not names and were skipped.</translation>
     </message>
     <message>
         <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
         <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
         <translation>The class book cannot work because a part of Qt is missing: the package %1 still has to be installed.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch gëtt grad vun engem anere Programm benotzt, dofir gouf näischt geännert. Probéiert et an e puer Sekonnen nach eng Kéier.</source>
+        <extracomment>The teacher added, renamed, removed or moved a pupil while another program (an import, the teacher&apos;s command line tool) held the class book. What was typed stays in the dialog.</extracomment>
+        <translation>Another program is using the class book right now, so nothing was changed. Please try again in a few seconds.</translation>
+    </message>
+    <message>
+        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, an ouni Steierzeechen.</source>
+        <extracomment>A name the teacher typed is refused. &quot;Steierzeechen&quot;: control characters.</extracomment>
+        <translation>A name has 1 to 60 characters, at least one of them a letter or a digit, and no control characters.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
+        <extracomment>A name the teacher typed is on the class list already, perhaps in other capitals (&quot;LENA&quot; beside &quot;Lena&quot;); %1 is the name on the list.</extracomment>
+        <translation>&quot;%1&quot; is on the class list already.</translation>
+    </message>
+    <message>
+        <source>Linnen ouni Numm, iwwersprongen: %1</source>
+        <extracomment>After adding a list: the number of lines that were no name (too long, with control characters, or without a letter or digit); they were left out.</extracomment>
+        <translation>Lines without a name, skipped: %1</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch konnt net geännert ginn.</source>
+        <extracomment>The class book refused a change of the class list (a full disk, a folder turned read-only); the database&apos;s reason follows in English. What was typed stays in the dialog.</extracomment>
+        <translation>The class book could not be changed.</translation>
     </message>
 </context>
 <context>

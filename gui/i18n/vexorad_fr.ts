@@ -772,10 +772,6 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <translation>Nom de l’enfant&#xa0;:</translation>
     </message>
     <message>
-        <source>En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen.</source>
-        <translation>Un nom a 1 à 60 caractères, sans caractère de contrôle.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
         <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
         <translation>Supprimer définitivement «&#xa0;%1&#xa0;» et tous ses enregistrements&#x202f;?</translation>
@@ -831,18 +827,38 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     </message>
     <message>
         <source>Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.</source>
-        <extracomment>The pasted list would make the class too large; nothing was added.</extracomment>
+        <extracomment>A list of names would make the class too large; nothing was added. %1 is 1000.</extracomment>
         <translation>Une classe a au plus %1 enfants. Personne n’a été ajouté.</translation>
-    </message>
-    <message>
-        <source>%1 Linne ware keng Nimm a goufen iwwersprongen.</source>
-        <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
-        <translation>%1 lignes n’étaient pas des noms et ont été ignorées.</translation>
     </message>
     <message>
         <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
         <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
         <translation>Le cahier de classe ne peut pas fonctionner, car une partie de Qt manque : le paquet %1 doit encore être installé.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch gëtt grad vun engem anere Programm benotzt, dofir gouf näischt geännert. Probéiert et an e puer Sekonnen nach eng Kéier.</source>
+        <extracomment>The teacher added, renamed, removed or moved a pupil while another program (an import, the teacher&apos;s command line tool) held the class book. What was typed stays in the dialog.</extracomment>
+        <translation>Le cahier de classe est utilisé en ce moment par un autre programme, rien n&apos;a donc été modifié. Réessayez dans quelques secondes.</translation>
+    </message>
+    <message>
+        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, an ouni Steierzeechen.</source>
+        <extracomment>A name the teacher typed is refused. &quot;Steierzeechen&quot;: control characters.</extracomment>
+        <translation>Un nom a de 1 à 60 caractères, dont au moins une lettre ou un chiffre, et aucun caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
+        <extracomment>A name the teacher typed is on the class list already, perhaps in other capitals (&quot;LENA&quot; beside &quot;Lena&quot;); %1 is the name on the list.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est déjà sur la liste de la classe.</translation>
+    </message>
+    <message>
+        <source>Linnen ouni Numm, iwwersprongen: %1</source>
+        <extracomment>After adding a list: the number of lines that were no name (too long, with control characters, or without a letter or digit); they were left out.</extracomment>
+        <translation>Lignes sans nom, ignorées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch konnt net geännert ginn.</source>
+        <extracomment>The class book refused a change of the class list (a full disk, a folder turned read-only); the database&apos;s reason follows in English. What was typed stays in the dialog.</extracomment>
+        <translation>Le cahier de classe n&apos;a pas pu être modifié.</translation>
     </message>
 </context>
 <context>

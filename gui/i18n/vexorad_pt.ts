@@ -772,10 +772,6 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>Nome da criança:</translation>
     </message>
     <message>
-        <source>En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen.</source>
-        <translation>Um nome tem 1 a 60 caracteres, sem caracteres de controlo.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; an all seng Opzeechnunge fir ëmmer läschen?</source>
         <extracomment>The teacher confirms deleting a pupil and all their records.</extracomment>
         <translation>Apagar para sempre «%1» e todos os seus registos?</translation>
@@ -831,18 +827,38 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     </message>
     <message>
         <source>Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.</source>
-        <extracomment>The pasted list would make the class too large; nothing was added.</extracomment>
+        <extracomment>A list of names would make the class too large; nothing was added. %1 is 1000.</extracomment>
         <translation>Uma turma tem no máximo %1 crianças. Ninguém foi adicionado.</translation>
-    </message>
-    <message>
-        <source>%1 Linne ware keng Nimm a goufen iwwersprongen.</source>
-        <extracomment>After adding a list: %1 lines were no name (too long, or with control characters).</extracomment>
-        <translation>%1 linhas não eram nomes e foram ignoradas.</translation>
     </message>
     <message>
         <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
         <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
         <translation>O livro da turma não pode funcionar porque falta uma parte do Qt: o pacote %1 ainda tem de ser instalado.</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch gëtt grad vun engem anere Programm benotzt, dofir gouf näischt geännert. Probéiert et an e puer Sekonnen nach eng Kéier.</source>
+        <extracomment>The teacher added, renamed, removed or moved a pupil while another program (an import, the teacher&apos;s command line tool) held the class book. What was typed stays in the dialog.</extracomment>
+        <translation>O livro da turma está a ser usado por outro programa, por isso nada foi alterado. Tente de novo daqui a alguns segundos.</translation>
+    </message>
+    <message>
+        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, an ouni Steierzeechen.</source>
+        <extracomment>A name the teacher typed is refused. &quot;Steierzeechen&quot;: control characters.</extracomment>
+        <translation>Um nome tem de 1 a 60 caracteres, com pelo menos uma letra ou um algarismo, e nenhum carácter de controlo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
+        <extracomment>A name the teacher typed is on the class list already, perhaps in other capitals (&quot;LENA&quot; beside &quot;Lena&quot;); %1 is the name on the list.</extracomment>
+        <translation>«%1» já está na lista da turma.</translation>
+    </message>
+    <message>
+        <source>Linnen ouni Numm, iwwersprongen: %1</source>
+        <extracomment>After adding a list: the number of lines that were no name (too long, with control characters, or without a letter or digit); they were left out.</extracomment>
+        <translation>Linhas sem nome, ignoradas: %1</translation>
+    </message>
+    <message>
+        <source>D&apos;Klassebuch konnt net geännert ginn.</source>
+        <extracomment>The class book refused a change of the class list (a full disk, a folder turned read-only); the database&apos;s reason follows in English. What was typed stays in the dialog.</extracomment>
+        <translation>Não foi possível alterar o livro da turma.</translation>
     </message>
 </context>
 <context>

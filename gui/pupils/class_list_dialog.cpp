@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/classbook/class_file.h"
 #include "gui/classbook/record_store.h"
@@ -26,9 +27,6 @@ namespace {
 QString GuestName() {
     return QCoreApplication::translate("TPupilsDesk", "Gaascht");
 }
-
-// A list of 1,000 names fits in far less; a larger file is no list of names.
-constexpr qint64 kMaxListBytes = 1024 * 1024;
 
 // One line of a list as a name: a spreadsheet's CSV quotes a name with a comma in it, and may
 // leave the separators of empty columns behind it.
@@ -52,6 +50,81 @@ QString Decoded(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+// A list file's text as read line by line, or why it was not taken.
+struct TListFile {
+    enum class TRefusal {
+        None,
+        NoList,   // no regular file, unreadable, over kMaxListBytes, or a line over its bound
+        TooMany,  // more names than a class holds
+    };
+    TRefusal refusal = TRefusal::None;
+    QString text;
+};
+
+// Reads the list file `path` a line at a time, each bounded before it is kept: no line longer
+// than a name could be is ever held whole, and nothing is shown before the whole file passed.
+// Lines with nothing on them are left out here already, as the list would leave them.
+TListFile ReadListFile(const QString& path) {
+    using TRefusal = TListFile::TRefusal;
+    const QFileInfo info(path);
+    QFile file(path);
+    // A FIFO or a device could hold the dialog: only a regular file is read.
+    if (!info.isFile() || info.size() > kMaxListBytes || !file.open(QIODevice::ReadOnly)) {
+        return {TRefusal::NoList, {}};
+    }
+    QByteArray kept;
+    qint64 read = 0;
+    int names = 0;
+    while (!file.atEnd()) {
+        // A little more than a line may hold with its break: a longer one shows by its length.
+        const QByteArray line = file.readLine(kMaxListLineBytes + 3);
+        read += line.size();
+        QByteArrayView content = line;
+        while (content.endsWith('\n') || content.endsWith('\r')) {
+            content.chop(1);
+        }
+        // The file may have grown since its size was read.
+        if (line.isEmpty() || content.size() > kMaxListLineBytes || read > kMaxListBytes) {
+            return {TRefusal::NoList, {}};
+        }
+        if (content.trimmed().isEmpty()) {
+            continue;
+        }
+        if (++names > kMaxClassFilePupils) {
+            return {TRefusal::TooMany, {}};
+        }
+        kept += content;
+        kept += '\n';
+    }
+    return {TRefusal::None, Decoded(kept)};
+}
+
+QString TooManyText() {
+    //: A list of names would make the class too large; nothing was added. %1 is 1000.
+    return QCoreApplication::translate(
+               "TPupilsDesk", "Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.")
+        .arg(kMaxClassFilePupils);
+}
+
+// The sentence for a write of the class list that `store` did not take.
+QString NotWrittenText(const TRecordStore& store) {
+    if (store.Busy()) {
+        //: The teacher added, renamed, removed or moved a pupil while another program (an
+        //: import, the teacher's command line tool) held the class book. What was typed stays
+        //: in the dialog.
+        return QCoreApplication::translate(
+            "TPupilsDesk",
+            "D'Klassebuch gëtt grad vun engem anere Programm benotzt, dofir gouf näischt "
+            "geännert. Probéiert et an e puer Sekonnen nach eng Kéier.");
+    }
+    //: The class book refused a change of the class list (a full disk, a folder turned
+    //: read-only); the database's reason follows in English. What was typed stays in the
+    //: dialog.
+    const QString text =
+        QCoreApplication::translate("TPupilsDesk", "D'Klassebuch konnt net geännert ginn.");
+    return store.Error().isEmpty() ? text : QStringLiteral("%1\n(%2)").arg(text, store.Error());
 }
 
 }  // namespace
@@ -85,7 +158,10 @@ QString SelectedId(const QListWidget* list) {
 
 QStringList NamesOfList(const QString& text, const QStringList& known, int* refused) {
     QStringList names;
-    QSet<QString> seen(known.begin(), known.end());
+    QSet<QString> seen;
+    for (const QString& name : known) {
+        seen.insert(PupilNameKey(name));
+    }
     for (const QString& line : text.split(u'\n')) {
         const QString candidate = ListLine(line);
         if (candidate.isEmpty()) {
@@ -96,8 +172,8 @@ QStringList NamesOfList(const QString& text, const QStringList& known, int* refu
             if (refused) {
                 ++*refused;
             }
-        } else if (!seen.contains(*name)) {
-            seen.insert(*name);
+        } else if (!seen.contains(PupilNameKey(*name))) {
+            seen.insert(PupilNameKey(*name));
             names << *name;
         }
     }
@@ -164,30 +240,68 @@ void TClassListDialog::ShowPupil() {
     ui_->cbLockedLevel->setCurrentIndex(pupil && pupil->lockedLevel ? *pupil->lockedLevel : 0);
 }
 
-std::optional<QString> TClassListDialog::AskName(const QString& text) {
-    //: The teacher types a pupil's name.
-    const std::optional<QString> name =
-        talk_.ask.name(QCoreApplication::translate("TPupilsDesk", "Numm vum Kand:"), text);
-    if (!name) {
-        return std::nullopt;
+std::optional<QString> TClassListDialog::AskName(QString text, const QString& self) {
+    for (;;) {
+        //: The teacher types a pupil's name.
+        const std::optional<QString> typed =
+            talk_.ask.name(QCoreApplication::translate("TPupilsDesk", "Numm vum Kand:"), text);
+        if (!typed) {
+            return std::nullopt;
+        }
+        text = *typed;
+        const std::optional<QString> clean = CleanPupilName(text);
+        if (!clean) {
+            //: A name the teacher typed is refused. "Steierzeechen": control characters.
+            talk_.tell(QCoreApplication::translate(
+                           "TPupilsDesk",
+                           "En Numm huet 1 bis 60 Zeechen, dorënner op d'mannst ee Buschtaf oder "
+                           "eng Ziffer, an ouni Steierzeechen."),
+                       true);
+            continue;
+        }
+        const std::vector<TPupil> pupils =
+            store_.State() == TRecordStore::TState::Open ? store_.Pupils() : std::vector<TPupil>();
+        const QString key = PupilNameKey(*clean);
+        const auto same = std::find_if(pupils.begin(), pupils.end(), [&](const TPupil& pupil) {
+            return pupil.id != self && PupilNameKey(pupil.name) == key;
+        });
+        if (same == pupils.end()) {
+            return clean;
+        }
+        //: A name the teacher typed is on the class list already, perhaps in other capitals
+        //: ("LENA" beside "Lena"); %1 is the name on the list.
+        talk_.tell(
+            QCoreApplication::translate("TPupilsDesk", "\"%1\" steet schonn op der Klasselëscht.")
+                .arg(same->name),
+            true);
     }
-    const std::optional<QString> clean = CleanPupilName(*name);
-    if (!clean) {
-        talk_.tell(QCoreApplication::translate(
-                       "TPupilsDesk", "En Numm huet 1 bis 60 Zeechen, ouni Steierzeechen."),
-                   true);
+}
+
+// The changes of one pupil each run in a transaction of their own: taking the write lock first,
+// it finds out whether another program holds the book, which Wrote then says.
+bool TClassListDialog::Wrote(bool ok) {
+    if (!ok) {
+        talk_.tell(NotWrittenText(store_), true);
     }
-    return clean;
+    return ok;
 }
 
 void TClassListDialog::Add() {
-    const std::optional<QString> name = AskName(QString());
-    // The first name sets the class up: only then is there a class book on the disk.
-    if (!name || !talk_.makeStore()) {
-        return;
-    }
-    if (const std::optional<QString> id = store_.AddPupil(*name)) {
-        Refresh(*id);
+    QString typed;
+    // Until the name is kept or the teacher cancels: a book that could not take it asks again,
+    // with the name as typed.
+    while (const std::optional<QString> name = AskName(typed)) {
+        typed = *name;
+        // The first name sets the class up: only then is there a class book on the disk. The
+        // desk says why when it cannot be made.
+        if (!talk_.makeStore()) {
+            continue;
+        }
+        const std::optional<QString> id = store_.AddPupil(*name);
+        if (Wrote(id.has_value())) {
+            Refresh(*id);
+            return;
+        }
     }
 }
 
@@ -196,17 +310,21 @@ std::optional<QString> TClassListDialog::ReadList() {
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    QFile file(path);
-    // A FIFO or a device could hold the dialog: only a regular file is read.
-    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > kMaxListBytes ||
-        !file.open(QIODevice::ReadOnly)) {
-        //: The file the teacher picked cannot be read as a list of names.
-        talk_.tell(
-            QCoreApplication::translate("TPupilsDesk", "Dës Datei ass keng Lëscht vun Nimm."),
-            true);
-        return std::nullopt;
+    TListFile list = ReadListFile(path);
+    switch (list.refusal) {
+        case TListFile::TRefusal::None:
+            return std::move(list.text);
+        case TListFile::TRefusal::TooMany:
+            talk_.tell(TooManyText(), true);
+            break;
+        case TListFile::TRefusal::NoList:
+            //: The file the teacher picked cannot be read as a list of names.
+            talk_.tell(
+                QCoreApplication::translate("TPupilsDesk", "Dës Datei ass keng Lëscht vun Nimm."),
+                true);
+            break;
     }
-    return Decoded(file.read(kMaxListBytes));
+    return std::nullopt;
 }
 
 void TClassListDialog::AddList() {
@@ -227,7 +345,13 @@ void TClassListDialog::AddList() {
             text->setPlainText(*list);
         }
     });
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // Closed only once the names are in the book: a list the book could not take stays here,
+    // for the teacher to try again.
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [this, text, &dialog] {
+        if (AddNames(text->toPlainText())) {
+            dialog.accept();
+        }
+    });
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
     //: Above the field where the teacher pastes the class's names.
@@ -238,48 +362,50 @@ void TClassListDialog::AddList() {
     layout->addWidget(text);
     layout->addWidget(buttons);
     talk_.ask.exec(dialog);
-    if (dialog.result() == QDialog::Accepted) {
-        AddNames(text->toPlainText());
-    }
 }
 
-void TClassListDialog::AddNames(const QString& list) {
+bool TClassListDialog::AddNames(const QString& list) {
     QStringList known;
     int listed = 0;
     if (store_.State() == TRecordStore::TState::Open) {
         // The removed count too: the class file this book exports must stay one that imports.
+        // A name is new beside those on the list, which the teacher sees.
         for (const TPupil& pupil : store_.Pupils(true)) {
-            known << pupil.name;
+            if (!pupil.removed) {
+                known << pupil.name;
+            }
             ++listed;
         }
     }
     int refused = 0;
     const QStringList names = NamesOfList(list, known, &refused);
     if (listed + names.size() > kMaxClassFilePupils) {
-        //: The pasted list would make the class too large; nothing was added.
-        talk_.tell(
-            QCoreApplication::translate(
-                "TPupilsDesk", "Eng Klass huet héchstens %1 Kanner. Et gouf keen derbäigesat.")
-                .arg(kMaxClassFilePupils),
-            true);
-        return;
+        talk_.tell(TooManyText(), true);
+        return false;
     }
-    // The first names set the class up, as a name typed would.
-    if (!names.isEmpty() && talk_.makeStore()) {
-        store_.InTransaction([&] {
+    // The first names set the class up, as a name typed would; the desk says why it cannot.
+    if (!names.isEmpty()) {
+        if (!talk_.makeStore()) {
+            return false;
+        }
+        const bool added = store_.InTransaction([&] {
             return std::all_of(names.begin(), names.end(), [&](const QString& name) {
                 return store_.AddPupil(name).has_value();
             });
         });
+        if (!Wrote(added)) {
+            return false;
+        }
         Refresh(QString());
     }
     if (refused) {
-        //: After adding a list: %1 lines were no name (too long, or with control characters).
-        talk_.tell(QCoreApplication::translate("TPupilsDesk",
-                                               "%1 Linne ware keng Nimm a goufen iwwersprongen.")
+        //: After adding a list: the number of lines that were no name (too long, with control
+        //: characters, or without a letter or digit); they were left out.
+        talk_.tell(QCoreApplication::translate("TPupilsDesk", "Linnen ouni Numm, iwwersprongen: %1")
                        .arg(refused),
                    true);
     }
+    return true;
 }
 
 void TClassListDialog::Rename() {
@@ -287,16 +413,20 @@ void TClassListDialog::Rename() {
     if (id.isEmpty()) {
         return;
     }
-    if (const std::optional<QString> name = AskName(ui_->lwClass->currentItem()->text())) {
-        store_.RenamePupil(id, *name);
-        Refresh(id);
-        emit PupilChanged(id);
+    QString typed = ui_->lwClass->currentItem()->text();
+    while (const std::optional<QString> name = AskName(typed, id)) {
+        typed = *name;
+        if (Wrote(store_.InTransaction([&] { return store_.RenamePupil(id, *name); }))) {
+            Refresh(id);
+            emit PupilChanged(id);
+            return;
+        }
     }
 }
 
 void TClassListDialog::Remove() {
     const QString id = SelectedId(ui_->lwClass);
-    if (!id.isEmpty() && store_.RemovePupil(id)) {
+    if (!id.isEmpty() && Wrote(store_.InTransaction([&] { return store_.RemovePupil(id); }))) {
         Refresh(QString());
         emit PupilChanged(id);
     }
@@ -304,8 +434,12 @@ void TClassListDialog::Remove() {
 
 void TClassListDialog::Move(int step) {
     const QString id = SelectedId(ui_->lwClass);
-    store_.MovePupil(id, step);
-    Refresh(id);
+    // Past either end nothing moves, and the store says no without anything having failed.
+    const int to = ui_->lwClass->currentRow() + step;
+    if (!id.isEmpty() && to >= 0 && to < ui_->lwClass->count() &&
+        Wrote(store_.MovePupil(id, step))) {
+        Refresh(id);
+    }
 }
 
 void TClassListDialog::DeleteForGood() {
@@ -321,19 +455,32 @@ void TClassListDialog::DeleteForGood() {
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     NameButtons(box);
-    if (talk_.showBox(box) == QMessageBox::Yes && store_.DeletePupilForGood(id)) {
+    if (talk_.showBox(box) != QMessageBox::Yes) {
+        return;
+    }
+    Wrote(store_.DeletePupilForGood(id));
+    // As the book has it: the wipe after the deletion may be what failed.
+    if (!store_.Pupil(id)) {
         Refresh(QString());
         emit PupilChanged(id);
     }
 }
 
 void TClassListDialog::SetAdaptive(bool adaptive) {
-    store_.SetAdaptive(SelectedId(ui_->lwClass), adaptive);
+    // A change the book did not take is shown as the book has it.
+    const QString id = SelectedId(ui_->lwClass);
+    if (!Wrote(store_.InTransaction([&] { return store_.SetAdaptive(id, adaptive); }))) {
+        ShowPupil();
+    }
 }
 
 void TClassListDialog::SetLockedLevel() {
     const int level = ui_->cbLockedLevel->currentData().toInt();
     const QString id = SelectedId(ui_->lwClass);
-    store_.SetLockedLevel(id, level ? std::optional<int>(level) : std::nullopt);
+    const std::optional<int> locked = level ? std::optional<int>(level) : std::nullopt;
+    if (!Wrote(store_.InTransaction([&] { return store_.SetLockedLevel(id, locked); }))) {
+        ShowPupil();
+        return;
+    }
     emit PupilChanged(id);
 }

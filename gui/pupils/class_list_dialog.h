@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,8 +31,15 @@ QString SelectedId(const QListWidget* list);
 
 // The names of a pasted list or a text or CSV file, one per line: each cleaned as a name the
 // teacher types (a CSV field's quotes taken off), empty lines, duplicates and names already in
-// `known` left out. `refused` counts the lines that are no name.
+// `known` left out, two names being the same when their PupilNameKey is. `refused` counts the
+// lines that are no name.
 QStringList NamesOfList(const QString& text, const QStringList& known, int* refused = nullptr);
+
+// The bounds of a list file, checked line by line before anything of it is shown: its bytes,
+// one line's bytes (a name of 60 characters, quoted, with a spreadsheet's empty columns behind
+// it, takes far less) and the lines that are not empty (a class holds no more names).
+inline constexpr qint64 kMaxListBytes = 1024 * 1024;
+inline constexpr qint64 kMaxListLineBytes = 1024;
 
 class TClassListDialog : public QDialog {
     Q_OBJECT
@@ -56,16 +64,23 @@ private:
     void Refresh(const QString& id);
     // The selected pupil's level settings.
     void ShowPupil();
-    // A name the teacher types, starting from `text`; says why one is refused.
-    std::optional<QString> AskName(const QString& text);
+    // A name the teacher types, starting from `text`, fit for the class list and not on it
+    // already (the pupil `self` aside, who is renamed); one that is refused is said why and
+    // asked again as typed. Nothing when the teacher cancels.
+    std::optional<QString> AskName(QString text, const QString& self = QString());
+    // Whether a write of the class list went through; if not, says why in a sentence (another
+    // program holds the book, or the book failed), and the caller keeps what was typed.
+    bool Wrote(bool ok);
     void Add();
-    // Names pasted, or read from a file, one per line.
+    // Names pasted, or read from a file, one per line; the list's dialog stays open with them
+    // until they are added or the teacher cancels.
     void AddList();
-    // The text of the list file the teacher picks; nothing when cancelled or unreadable.
+    // The text of the list file the teacher picks; nothing when cancelled or refused (said why).
     std::optional<QString> ReadList();
     // Adds the names of `list` that are new; refuses the whole list when the class would have
-    // more pupils than a class file holds.
-    void AddNames(const QString& list);
+    // more pupils than a class file holds. False when nothing was added and the list should
+    // stay where the teacher typed it: refused whole, or the book could not take it.
+    bool AddNames(const QString& list);
     void Rename();
     void Remove();
     void Move(int step);

@@ -37,6 +37,6 @@ struct TDeskTalk {
     // Runs `box` modally as the game runs its boxes; returns the button chosen.
     std::function<int(QMessageBox& box)> showBox;
     // Makes the class book where there is none yet (the teacher sets up the class) and opens it;
-    // true when records can be kept.
+    // true when records can be kept. Says why each time it cannot.
     std::function<bool()> makeStore;
 };

@@ -158,6 +158,12 @@ int TPupilsDesk::ShowBox(QMessageBox& box) {
 
 void TPupilsDesk::OpenStore() {
     if (opened_) {
+        // A book made since the last look (the teacher's tool imported class files while the
+        // game ran) is used from now on: one look at its name while there is none.
+        if (store_.State() == TRecordStore::TState::Absent &&
+            store_.Open(TRecordStore::TCreate::Never) == TRecordStore::TState::Open) {
+            StartRecording();
+        }
         return;
     }
     opened_ = true;
@@ -175,7 +181,12 @@ void TPupilsDesk::OpenStore() {
         default:
             return;
     }
-    if (!store_.Pupils().empty()) {
+    // Who plays is asked as a game starts. A class book that joins a game under way (the class
+    // was set up while a child played) asks nothing: a box the child did not call up, between
+    // two riddles, would be answered with any name, and the riddles would go to another
+    // pupil's records. They go to the guest's until someone chooses in "Spiller…"; the next
+    // start of the game asks again.
+    if (host_.Snapshot().phase == TPhase::Start && !store_.Pupils().empty()) {
         mSettingsPlayerClick();
     }
 }
@@ -364,7 +375,12 @@ void TPupilsDesk::Exec(QDialog& dialog) {
 TDeskTalk TPupilsDesk::Talk() {
     return TDeskTalk{ask_, [this](const QString& text, bool warning) { Tell(text, warning); },
                      [this](QMessageBox& box) { return ShowBox(box); },
-                     [this] { return MakeStore(); }};
+                     [this] {
+                         // The teacher acts: told each time the book cannot be made, where a
+                         // child playing is told once.
+                         warned_ = false;
+                         return MakeStore();
+                     }};
 }
 
 void TPupilsDesk::ShowTitle() {

@@ -39,7 +39,10 @@ public:
 
     TAsk& Ask() { return ask_; }
     // Opens the class book now unless that was tried already; makes none where there is none.
-    // Says once when the book is damaged, and asks who plays when it has a class list.
+    // Says once when the book is damaged, and asks who plays when it has a class list and no
+    // riddle of this game has come onto the board yet. Where no book was found, each later call
+    // looks again (one look at the file's name) and opens the book once it is there: a game
+    // records from the moment a book exists, whoever made it. Every riddle marked calls it.
     void OpenStore();
     // Makes the class book where there is none yet (the teacher sets up the class) and opens
     // it; says once when it cannot be made. True when records can be kept.

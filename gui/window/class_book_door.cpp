@@ -3,9 +3,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
+#include "gui/base/class_book_path.h"
 #include "gui/game/game_host.h"
 #include "gui/game/game_module.h"
 
@@ -41,14 +44,40 @@ void TClassBookDoor::LanguageChanged() {
     SetTexts();
 }
 
-void TClassBookDoor::Enter(const char* name) {
-    // Out of sight and nameless at once, so that only the module's items answer from now on;
-    // taken away with the door once the choice has run (a dialog it opens may run a while).
+void TClassBookDoor::AnswersMarked(const TAnswersMarked& marked) {
+    static_cast<void>(marked);
+    if (looking_ && QFileInfo::exists(ClassBookPath())) {
+        looking_ = false;
+        // Not while the game tells its listeners of this riddle: the class book starts
+        // listening, and the riddle's verdicts are on the board first.
+        QTimer::singleShot(0, this, [this] { Join(); });
+    }
+}
+
+void TClassBookDoor::StepAside() {
+    // Taken away with the door once the choice has run (a dialog it opens may run a while).
+    aside_ = true;
     for (QAction* item : {player_, classBook_}) {
         item->setVisible(false);
         item->setObjectName(QString());
     }
     deleteLater();
+}
+
+void TClassBookDoor::Join() {
+    // The finder notes on stderr why a module cannot be loaded; nobody chose anything, so no box
+    // stops the child, and the items stay for the teacher, who is told on choosing one.
+    if (aside_) {
+        return;
+    }
+    if (IGameModule* module = load_()) {
+        StepAside();
+        module->Attach(host_);
+    }
+}
+
+void TClassBookDoor::Enter(const char* name) {
+    StepAside();
     IGameModule* module = load_();
     if (!module) {
         // The finder has noted why on stderr; the teacher who asked is told in a sentence.

@@ -126,6 +126,44 @@ private slots:
         QVERIFY(!QFile::exists(ClassBookPath()));
     }
 
+    // A class set up while the game runs, by the teacher's tool: the next marked riddle brings
+    // the class book in the items' place, running none of them and asking nothing, and the
+    // riddle after it is recorded, as the tool's own report shows.
+    void aBookMadeWhileTheGameRunsJoinsAtTheNextRiddle() {
+        TStartedGame game;
+        game.Press();
+        game.TypeRightAnswers();
+        game.Press();
+        QTemporaryDir none;
+        QCOMPARE(QProcess::execute(QStringLiteral(VEXORAD_CLASS_TOOL),
+                                   {QStringLiteral("import"), none.path()}),
+                 0);
+        QVERIFY(!game.window->findChild<QObject*>(QStringLiteral("pupilsDesk")));
+        game.Press();
+        game.TypeRightAnswers();
+        game.Press();
+        QTRY_VERIFY(game.window->findChild<QObject*>(QStringLiteral("pupilsDesk")));
+        QTRY_COMPARE(game.window->findChildren<QAction*>(QStringLiteral("mSettingsPlayer")).size(),
+                     1);
+        QVERIFY(game.Visible("mSettingsPlayer"));
+        game.Press();
+        game.TypeRightAnswers();
+        game.Press();
+        QVERIFY(game.shown.empty());
+        QVERIFY(!QApplication::activeModalWidget());
+        const QString csv = none.filePath(QStringLiteral("report.csv"));
+        QCOMPARE(QProcess::execute(QStringLiteral(VEXORAD_CLASS_TOOL),
+                                   {QStringLiteral("report"), QStringLiteral("--csv"), csv}),
+                 0);
+        QFile report(csv);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        int records = 0;
+        while (!report.atEnd()) {
+            records += report.readLine().startsWith("record");
+        }
+        QCOMPARE(records, 1);
+    }
+
     void withABookTheClassBookJoinsAfterTheFirstFrame() {
         // The teacher's tool makes the book, as on a computer where a class was set up.
         QTemporaryDir none;

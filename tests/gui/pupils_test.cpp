@@ -164,6 +164,57 @@ QString BoardJson(const std::array<std::array<int, 3>, 3>& rows, const std::arra
         .arg(sums[2]);
 }
 
+// Another program that holds the class book in a write of its own, as an import or the
+// teacher's tool would: Python's sqlite3, until it is stopped by its process id.
+class TBookHolder {
+public:
+    explicit TBookHolder(const QString& path) {
+        process_.start(QStringLiteral("python3"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("import sqlite3, sys\n"
+                                       "book = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                       "book.execute('BEGIN EXCLUSIVE')\n"
+                                       "print('held', flush=True)\n"
+                                       "sys.stdin.read()\n"),
+                        path});
+    }
+    ~TBookHolder() { Stop(); }
+    TBookHolder(const TBookHolder&) = delete;
+    TBookHolder& operator=(const TBookHolder&) = delete;
+
+    // Waits until it holds the book; false when it could not.
+    bool Holds() {
+        return process_.waitForReadyRead(10000) && process_.readLine().startsWith("held");
+    }
+    // Ends it; its lock goes with it.
+    void Stop() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+private:
+    QProcess process_;
+};
+
+// The names `list` shows, in order.
+QStringList Shown(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i) {
+        names << list->item(i)->text();
+    }
+    return names;
+}
+
+// The names on the class list of `store`, in order.
+QStringList ClassList(TRecordStore& store) {
+    QStringList names;
+    for (const TPupil& pupil : store.Pupils()) {
+        names << pupil.name;
+    }
+    return names;
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(TFindingSteps)
@@ -1304,8 +1355,9 @@ private slots:
     }
 
     // A data folder that cannot be made: nothing is said while the child plays, nor when the
-    // child looks at who plays; the teacher who sets up the class is told, once.
-    void aFolderThatCannotBeWrittenWarnsTheTeacherOnce() {
+    // child looks at who plays; the teacher who sets up the class is told each time a name
+    // cannot be kept, and has it back as typed (here to cancel it).
+    void aFolderThatCannotBeWrittenIsNamedToTheTeacher() {
         TClassBookFolder folder;
         Write(folder.Dir() + "/file", "in the way of the folder");
         SetPin("1234");
@@ -1319,8 +1371,10 @@ private slots:
         }
         f.Item("mSettingsPlayer")->trigger();
         QVERIFY(f.shown.empty());
-        f.desk->Ask().name = [](const QString&, const QString&) -> std::optional<QString> {
-            return QStringLiteral("Lena");
+        QStringList asked;
+        f.desk->Ask().name = [&](const QString&, const QString& text) -> std::optional<QString> {
+            asked << text;
+            return text.isEmpty() ? std::optional<QString>("Lena") : std::nullopt;
         };
         f.dialog = [&](QDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>("btAdd"), Qt::LeftButton);
@@ -1329,8 +1383,10 @@ private slots:
         };
         f.pins = {"1234"};
         f.desk->ClassListDialog();
-        QCOMPARE(f.shown.size(), std::size_t(1));
+        QCOMPARE(asked, (QStringList{"", "Lena", "", "Lena"}));
+        QCOMPARE(f.shown.size(), std::size_t(2));
         QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
+        QCOMPARE(f.shown[1].text, f.shown[0].text);
         QCOMPARE(f.window->State().iCorrect, 5);
         QCOMPARE(f.aborts, 0);
     }
@@ -1399,8 +1455,9 @@ private slots:
         f.Item("mSettingsPlayer")->trigger();
         QVERIFY(f.shown.empty());
         int dialogs = 0;
-        f.desk->Ask().name = [](const QString&, const QString&) -> std::optional<QString> {
-            return QStringLiteral("Tom");
+        // The name comes back as typed after the sentence; the teacher cancels it then.
+        f.desk->Ask().name = [](const QString&, const QString& text) -> std::optional<QString> {
+            return text.isEmpty() ? std::optional<QString>("Tom") : std::nullopt;
         };
         f.dialog = [&](QDialog& dialog) {
             ++dialogs;
@@ -1415,7 +1472,8 @@ private slots:
         } else {
             f.desk->ClassListDialog();
         }
-        QCOMPARE(f.shown.size(), std::size_t(1));
+        // Once for the report, which cannot open; once for each name that cannot be kept.
+        QCOMPARE(f.shown.size(), std::size_t(booked ? 1 : 2));
         QCOMPARE(f.shown[0].icon, QMessageBox::Warning);
         QVERIFY2(f.shown[0].text.contains(QLatin1String(TRecordStore::kDriverPackage)),
                  qPrintable(f.shown[0].text));
@@ -2494,33 +2552,61 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("classList");  // after the list, "Lena" there before
         QTest::addColumn<int>("warnings");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");  // the last sentence said, where the row names it
         QTest::newRow("one per line")
-            << "Tom\nMia\r\nZoé" << QStringList{"Lena", "Tom", "Mia", "Zoé"} << 0;
+            << "Tom\nMia\r\nZoé" << QStringList{"Lena", "Tom", "Mia", "Zoé"} << 0 << "lb"
+            << "";
         QTest::newRow("empty lines and duplicates skipped")
             << "\n Tom \n\nTom\nLena\n  \nMia\n"
-            << QStringList{"Lena", "Tom", "Mia"} << 0;
+            << QStringList{"Lena", "Tom", "Mia"} << 0 << "lb"
+            << "";
         QTest::newRow("a spreadsheet's CSV column")
             << "\xEF\xBB\xBF\"Muller, Tom\";;\n\"Zoé \"\"Zo\"\"\"\nMia;"
-            << QStringList{"Lena", "Muller, Tom", "Zoé \"Zo\"", "Mia"} << 0;
+            << QStringList{"Lena", "Muller, Tom", "Zoé \"Zo\"", "Mia"} << 0 << "lb"
+            << "";
         QTest::newRow("lines that are no name are counted")
-            << "Tom\n" + QString(61, u'x') + "\nMia\u202E\nMia" << QStringList{"Lena", "Tom", "Mia"}
-            << 1;
-        QTest::newRow("nothing new") << "Lena\n\n" << QStringList{"Lena"} << 0;
+            << "Tom\n" + QString(61, u'x') + "\nMia\u202E\nMia\n\u2800"
+            << QStringList{"Lena", "Tom", "Mia"} << 1 << "lb"
+            << "Linnen ouni Numm, iwwersprongen: 3";
+        QTest::newRow("nothing new") << "Lena\n\n"
+                                     << QStringList{"Lena"} << 0 << "lb"
+                                     << "";
+        QTest::newRow("names that look the same are one")
+            << "LENA\nLe\u0301a\nL\u00e9a\nlena\nTom\nTOM"
+            << QStringList{"Lena", "Le\u0301a", "Tom"} << 0 << "lb"
+            << "";
+        // The count reads right for one in every language.
+        const std::pair<const char*, const char*> one[] = {
+            {"lb", "Linnen ouni Numm, iwwersprongen: 1"},
+            {"de", "Zeilen ohne Namen, übersprungen: 1"},
+            {"fr", "Lignes sans nom, ignorées\u00a0: 1"},
+            {"en", "Lines without a name, skipped: 1"},
+            {"pt", "Linhas sem nome, ignoradas: 1"},
+        };
+        for (const auto& [language, told] : one) {
+            QTest::addRow("one line that is no name, %s", language)
+                << "Tom\n\u2800" << QStringList{"Lena", "Tom"} << 1 << language << told;
+        }
         QStringList many;
         for (int i = 1; i <= kMaxClassFilePupils; ++i) {
             many << QStringLiteral("Kand %1").arg(i);
         }
         QTest::newRow("more than a class file holds, refused whole")
-            << many.join(u'\n') << QStringList{"Lena"} << 1;
+            << many.join(u'\n') << QStringList{"Lena"} << 1 << "lb"
+            << "";
         many.removeLast();
         QStringList full{"Lena"};
         full << many;
-        QTest::newRow("as many as a class file holds") << many.join(u'\n') << full << 0;
+        QTest::newRow("as many as a class file holds") << many.join(u'\n') << full << 0 << "lb"
+                                                       << "";
     }
     void aListOfNamesFillsTheClass() {
         QFETCH(QString, list);
         QFETCH(QStringList, classList);
         QFETCH(int, warnings);
+        QFETCH(QString, language);
+        QFETCH(QString, told);
         TClassBookFolder folder;
         MakeBook(folder.Path(), {"Lena"});
         SetPin("1234");
@@ -2540,28 +2626,44 @@ private slots:
         f.desk->OpenStore();
         f.shown.clear();
         f.pins = {"1234"};
+        SwitchLanguage(language);
         f.desk->ClassListDialog();
-        QStringList names;
-        for (const TPupil& pupil : f.desk->Store().Pupils()) {
-            names << pupil.name;
-        }
-        QCOMPARE(names, classList);
+        SwitchLanguage("lb");
+        QCOMPARE(ClassList(f.desk->Store()), classList);
         QCOMPARE(int(f.shown.size()), warnings);
+        if (!told.isEmpty()) {
+            QCOMPARE(f.shown.back().text, told);
+        }
     }
 
     // The same from a file: a text from a spreadsheet on Windows (Latin-1), a UTF-8 one; a FIFO
     // or a folder is no list and is not read.
+    // The file's bounds are checked line by line before anything of it is shown: a file of one
+    // long word, a line longer than a name could be, more names than a class holds, or more
+    // bytes than such a list takes, is refused whole and shows nothing.
     void aListFileOfNames_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("classList");
-        QTest::newRow("utf-8") << "utf-8" << QStringList{"Zoé", "Loïc"};
-        QTest::newRow("latin-1") << "latin-1" << QStringList{"Zoé", "Loïc"};
-        QTest::newRow("fifo") << "fifo" << QStringList{};
-        QTest::newRow("folder") << "folder" << QStringList{};
+        QTest::addColumn<QString>("told");  // a part of the sentence said, if any
+        const QString noList = "Dës Datei ass keng Lëscht vun Nimm.";
+        QTest::newRow("utf-8") << "utf-8" << QStringList{"Zoé", "Loïc"} << "";
+        QTest::newRow("latin-1") << "latin-1" << QStringList{"Zoé", "Loïc"} << "";
+        QTest::newRow("fifo") << "fifo" << QStringList{} << noList;
+        QTest::newRow("folder") << "folder" << QStringList{} << noList;
+        QTest::newRow("one word of 1,040,000 characters") << "word" << QStringList{} << noList;
+        QTest::newRow("a line longer than its bound among names")
+            << "long line" << QStringList{} << noList;
+        QTest::newRow("a line as long as its bound, no name")
+            << "bound line" << QStringList{"Zoé", "Loïc"} << "Linnen ouni Numm, iwwersprongen: 1";
+        QTest::newRow("more names than a class holds")
+            << "too many" << QStringList{} << "héchstens 1000 Kanner";
+        QTest::newRow("more bytes than a list takes") << "too large" << QStringList{} << noList;
+        QTest::newRow("empty lines aplenty") << "empty lines" << QStringList{"Zoé", "Loïc"} << "";
     }
     void aListFileOfNames() {
         QFETCH(QString, kind);
         QFETCH(QStringList, classList);
+        QFETCH(QString, told);
         TClassBookFolder folder, files;
         SetPin("1234");
         const QString path = files.Dir() + "/names.csv";
@@ -2570,6 +2672,22 @@ private slots:
             Write(path, names.toUtf8());
         } else if (kind == "latin-1") {
             Write(path, names.toLatin1());
+        } else if (kind == "word") {
+            Write(path, QByteArray(1'040'000, 'a'));
+        } else if (kind == "long line" || kind == "bound line") {
+            const qsizetype length = kMaxListLineBytes + (kind == "long line" ? 1 : 0);
+            const QList<QByteArray> lines = names.toUtf8().split('\n');
+            Write(path, lines[0] + "\n" + QByteArray(length, 'x') + "\r\n" + lines[1] + "\n");
+        } else if (kind == "too many") {
+            QByteArray many;
+            for (int i = 0; i <= kMaxClassFilePupils; ++i) {
+                many += "Kand " + QByteArray::number(i) + "\n";
+            }
+            Write(path, many);
+        } else if (kind == "too large") {
+            Write(path, names.toUtf8() + QByteArray(kMaxListBytes, '\n'));
+        } else if (kind == "empty lines") {
+            Write(path, QByteArray(kMaxListBytes - 16, '\n') + names.toUtf8());
         } else if (kind == "fifo") {
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else {
@@ -2577,25 +2695,226 @@ private slots:
         }
         TDesk f;
         f.OpenDesk(folder.Path());
+        QString shown;
+        int lines = 0;
         f.dialog = [&](QDialog& dialog) {
             if (auto* classDialog = qobject_cast<TClassListDialog*>(&dialog)) {
                 classDialog->openList = [&] { return path; };
                 QTest::mouseClick(dialog.findChild<QPushButton*>("btAddList"), Qt::LeftButton);
             } else {
                 QTest::mouseClick(dialog.findChild<QPushButton*>("btFromFile"), Qt::LeftButton);
+                auto* text = dialog.findChild<QPlainTextEdit*>("peNames");
+                shown = text->toPlainText();
+                lines = text->blockCount();
                 QTest::mouseClick(dialog.findChild<QPushButton*>("btOk"), Qt::LeftButton);
             }
         };
         f.desk->OpenStore();
         f.pins = {"1234"};
         f.desk->ClassListDialog();
-        QStringList added;
-        for (const TPupil& pupil : f.desk->Store().Pupils()) {
-            added << pupil.name;
+        QCOMPARE(ClassList(f.desk->Store()), classList);
+        if (told.isEmpty()) {
+            QVERIFY(f.shown.empty());
+        } else {
+            QCOMPARE(f.shown.size(), std::size_t(1));
+            QVERIFY2(f.shown[0].text.contains(told), qPrintable(f.shown[0].text));
         }
-        QCOMPARE(added, classList);
+        // A file refused shows nothing of itself; the empty lines of one taken are left out.
+        QCOMPARE(shown.isEmpty(), classList.isEmpty());
+        QVERIFY(lines <= 4);
         // The first names set the class up; a file that is no list makes no book.
         QCOMPARE(QFileInfo::exists(folder.Path()), !classList.isEmpty());
+    }
+
+    // Another program holds the book while the teacher changes the class list: the change is
+    // not made, a sentence says why, and what was typed stays where it was typed; once the book
+    // is free, the same click makes the change.
+    void nothingTheTeacherAddsIsDroppedSilently_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("typed");  // the names asked for, as they came back
+        QTest::addColumn<QStringList>("after");  // the class list once the book was free
+        QTest::newRow("a list") << "btAddList" << QStringList{}
+                                << QStringList{"Lena", "Mia", "Tom", "Zoé"};
+        QTest::newRow("a name") << "btAdd" << QStringList{"", "Tom"}
+                                << QStringList{"Lena", "Mia", "Tom"};
+        QTest::newRow("a rename") << "btRename" << QStringList{"Mia", "Tom"}
+                                  << QStringList{"Lena", "Tom"};
+        QTest::newRow("a removal") << "btRemove" << QStringList{} << QStringList{"Lena"};
+        QTest::newRow("a move") << "btUp" << QStringList{} << QStringList{"Mia", "Lena"};
+    }
+    void nothingTheTeacherAddsIsDroppedSilently() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, after);
+        const QStringList before = {"Lena", "Mia"};
+        TClassBookFolder folder;
+        MakeBook(folder.Path(), before);
+        SetPin("1234");
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        TBookHolder holder(folder.Path());
+        QVERIFY(holder.Holds());
+        // What the teacher saw when the change was refused, then frees the book.
+        QStringList toldWhileHeld;
+        const auto freeTheBook = [&] {
+            for (const TShownBox& box : f.shown) {
+                toldWhileHeld << box.text;
+            }
+            holder.Stop();
+        };
+        QStringList asked;
+        f.desk->Ask().name = [&](const QString&, const QString& text) -> std::optional<QString> {
+            asked << text;
+            if (asked.size() > 1) {
+                freeTheBook();
+                return text;
+            }
+            return QStringLiteral("Tom");
+        };
+        QString listWhileHeld;
+        bool closedWhileHeld = false;
+        QStringList classWhileHeld;
+        f.dialog = [&](QDialog& dialog) {
+            const auto click = [&](const char* name) {
+                QTest::mouseClick(dialog.findChild<QPushButton*>(name), Qt::LeftButton);
+            };
+            if (dialog.objectName() == "dlgNameList") {
+                auto* names = dialog.findChild<QPlainTextEdit*>("peNames");
+                names->setPlainText("Tom\nZoé");
+                click("btOk");
+                listWhileHeld = names->toPlainText();
+                closedWhileHeld = dialog.result() == QDialog::Accepted;
+                freeTheBook();
+                click("btOk");
+                QCOMPARE(dialog.result(), int(QDialog::Accepted));
+                return;
+            }
+            auto* list = dialog.findChild<QListWidget*>("lwClass");
+            list->setCurrentRow(1);
+            click(qPrintable(button));
+            // A name asked for came back and freed the book; a list has its own dialog.
+            if (typed.isEmpty() && button != "btAddList") {
+                classWhileHeld = Shown(list);
+                freeTheBook();
+                click(qPrintable(button));
+            }
+            QCOMPARE(Shown(list), after);
+        };
+        f.pins = {"1234"};
+        f.desk->ClassListDialog();
+        QCOMPARE(ClassList(f.desk->Store()), after);
+        QCOMPARE(toldWhileHeld.size(), 1);
+        QVERIFY2(toldWhileHeld[0].contains("vun engem anere Programm benotzt"),
+                 qPrintable(toldWhileHeld[0]));
+        QCOMPARE(f.shown.size(), std::size_t(1));
+        QCOMPARE(asked, typed);
+        if (button == "btAddList") {
+            QCOMPARE(listWhileHeld, QStringLiteral("Tom\nZoé"));
+            QVERIFY(!closedWhileHeld);
+        } else if (typed.isEmpty()) {
+            QCOMPARE(classWhileHeld, before);
+        }
+    }
+
+    // The class list's duplicate check, for a name typed and a renaming alike: names that look
+    // the same are one pupil. A refused name is said why and comes back as typed.
+    void aNameTypedIsKeptOrSaidWhy_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("told");  // a part of the sentence, or empty when kept
+        const QString twice = "steet schonn op der Klasselëscht";
+        QTest::newRow("in capitals") << "btAdd"
+                                     << "LENA" << twice;
+        QTest::newRow("decomposed") << "btAdd"
+                                    << "Le\u0301a" << twice;
+        QTest::newRow("another name") << "btAdd"
+                                      << "Lina"
+                                      << "";
+        QTest::newRow("a filler that shows nothing") << "btAdd"
+                                                     << "\u3164"
+                                                     << "op d'mannst ee Buschtaf oder eng Ziffer";
+        QTest::newRow("renamed in other capitals") << "btRename"
+                                                   << "TOM"
+                                                   << "";
+        QTest::newRow("renamed as another pupil") << "btRename"
+                                                  << "lena" << twice;
+    }
+    void aNameTypedIsKeptOrSaidWhy() {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, told);
+        TClassBookFolder folder;
+        MakeBook(folder.Path(), {"Lena", "L\u00e9a", "Tom"});
+        SetPin("1234");
+        TDesk f;
+        f.OpenDesk(folder.Path());
+        f.desk->OpenStore();
+        QStringList asked;
+        f.desk->Ask().name = [&](const QString&, const QString& text) -> std::optional<QString> {
+            asked << text;
+            // The teacher gives up once the name came back.
+            return asked.size() == 1 ? std::optional<QString>(name) : std::nullopt;
+        };
+        f.dialog = [&](QDialog& dialog) {
+            dialog.findChild<QListWidget*>("lwClass")->setCurrentRow(2);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+        };
+        f.pins = {"1234"};
+        f.desk->ClassListDialog();
+        const QStringList names = ClassList(f.desk->Store());
+        if (told.isEmpty()) {
+            QVERIFY(f.shown.empty());
+            QVERIFY(names.contains(name));
+            QCOMPARE(asked.size(), 1);
+        } else {
+            QCOMPARE(f.shown.size(), std::size_t(1));
+            QVERIFY2(f.shown[0].text.contains(told), qPrintable(f.shown[0].text));
+            QCOMPARE(names, (QStringList{"Lena", "L\u00e9a", "Tom"}));
+            QCOMPARE(asked.last(), name);
+        }
+    }
+
+    // A game records from the moment a book is there, whoever made it: a desk that found none
+    // uses the one another store made (as the teacher's tool would) from the next riddle on,
+    // and a desk that joins a game under way (as the window brings it in) records as the desk
+    // does from the start. Both as the guest: nobody is asked who plays in the middle of a
+    // game, though the book has a class list.
+    void aBookMadeWhileTheGameRunsRecordsTheNextRiddle_data() {
+        QTest::addColumn<bool>("deskFirst");
+        QTest::newRow("the desk there, the book made meanwhile") << true;
+        QTest::newRow("the book made, the desk joining meanwhile") << false;
+    }
+    void aBookMadeWhileTheGameRunsRecordsTheNextRiddle() {
+        QFETCH(bool, deskFirst);
+        TClassBookFolder folder;
+        TDesk f;
+        int dialogs = 0;
+        f.dialog = [&](QDialog&) { ++dialogs; };
+        if (deskFirst) {
+            f.OpenDesk(folder.Path());
+            f.desk->OpenStore();
+            f.PlayRight();
+            QCOMPARE(f.desk->Store().State(), TRecordStore::TState::Absent);
+            QVERIFY(!QFileInfo::exists(folder.Path()));
+            MakeBook(folder.Path(), {"Lena"});
+        } else {
+            f.Open();
+            f.PlayRight();
+            MakeBook(folder.Path(), {"Lena"});
+            f.desk = new TPupilsDesk(f.window->Host(), folder.Path());
+            f.desk->Ask().exec = [&](QDialog& d) { f.dialog(d); };
+            f.desk->OpenStore();
+        }
+        f.PlayRight();
+        f.PlayRight();
+        const std::vector<TRiddleRecord> records = f.desk->Store().Records();
+        QCOMPARE(records.size(), std::size_t(2));
+        QVERIFY(records[0].pupil.isEmpty());
+        QVERIFY(records[0].AllRight());
+        QCOMPARE(dialogs, 0);
+        QVERIFY(f.shown.empty());
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Vexorad"));
     }
 
     // A spreadsheet set to the teacher's language reads the CSV in its columns, and the report
