@@ -351,6 +351,11 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
         <translation>Suivant</translation>
     </message>
+    <message>
+        <source>Dossieren</source>
+        <extracomment>The folder dialog&apos;s only kind of file: it shows folders and nothing else.</extracomment>
+        <translation>Dossiers</translation>
+    </message>
 </context>
 <context>
     <name>TDigitPad</name>

@@ -194,7 +194,8 @@ void TWorksheetDialog::SavePdf() {
 void TWorksheetDialog::Print() {
     TPrintRequest request;
     request.parent = this;
-    request.documentName = QStringLiteral("Vexorad: ") + tr("Aarbechtsblat");
+    // The printer dialog proposes it as the name of a PDF file, too.
+    request.documentName = PortableFileName(QStringLiteral("Vexorad – ") + tr("Aarbechtsblat"));
     request.grey = grey_->isChecked();
     request.askPrinter = askPrinter;
     // A printer in colour keeps the teacher's choice: a sheet may still be copied in grey.
