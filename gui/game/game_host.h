@@ -61,9 +61,9 @@ public:
     // instead of its height and the gaps. The host moves the part; the feature sizes it, on
     // Zoomed, and calls BelowBoardChanged when its room changes.
     virtual void AddBelowBoard(int place, QWidget* part, std::function<int()> room) = 0;
-    // A part below the board came, went or changed its height: the window takes in its room.
-    // With `keepOnScreen`, a window that no longer fits its screen then shrinks until it does.
-    virtual void BelowBoardChanged(bool keepOnScreen) = 0;
+    // A part below the board came, went or changed its height: the window takes in its room,
+    // inside its screen and with its corner where it is, scaling the game down where it must.
+    virtual void BelowBoardChanged() = 0;
 
     // `listener` hears every event of the game from now on, until `context` (which is usually the
     // listener itself) is destroyed.

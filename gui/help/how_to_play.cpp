@@ -55,7 +55,9 @@ enum class TCaptionFill {
     Hint,
     Why,
     ReadAloud,
-    FullScreen
+    FullScreen,
+    DigitPad,
+    Player
 };
 struct TPagePiece {
     TPageText text;
@@ -155,6 +157,29 @@ const TPagePiece kPage[] = {
                                      "hierkënnt.")},
      TPicture::None,
      {TCaptionFill::Evaluate, TCaptionFill::Help, TCaptionFill::Why}},
+    //: How-to-play page: a heading; the digit keys on the screen, for a tablet or a whiteboard.
+    {{TPart::Heading, QT_TRANSLATE_NOOP("THowToPlay", "Ziffere mam Fanger")}},
+    //: How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Zifferen um
+    //: Ecran" (digits on the screen), which shows large digit keys below the board; the key with
+    //: the arrow (⌫) takes the last digit away. Read by children of 6 to 12.
+    {{TPart::Text, QT_TRANSLATE_NOOP("THowToPlay",
+                                     "Ouni Tastatur, op engem Tablet oder un der Tafel: „%1“ → "
+                                     "„%2“ weist grouss Zifferen ënner dem Rätsel. Tipp op eng "
+                                     "Ziffer, da kënnt se an d'Feld, an deem s du grad schreifs. "
+                                     "Mat ⌫ hëls du déi lescht Ziffer nees ewech.")},
+     TPicture::None,
+     {TCaptionFill::Settings, TCaptionFill::DigitPad}},
+    //: How-to-play page: a heading; the child chooses their own name, where the teacher has
+    //: set up a class.
+    {{TPart::Heading, QT_TRANSLATE_NOOP("THowToPlay", "Wien spillt?")}},
+    //: How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Spiller…"
+    //: (player), which is there once a teacher has set up a class.
+    {{TPart::Text, QT_TRANSLATE_NOOP("THowToPlay",
+                                     "Wann deng Enseignante oder däin Enseignant eng Klass "
+                                     "ugeluecht huet, wiels du ënner „%1“ → „%2“ däin Numm. Da "
+                                     "weess d'Spill, wat s du scho gespillt hues.")},
+     TPicture::None,
+     {TCaptionFill::Settings, TCaptionFill::Player}},
     //: How-to-play page: a heading; reading aloud and the whole screen.
     {{TPart::Heading, QT_TRANSLATE_NOOP("THowToPlay", "Virliesen a ganzen Ecran")}},
     //: How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Virliesen" (read
@@ -164,6 +189,12 @@ const TPagePiece kPage[] = {
                                      "liest et nach eng Kéier.")},
      TPicture::None,
      {TCaptionFill::Settings, TCaptionFill::ReadAloud}},
+    //: How-to-play page: %1 is the button "Virliesen" (read aloud) at the bottom of this page,
+    //: which reads the whole page aloud.
+    {{TPart::Text,
+      QT_TRANSLATE_NOOP("THowToPlay", "Ënnen op dëser Säit liest „%1“ dir dës ganz Säit vir.")},
+     TPicture::None,
+     {TCaptionFill::ReadAloud}},
     //: How-to-play page: %1 is the menu "Astellungen" (settings), %2 its item "Ganzen Ecran"
     //: (full screen), whose key is F11; Esc leaves it. For a projector in a classroom.
     {{TPart::Text, QT_TRANSLATE_NOOP("THowToPlay",
@@ -230,6 +261,11 @@ const TPagePiece kPage[] = {
     {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "Ziffertasten: d'Äntwert schreiwen")}},
     //: How-to-play page: a key line; F2 gives a hint, as the item "Tipp" of the help menu does.
     {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "F2: en Tipp")}},
+    //: How-to-play page: a key line; %1 is the help menu's item "Firwat?" (why?), whose key is
+    //: F3: once the answers are checked, it shows the whole way to them.
+    {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "F3: „%1“, de ganze Wee bis bei d'Léisung")},
+     TPicture::None,
+     {TCaptionFill::Why}},
     //: How-to-play page: a key line; with reading aloud on, the riddle is read once more.
     {{TPart::Item, QT_TRANSLATE_NOOP("THowToPlay", "Ctrl+R: d'Rätsel nach eng Kéier virliesen")}},
     //: How-to-play page: a key line.
@@ -292,6 +328,10 @@ QString Filled(TCaptionFill fill, std::size_t& level) {
             return QCoreApplication::translate("TReading", "Virliesen");
         case TCaptionFill::FullScreen:
             return WindowText("Ganzen Ecran");
+        case TCaptionFill::DigitPad:
+            return QCoreApplication::translate("TTouchPad", "Zifferen um Ecran");
+        case TCaptionFill::Player:
+            return QCoreApplication::translate("TPupilsDesk", "Spiller…");
         case TCaptionFill::Level:
             return level < riddle::kLevels.size() ? RiddleText(riddle::kLevels[level++].name)
                                                   : QString();

@@ -2,6 +2,7 @@
 #include "gui/i18n/dialog_words.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -201,6 +202,12 @@ void NameFileDialog(QFileDialog& dialog) {
         ButtonWord(dialog.acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
                                                                   : QDialogButtonBox::Open));
     dialog.setLabelText(QFileDialog::Reject, ButtonWord(QDialogButtonBox::Cancel));
+    // The folder dialog's one kind of file, which Qt names itself.
+    auto* kinds = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (folders && kinds && kinds->count() == 1) {
+        //: The folder dialog's only kind of file: it shows folders and nothing else.
+        kinds->setItemText(0, Word(QT_TRANSLATE_NOOP("TDialogWords", "Dossieren")));
+    }
     NameTools(dialog);
 }
 

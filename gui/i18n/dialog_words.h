@@ -1,7 +1,7 @@
 // The words of the dialogs the game adds. Qt ships no Luxembourgish, so its standard buttons and
-// its file dialog would speak English inside a Luxembourgish game: every dialog of the game's own
+// its file dialog would speak German inside a Luxembourgish game: every dialog of the game's own
 // takes its captions from here, in the language spoken now. (The error box of the game as it was
-// first made keeps Qt's English "OK" and "Abort": it is not one of these.)
+// first made keeps Qt's "OK" and "Abort": it is not one of these.)
 #pragma once
 
 #include <QLineEdit>

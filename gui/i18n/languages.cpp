@@ -46,24 +46,30 @@ QString LanguageCodesText() {
                            : codes.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
+// The language of Qt's own catalogue for the game's `code`: Qt has no Luxembourgish, and German
+// is the language a child in Luxembourg learns to read first, so Qt's own dialogs (the printer's,
+// the file dialogs' inner texts) speak German there rather than English.
+QString QtCatalogueLanguage(const QString& code) {
+    return code == QLatin1String("lb") ? QStringLiteral("de") : code;
+}
+
 void SwitchLanguage(const QString& code) {
     TTranslators& t = Translators();
     QCoreApplication::removeTranslator(&t.game);
     QCoreApplication::removeTranslator(&t.qt);
     t.current = code;
-    // The game's own texts need no catalogue, and Qt has none for Luxembourgish: its buttons
-    // then keep Qt's English. Installing and removing post the LanguageChange events.
-    if (code == QLatin1String(kSourceLanguage)) {
-        return;
-    }
-    if (t.game.load(QStringLiteral(":/i18n/vexorad_%1.qm").arg(code))) {
+    // The game's own texts need no catalogue in Luxembourgish. Installing and removing post the
+    // LanguageChange events.
+    if (code != QLatin1String(kSourceLanguage) &&
+        t.game.load(QStringLiteral(":/i18n/vexorad_%1.qm").arg(code))) {
         QCoreApplication::installTranslator(&t.game);
     }
     // Where Qt has the language only as one country's (Debian has Portuguese as Brazil's), that
     // one's buttons are nearer to the player's than English.
+    const QString qt = QtCatalogueLanguage(code);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    QStringList qtCatalogues{QStringLiteral("qtbase_%1").arg(code)};
-    qtCatalogues << QDir(qtFolder).entryList({QStringLiteral("qtbase_%1_*.qm").arg(code)},
+    QStringList qtCatalogues{QStringLiteral("qtbase_%1").arg(qt)};
+    qtCatalogues << QDir(qtFolder).entryList({QStringLiteral("qtbase_%1_*.qm").arg(qt)},
                                              QDir::Files, QDir::Name);
     for (const QString& catalogue : qtCatalogues) {
         if (t.qt.load(catalogue, qtFolder)) {

@@ -27,7 +27,8 @@ QStringList LanguageCodes();
 QString LanguageCodesText();
 
 // Speaks `code` from now on: installs the game's catalogue and Qt's own (for the buttons of
-// Qt's dialogs, where the system has it), replacing those of the language before. Every widget
+// Qt's dialogs, where the system has it; German's for Luxembourgish, which Qt has not),
+// replacing those of the language before. Every widget
 // then gets a LanguageChange event. `code` must satisfy IsLanguage.
 void SwitchLanguage(const QString& code);
 // The language spoken now.

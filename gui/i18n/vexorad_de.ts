@@ -351,6 +351,11 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
         <translation>Vorwärts</translation>
     </message>
+    <message>
+        <source>Dossieren</source>
+        <extracomment>The folder dialog&apos;s only kind of file: it shows folders and nothing else.</extracomment>
+        <translation>Ordner</translation>
+    </message>
 </context>
 <context>
     <name>TDigitPad</name>
@@ -596,6 +601,36 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <source>Ënner „%1“ → „%2“ (F2) kriss du en Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. Bei all weiderem Drock kënnt de nächste Schrëtt.</source>
         <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
         <translation>Unter „%1“ → „%2“ (F2) bekommst du einen Tipp: welche Reihe du zuerst anschauen sollst, und warum. Jedes Mal, wenn du noch einmal drückst, kommt der nächste Schritt.</translation>
+    </message>
+    <message>
+        <source>Ziffere mam Fanger</source>
+        <extracomment>How-to-play page: a heading; the digit keys on the screen, for a tablet or a whiteboard.</extracomment>
+        <translation>Ziffern mit dem Finger</translation>
+    </message>
+    <message>
+        <source>Ouni Tastatur, op engem Tablet oder un der Tafel: „%1“ → „%2“ weist grouss Zifferen ënner dem Rätsel. Tipp op eng Ziffer, da kënnt se an d&apos;Feld, an deem s du grad schreifs. Mat ⌫ hëls du déi lescht Ziffer nees ewech.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Zifferen um Ecran&quot; (digits on the screen), which shows large digit keys below the board; the key with the arrow (⌫) takes the last digit away. Read by children of 6 to 12.</extracomment>
+        <translation>Ohne Tastatur, auf einem Tablet oder an der Tafel: „%1“ → „%2“ zeigt große Ziffern unter dem Rätsel. Tippe auf eine Ziffer, dann kommt sie in das Feld, in das du gerade schreibst. Mit ⌫ nimmst du die letzte Ziffer wieder weg.</translation>
+    </message>
+    <message>
+        <source>Wien spillt?</source>
+        <extracomment>How-to-play page: a heading; the child chooses their own name, where the teacher has set up a class.</extracomment>
+        <translation>Wer spielt?</translation>
+    </message>
+    <message>
+        <source>Wann deng Enseignante oder däin Enseignant eng Klass ugeluecht huet, wiels du ënner „%1“ → „%2“ däin Numm. Da weess d&apos;Spill, wat s du scho gespillt hues.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Spiller…&quot; (player), which is there once a teacher has set up a class.</extracomment>
+        <translation>Wenn deine Lehrerin oder dein Lehrer eine Klasse angelegt hat, wählst du unter „%1“ → „%2“ deinen Namen. Dann weiß das Spiel, was du schon gespielt hast.</translation>
+    </message>
+    <message>
+        <source>Ënnen op dëser Säit liest „%1“ dir dës ganz Säit vir.</source>
+        <extracomment>How-to-play page: %1 is the button &quot;Virliesen&quot; (read aloud) at the bottom of this page, which reads the whole page aloud.</extracomment>
+        <translation>Unten auf dieser Seite liest dir „%1“ die ganze Seite vor.</translation>
+    </message>
+    <message>
+        <source>F3: „%1“, de ganze Wee bis bei d&apos;Léisung</source>
+        <extracomment>How-to-play page: a key line; %1 is the help menu&apos;s item &quot;Firwat?&quot; (why?), whose key is F3: once the answers are checked, it shows the whole way to them.</extracomment>
+        <translation>F3: „%1“, der ganze Weg bis zur Lösung</translation>
     </message>
 </context>
 <context>

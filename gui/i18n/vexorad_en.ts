@@ -351,6 +351,11 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <extracomment>The file dialog&apos;s tool tip: forward again to the folder left.</extracomment>
         <translation>Forward</translation>
     </message>
+    <message>
+        <source>Dossieren</source>
+        <extracomment>The folder dialog&apos;s only kind of file: it shows folders and nothing else.</extracomment>
+        <translation>Folders</translation>
+    </message>
 </context>
 <context>
     <name>TDigitPad</name>
@@ -596,6 +601,36 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
         <source>Ënner „%1“ → „%2“ (F2) kriss du en Tipp: wéi eng Rei s du als éischt ukucke solls, a firwat. Bei all weiderem Drock kënnt de nächste Schrëtt.</source>
         <extracomment>How-to-play page: %1 is the menu &quot;Hëllef&quot; (help), %2 its item &quot;Tipp&quot; (hint), whose key is F2. Each press of it gives the next step of the way to the answers.</extracomment>
         <translation>Under “%1” → “%2” (F2) you get a hint: which row to look at first, and why. Each time you press it again, the next step comes.</translation>
+    </message>
+    <message>
+        <source>Ziffere mam Fanger</source>
+        <extracomment>How-to-play page: a heading; the digit keys on the screen, for a tablet or a whiteboard.</extracomment>
+        <translation>Digits with your finger</translation>
+    </message>
+    <message>
+        <source>Ouni Tastatur, op engem Tablet oder un der Tafel: „%1“ → „%2“ weist grouss Zifferen ënner dem Rätsel. Tipp op eng Ziffer, da kënnt se an d&apos;Feld, an deem s du grad schreifs. Mat ⌫ hëls du déi lescht Ziffer nees ewech.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Zifferen um Ecran&quot; (digits on the screen), which shows large digit keys below the board; the key with the arrow (⌫) takes the last digit away. Read by children of 6 to 12.</extracomment>
+        <translation>Without a keyboard, on a tablet or at the board: “%1” → “%2” shows large digits below the puzzle. Tap a digit and it goes into the box you are writing in. With ⌫ you take the last digit away again.</translation>
+    </message>
+    <message>
+        <source>Wien spillt?</source>
+        <extracomment>How-to-play page: a heading; the child chooses their own name, where the teacher has set up a class.</extracomment>
+        <translation>Who is playing?</translation>
+    </message>
+    <message>
+        <source>Wann deng Enseignante oder däin Enseignant eng Klass ugeluecht huet, wiels du ënner „%1“ → „%2“ däin Numm. Da weess d&apos;Spill, wat s du scho gespillt hues.</source>
+        <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Spiller…&quot; (player), which is there once a teacher has set up a class.</extracomment>
+        <translation>If your teacher has set up a class, choose your name under “%1” → “%2”. Then the game knows what you have already played.</translation>
+    </message>
+    <message>
+        <source>Ënnen op dëser Säit liest „%1“ dir dës ganz Säit vir.</source>
+        <extracomment>How-to-play page: %1 is the button &quot;Virliesen&quot; (read aloud) at the bottom of this page, which reads the whole page aloud.</extracomment>
+        <translation>At the bottom of this page, “%1” reads the whole page aloud to you.</translation>
+    </message>
+    <message>
+        <source>F3: „%1“, de ganze Wee bis bei d&apos;Léisung</source>
+        <extracomment>How-to-play page: a key line; %1 is the help menu&apos;s item &quot;Firwat?&quot; (why?), whose key is F3: once the answers are checked, it shows the whole way to them.</extracomment>
+        <translation>F3: “%1”, the whole way to the solution</translation>
     </message>
 </context>
 <context>

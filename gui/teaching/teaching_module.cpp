@@ -26,7 +26,7 @@ public:
         QObject::connect(teaching, &TTeaching::Spoken, teaching,
                          [&host](const QString& spoken) { host.Speak(spoken); });
         QObject::connect(teaching, &TTeaching::HeightChanged, teaching,
-                         [&host] { host.BelowBoardChanged(false); });
+                         [&host] { host.BelowBoardChanged(); });
     }
 };
 

@@ -26,15 +26,14 @@ public:
         parts.fields = host.AnswerFields();
         parts.host = &host;
         auto* pad = new TTouchPad(parts, host.Window());
-        // The pad must not push the window off a small screen.
         QObject::connect(pad, &TTouchPad::HeightChanged, pad,
-                         [&host] { host.BelowBoardChanged(true); });
+                         [&host] { host.BelowBoardChanged(); });
         QObject::connect(pad, &TTouchPad::NotRemembered, pad,
                          [&host](const QString& why) { host.NotRemembered(why); });
         // Chosen before: the window takes the pad in (where it does not fit its screen anyway, it
         // sizes itself once, pad and all, as it is made).
         if (pad->On()) {
-            host.BelowBoardChanged(false);
+            host.BelowBoardChanged();
         }
     }
 };

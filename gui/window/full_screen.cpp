@@ -93,7 +93,6 @@ void TFullScreen::Enter() {
         return;
     }
     windowed_ = window_.geometry();
-    roomBelowWindowed_ = zoom_.RoomBelow();
     active_ = true;
     item_->setChecked(true);
     leave_->setEnabled(true);
@@ -122,9 +121,10 @@ void TFullScreen::Leave() {
         leastHint_(0);
     }
     window_.showNormal();
-    zoom_.SetZoom(zoom_.Zoom());
-    // The hint panel below the board may have come or gone meanwhile; the window takes it in.
-    window_.setGeometry(windowed_.adjusted(0, 0, 0, zoom_.RoomBelow() - roomBelowWindowed_));
+    // Back at its place: the hint panel below the board may have come or gone meanwhile, and the
+    // window takes it in from there, inside its screen, as it does in the window.
+    window_.setGeometry(windowed_);
+    zoom_.Refit();
 }
 
 void TFullScreen::Fit() {

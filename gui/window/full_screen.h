@@ -54,5 +54,4 @@ private:
     bool fitting_ = false;
     double factor_ = 1.0;
     QRect windowed_;
-    int roomBelowWindowed_ = 0;
 };

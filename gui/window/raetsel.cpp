@@ -177,7 +177,7 @@ void TfRaetsel::FormCreate() {
     ui_->mGameNew->trigger();
 }
 
-void TfRaetsel::TakeRoomBelow(bool keepOnScreen) {
+void TfRaetsel::TakeRoomBelow() {
     // While it is made, a window that does not fit its screen is sized once by FitToScreen, with
     // all that lies below the board, so that the fonts are applied only at that zoom.
     if (!made_ && !zoom_.FitsItsScreen()) {
@@ -187,10 +187,9 @@ void TfRaetsel::TakeRoomBelow(bool keepOnScreen) {
         fullScreen_->Fit();
         return;
     }
-    zoom_.SetZoom(zoom_.Zoom());
-    if (keepOnScreen && made_ && !zoom_.FitsItsScreen()) {
-        zoom_.SetZoom(zoom_.LargestZoom());
-    }
+    // Inside its screen, its corner where it is: a panel that comes scales the game down rather
+    // than move the window under the child's finger, and the zoom comes back when it goes.
+    zoom_.Refit();
 }
 
 void TfRaetsel::AddHost() {
@@ -208,7 +207,7 @@ void TfRaetsel::AddHost() {
     parts.fields = {ui_->edAnswer0, ui_->edAnswer1, ui_->edAnswer2, ui_->edAnswerR};
     parts.newGame = ui_->mGameNew;
     parts.levels = controller_->Marks().levels;
-    parts.takeRoomBelow = [this](bool keepOnScreen) { TakeRoomBelow(keepOnScreen); };
+    parts.takeRoomBelow = [this] { TakeRoomBelow(); };
     parts.notRemembered = [this](const QString& why) { TellUnremembered(why); };
     host_ = std::make_unique<TWindowHost>(parts);
 }

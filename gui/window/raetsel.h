@@ -86,7 +86,7 @@ private:
     // Enter on the buttons, Alt+letter for the menus, the answer fields' names, the first focus.
     void AddKeyboardAndNames();
     // The window takes in what came or went below the board (IGameHost::BelowBoardChanged).
-    void TakeRoomBelow(bool keepOnScreen = false);
+    void TakeRoomBelow();
     void AddHost();
 
     std::unique_ptr<Ui::TfRaetsel> ui_;

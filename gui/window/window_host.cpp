@@ -45,9 +45,9 @@ void TWindowHost::AddBelowBoard(int place, QWidget* part, std::function<int()> r
     }
 }
 
-void TWindowHost::BelowBoardChanged(bool keepOnScreen) {
+void TWindowHost::BelowBoardChanged() {
     if (parts_.takeRoomBelow) {
-        parts_.takeRoomBelow(keepOnScreen);
+        parts_.takeRoomBelow();
     }
 }
 

@@ -36,7 +36,7 @@ public:
         QAction* newGame = nullptr;
         std::array<QAction*, 4> levels{};
         // The window takes in what lies below the board (see BelowBoardChanged).
-        std::function<void(bool keepOnScreen)> takeRoomBelow;
+        std::function<void()> takeRoomBelow;
         // Tells the player once per run that a choice cannot be remembered.
         std::function<void(const QString& why)> notRemembered;
     };
@@ -53,7 +53,7 @@ public:
     QList<QLineEdit*> AnswerFields() override { return parts_.fields; }
     int ReserveBelowBoard(int gapAbove, int gapBelow) override;
     void AddBelowBoard(int place, QWidget* part, std::function<int()> room) override;
-    void BelowBoardChanged(bool keepOnScreen) override;
+    void BelowBoardChanged() override;
     void Listen(IGameListener& listener, QObject* context) override;
     const riddle::TGameState& State() const override;
     const riddle::TElements& Elements() const override;

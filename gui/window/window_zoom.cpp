@@ -26,6 +26,9 @@ constexpr double kZoomStep = 1.25;
 constexpr double kSmallestZoom = 0.5;
 // Below this nothing can be read; only a screen smaller than any real one needs it.
 constexpr double kLeastZoom = 0.05;
+// A shown window keeps its corner while that leaves it at least this share of the zoom its
+// screen allows.
+constexpr double kLeastShareAtCorner = 0.5;
 
 }  // namespace
 
@@ -42,12 +45,47 @@ void TWindowZoom::StoreLayout() {
 }
 
 void TWindowZoom::SetZoom(double factor) {
+    asked_ = factor;
+    Refit();
+}
+
+void TWindowZoom::Refit() {
+    const QScreen* where = window_.screen();
+    if (!where || !window_.isVisible()) {
+        // Not yet on the screen: nobody's finger is on it, and it may go where it fits.
+        Apply(asked_);
+        MoveIntoScreen();
+        return;
+    }
+    const QPoint corner = window_.pos();
+    // A corner dragged so near the screen's edge that the game would shrink to less than half of
+    // what the screen allows: there the window comes back onto the screen instead.
+    if (LargestZoomAt(corner) < kLeastShareAtCorner * std::min(asked_, LargestZoom())) {
+        Apply(std::min(asked_, LargestZoom()));
+        MoveIntoScreen();
+        return;
+    }
+    // The fonts, the menu bar and the panels below round their sizes: a few rounds settle them.
+    double factor = asked_;
+    for (int round = 0; round < 6; ++round) {
+        Apply(factor);
+        if (FitsAt(corner)) {
+            return;
+        }
+        const double fits = LargestZoomAt(corner);
+        factor = fits < factor ? fits : factor * 0.99;
+    }
+}
+
+void TWindowZoom::Apply(double factor) {
     zoom_ = factor;
     ScaleElements(factor);
     window_.resize(
         qRound(client_.width() * factor),
         qRound(client_.height() * factor) + window_.menuBar()->sizeHint().height() + RoomBelow());
-    // Keep the window inside its screen's available area.
+}
+
+void TWindowZoom::MoveIntoScreen() {
     if (const QScreen* where = window_.screen()) {
         const QRect area = where->availableGeometry();
         const QSize frame = FrameAllowance();
@@ -58,7 +96,9 @@ void TWindowZoom::SetZoom(double factor) {
         const int y =
             std::clamp(at.y(), area.top(),
                        std::max(area.top(), area.bottom() + 1 - window_.height() - frame.height()));
-        window_.move(x, y);
+        if (QPoint(x, y) != at) {
+            window_.move(x, y);
+        }
     }
 }
 
@@ -92,21 +132,32 @@ QSize TWindowZoom::FrameAllowance() const {
 
 double TWindowZoom::LargestZoom() const {
     const QScreen* where = window_.screen();
+    return where ? LargestZoomAt(where->availableGeometry().topLeft()) : 1.0;
+}
+
+double TWindowZoom::LargestZoomAt(QPoint corner) const {
+    const QScreen* where = window_.screen();
     if (!where) {
         return 1.0;
     }
-    const QSize area = where->availableGeometry().size() - FrameAllowance();
+    const QRect area = where->availableGeometry();
+    const QSize room =
+        QSize(area.right() + 1 - corner.x(), area.bottom() + 1 - corner.y()) - FrameAllowance();
     const int menu = window_.menuBar()->sizeHint().height();
     // What lies below the client area (the hint panel, the digit pad) grows with the zoom.
     const double below = RoomBelow() / zoom_;
-    return std::min(double(area.width()) / client_.width(),
-                    double(area.height() - menu) / (client_.height() + below));
+    return std::min(double(room.width()) / client_.width(),
+                    double(room.height() - menu) / (client_.height() + below));
 }
 
 bool TWindowZoom::FitsItsScreen() const {
+    return FitsAt(window_.pos());
+}
+
+bool TWindowZoom::FitsAt(QPoint corner) const {
     const QScreen* where = window_.screen();
-    return !where || where->availableGeometry().contains(
-                         QRect(window_.pos(), window_.size() + FrameAllowance()));
+    return !where ||
+           where->availableGeometry().contains(QRect(corner, window_.size() + FrameAllowance()));
 }
 
 void TWindowZoom::FitToScreen() {

@@ -27,18 +27,28 @@ public:
     void SetRoomBelow(std::function<int()> height) { roomBelow_ = std::move(height); }
     int RoomBelow() const { return roomBelow_ ? roomBelow_() : 0; }
 
-    // The whole window at `factor` times its stored layout, kept inside its screen's available
-    // area. 1 is the stored layout.
+    // The whole window at `factor` times its stored layout (1 is the stored layout), inside its
+    // screen's available area. Before it is shown the window moves into the area; once shown it
+    // keeps its top-left corner where it is, never moving under a child's finger, and shows its
+    // content at less than `factor` where that is all the room from the corner allows. `factor`
+    // stays the zoom asked for: Refit shows it again once the room is there.
     void SetZoom(double factor);
+    // The window at the zoom asked for last, as far as its screen allows: after what lies below
+    // the client area came, went or changed its height.
+    void Refit();
     // Every element, font and picture at `factor` times its stored layout, leaving the window's
     // own size, place and zoom alone: for full screen, which sizes the window itself.
     void ScaleElements(double factor);
+    // The zoom in force; it may be less than the one asked for (see SetZoom).
     double Zoom() const { return zoom_; }
     // The zoom the window started with on its screen: 1, or less where it would not fit.
     double StartZoom() const { return startZoom_; }
     // The largest zoom at which the window fits the available area of its screen, with what lies
     // below the client area as it is now.
     double LargestZoom() const;
+    // The largest zoom at which the window fits between `corner`, its frame's top-left, and the
+    // bottom-right of its screen's available area, with what lies below as it is now.
+    double LargestZoomAt(QPoint corner) const;
 
     // Whether the window, at its size now and with its frame, lies inside its screen's available
     // area; true without a screen.
@@ -52,6 +62,11 @@ public:
 private:
     // The room the window manager's frame takes, guessed before the window is first shown.
     QSize FrameAllowance() const;
+    // Every element at `factor`, and the window sized around them where it is.
+    void Apply(double factor);
+    // Moves the window as little as it takes to lie inside its screen's available area.
+    void MoveIntoScreen();
+    bool FitsAt(QPoint corner) const;
 
     struct TStoredPlace {
         QWidget* widget;
@@ -64,5 +79,6 @@ private:
     std::function<int()> roomBelow_;
     std::vector<TStoredPlace> stored_;
     double zoom_ = 1.0;
+    double asked_ = 1.0;
     double startZoom_ = 1.0;
 };

@@ -33,6 +33,11 @@ struct TSheetLook {
     QString instruction;      // a second instruction after the game's own, when not empty
     bool largeBoxes = false;  // writing boxes of 20 × 16 mm for the youngest, not 16 × 12
 };
+// Whether a sheet of `level` has the large boxes unless the teacher says otherwise: a child of 7
+// writes a two-digit sum larger than the 16 × 12 mm boxes take.
+inline bool LargeBoxesByDefault(int level) {
+    return level <= 2;
+}
 
 // The sheet's riddles: riddle k is riddle k of vexorad-riddles run with the same level, options
 // and seed. `options` must not have both look options off.

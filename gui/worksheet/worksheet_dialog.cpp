@@ -88,6 +88,14 @@ TWorksheetDialog::TWorksheetDialog(const TWorksheetOptions& options, TMessageBox
     //: A worksheet option, read by teachers: larger writing boxes for the youngest pupils.
     largeBoxes_ = new QCheckBox(tr("grouss Këschte fir déi Jéngst (20 × 16 mm)"));
     largeBoxes_->setObjectName(QStringLiteral("cbLargeBoxes"));
+    // On for the youngest levels, following the level chosen until the teacher sets it.
+    largeBoxes_->setChecked(LargeBoxesByDefault(options.level));
+    connect(largeBoxes_, &QCheckBox::clicked, this, [this] { largeBoxesSet_ = true; });
+    connect(level_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!largeBoxesSet_) {
+            largeBoxes_->setChecked(LargeBoxesByDefault(level_->currentData().toInt()));
+        }
+    });
     colorNote_ = new QLabel(
         tr("Ouni verschidde Formen ënnerscheede sech d'Zeechen nëmmen duerch d'Faarf: dréckt "
            "d'Blat mat engem Faarwendrécker oder wielt „schwaarz-wäiss“."));
@@ -194,7 +202,8 @@ void TWorksheetDialog::SavePdf() {
 void TWorksheetDialog::Print() {
     TPrintRequest request;
     request.parent = this;
-    request.documentName = QStringLiteral("Vexorad: ") + tr("Aarbechtsblat");
+    // The printer dialog proposes it as the name of a PDF file, too.
+    request.documentName = PortableFileName(QStringLiteral("Vexorad – ") + tr("Aarbechtsblat"));
     request.grey = grey_->isChecked();
     request.askPrinter = askPrinter;
     // A printer in colour keeps the teacher's choice: a sheet may still be copied in grey.

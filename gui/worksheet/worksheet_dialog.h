@@ -58,6 +58,8 @@ private:
     QCheckBox* key_;
     QCheckBox* working_;
     QCheckBox* largeBoxes_;
+    // The teacher has set the large boxes: the level no longer sets them.
+    bool largeBoxesSet_ = false;
     QLineEdit* title_;
     QLineEdit* instruction_;
     QLabel* colorNote_;

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -28,16 +29,21 @@ namespace {
 // no words of Luxembourgish, German, French or Portuguese ("Name", "Type", "Date", "Kind",
 // "List", "Detail" and "Parent" are, so they cannot tell).
 const QStringList kEnglishWords = {
-    QStringLiteral("Cancel"),   QStringLiteral("Close"),   QStringLiteral("Save"),
-    QStringLiteral("Open"),     QStringLiteral("Yes"),     QStringLiteral("Look"),
-    QStringLiteral("File"),     QStringLiteral("Files"),   QStringLiteral("Directory"),
-    QStringLiteral("Folder"),   QStringLiteral("Back"),    QStringLiteral("Forward"),
-    QStringLiteral("Create"),   QStringLiteral("View"),    QStringLiteral("Size"),
-    QStringLiteral("Modified"), QStringLiteral("Choose"),  QStringLiteral("Apply"),
-    QStringLiteral("Discard"),  QStringLiteral("Retry"),   QStringLiteral("Ignore"),
-    QStringLiteral("Reset"),    QStringLiteral("Restore"), QStringLiteral("Defaults"),
-    QStringLiteral("Help"),     QStringLiteral("Rename"),  QStringLiteral("Delete"),
-    QStringLiteral("Recent"),   QStringLiteral("New"),
+    QStringLiteral("Cancel"),    QStringLiteral("Close"),    QStringLiteral("Save"),
+    QStringLiteral("Open"),      QStringLiteral("Yes"),      QStringLiteral("Look"),
+    QStringLiteral("File"),      QStringLiteral("Files"),    QStringLiteral("Directory"),
+    QStringLiteral("Folder"),    QStringLiteral("Back"),     QStringLiteral("Forward"),
+    QStringLiteral("Create"),    QStringLiteral("View"),     QStringLiteral("Size"),
+    QStringLiteral("Modified"),  QStringLiteral("Choose"),   QStringLiteral("Apply"),
+    QStringLiteral("Discard"),   QStringLiteral("Retry"),    QStringLiteral("Ignore"),
+    QStringLiteral("Reset"),     QStringLiteral("Restore"),  QStringLiteral("Defaults"),
+    QStringLiteral("Help"),      QStringLiteral("Rename"),   QStringLiteral("Delete"),
+    QStringLiteral("Recent"),    QStringLiteral("New"),      QStringLiteral("Directories"),
+    QStringLiteral("Print"),     QStringLiteral("Printer"),  QStringLiteral("Properties"),
+    QStringLiteral("Landscape"), QStringLiteral("Collate"),  QStringLiteral("Reverse"),
+    QStringLiteral("Preview"),   QStringLiteral("Advanced"), QStringLiteral("Color"),
+    QStringLiteral("Paper"),     QStringLiteral("Margins"),  QStringLiteral("Output"),
+    QStringLiteral("Settings"),
 };
 
 // What `widget` shows in `texts`: its own title, and for each child its caption, tool tip,
@@ -176,6 +182,12 @@ class DialogWordsTest : public QObject {
                  dialog.SavePdf();
              }},
             {"sheet riddle", [](TDesk& d) { d.Item("mGameSheetRiddle")->trigger(); }},
+            // Qt's own printer dialog, which the game does not word: Qt's catalogue does.
+            {"printer",
+             [](TDesk& d) {
+                 TWorksheetDialog dialog(TWorksheetOptions(), d.window->MessageBoxes());
+                 dialog.Print();
+             }},
         };
     }
 
@@ -209,6 +221,44 @@ private slots:
         QStringList texts;
         QVERIFY(WhileUp([&] { Openers()[std::size_t(dialog)].second(d); },
                         [&](QDialog& shown) { ShownTexts(&shown, texts); }));
+        texts.removeAll(QString());
+        QVERIFY(!texts.isEmpty());
+        const QStringList english = EnglishWordsIn(texts);
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(" | "))));
+    }
+
+    // The about box and the how-to page, which stay beside the game rather than wait for an
+    // answer, in every language but English.
+    void noEnglishInTheGamesPages_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("page");
+        for (const TLanguage& language : kLanguages) {
+            if (QLatin1String(language.code) != QLatin1String("en")) {
+                for (const char* page : {"about", "how to play"}) {
+                    QTest::addRow("%s %s", language.code, page)
+                        << QString::fromLatin1(language.code) << QString::fromLatin1(page);
+                }
+            }
+        }
+    }
+
+    void noEnglishInTheGamesPages() {
+        QFETCH(QString, code);
+        QFETCH(QString, page);
+        SwitchLanguage(code);
+        TDesk d;
+        QStringList texts;
+        if (page == QLatin1String("about")) {
+            d.Item("mHelpAbout")->trigger();
+            QVERIFY(!d.shown.empty());
+            texts << d.shown.back().title << d.shown.back().text << d.shown.back().buttonTexts;
+        } else {
+            d.Item("mHelpHowToPlay")->trigger();
+            auto* shown = d.window->findChild<QDialog*>(QStringLiteral("dlgHowToPlay"));
+            QVERIFY(shown && shown->isVisible());
+            ShownTexts(shown, texts);
+            texts << shown->findChild<QTextBrowser*>()->toPlainText();
+        }
         texts.removeAll(QString());
         QVERIFY(!texts.isEmpty());
         const QStringList english = EnglishWordsIn(texts);

@@ -40,7 +40,7 @@ public:
     QList<QLineEdit*> AnswerFields() override { return {}; }
     int ReserveBelowBoard(int, int) override { return 0; }
     void AddBelowBoard(int, QWidget*, std::function<int()>) override {}
-    void BelowBoardChanged(bool) override {}
+    void BelowBoardChanged() override {}
     void Listen(IGameListener&, QObject*) override {}
     const riddle::TGameState& State() const override { return state; }
     const riddle::TElements& Elements() const override { return elements.Tables(); }

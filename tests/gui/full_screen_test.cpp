@@ -192,9 +192,14 @@ private slots:
         QTRY_VERIFY(!f->window->isFullScreen());
         QTRY_COMPARE(Seen(), windowed);
         QCOMPARE(f->window->contentsMargins(), QMargins());
-        // Zoom works in the window again, and maximising stays refused.
+        // Zoom works in the window again, as far as the room from the window's corner allows, and
+        // maximising stays refused.
+        const QPoint corner = f->window->pos();
         f->Item("acZoomReset")->trigger();
-        QCOMPARE(f->window->Zoom(), f->window->StartZoom());
+        QVERIFY(f->window->Zoom() > windowed.zoom);
+        QVERIFY(f->window->Zoom() <= f->window->StartZoom());
+        QCOMPARE(f->window->pos(), corner);
+        QVERIFY(f->window->screen()->availableGeometry().contains(f->window->frameGeometry()));
         f->window->showMaximized();
         QTRY_VERIFY(!f->window->isMaximized());
     }

@@ -99,12 +99,17 @@ private slots:
         QVERIFY(text.contains(f->MainButton()->text()));
         QVERIFY(text.contains(
             f->Find<QMenu>(QStringLiteral("mHelp"))->title().remove(QLatin1Char('&'))));
-        for (const char* item :
-             {"mHelpHint", "mHelpWhy", "mSettingsReadAloud", "mSettingsFullScreen"}) {
+        // The digit pad and choosing a player too, the page's own "Virliesen", and the keys of
+        // "Tipp" and "Firwat?"; all of it in what the page reads aloud.
+        for (const char* item : {"mHelpHint", "mHelpWhy", "mSettingsReadAloud",
+                                 "mSettingsFullScreen", "mSettingsDigitPad"}) {
             QVERIFY2(text.contains(f->Item(item)->text()), item);
         }
-        for (const QAction* item :
-             {f->Item("mHelpHint"), f->Item("acReadAgain"), f->Item("mSettingsFullScreen")}) {
+        QVERIFY(text.contains(QCoreApplication::translate("TPupilsDesk", "Spiller…")));
+        QVERIFY(text.contains(
+            page->findChild<QPushButton*>(QStringLiteral("btHowToPlayRead"))->text()));
+        for (const QAction* item : {f->Item("mHelpHint"), f->Item("mHelpWhy"),
+                                    f->Item("acReadAgain"), f->Item("mSettingsFullScreen")}) {
             // The key as a keyboard prints it: "Ctrl", as German "Strg", is the translators'.
             const QString key = item->shortcut().toString();
             const QString last = QRegularExpression::escape(key.section(QLatin1Char('+'), -1));

@@ -259,15 +259,26 @@ private slots:
         QVERIFY(de.shown.back().buttonTexts.contains(QStringLiteral("Abbrechen")));
     }
 
-    // Debian has Qt's Portuguese only as Brazil's: its buttons rather than English ones.
-    void portugueseTakesQtsButtonsFromBrazil() {
-        Choose(QStringLiteral("pt"));
-        TWindowFixture pt;
-        pt.Open();
-        pt.Press();
-        pt.Answer(0)->setText(QStringLiteral("x"));
-        pt.Press();
-        QCOMPARE(pt.shown.back().buttonTexts, QStringList({"OK", "Cancelar"}));
+    // Qt's own buttons where Qt lacks the language: Debian has Qt's Portuguese only as Brazil's,
+    // and Qt has no Luxembourgish, which takes German's, rather than English.
+    void qtsButtonsFromTheNearestCatalogue_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("abort");
+        QTest::newRow("pt") << "pt"
+                            << "Cancelar";
+        QTest::newRow("lb") << "lb"
+                            << "Abbrechen";
+    }
+    void qtsButtonsFromTheNearestCatalogue() {
+        QFETCH(QString, code);
+        QFETCH(QString, abort);
+        Choose(code);
+        TWindowFixture f;
+        f.Open();
+        f.Press();
+        f.Answer(0)->setText(QStringLiteral("x"));
+        f.Press();
+        QCOMPARE(f.shown.back().buttonTexts, QStringList({QStringLiteral("OK"), abort}));
     }
 
     // The hints and "Firwat?" speak the language chosen: every sentence of the working differs

@@ -1,6 +1,7 @@
 // The window on the screen it is given (CTest runs this once per screen): where the stored
 // layout fits, exactly that; elsewhere the whole window scaled down uniformly and inside the
 // screen.
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,7 +31,11 @@ private slots:
         QVERIFY2(area.contains(f.window->frameGeometry()), "the window is not inside its screen");
         if (fits) {
             QCOMPARE(f.window->Zoom(), 1.0);
-            QCOMPARE(f.window->pos(), QPoint(form::kWindowLeft, form::kWindowTop));
+            // Moved in only where its place would put an edge off the screen.
+            if (area.contains(QRect(QPoint(form::kWindowLeft, form::kWindowTop),
+                                    f.window->frameGeometry().size()))) {
+                QCOMPARE(f.window->pos(), QPoint(form::kWindowLeft, form::kWindowTop));
+            }
             QCOMPARE(f.window->centralWidget()->size(), stored);
             return;
         }
@@ -293,6 +298,90 @@ private slots:
         started.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(started.window.get()));
         QVERIFY(fits(started));
+        TSettingsStore::UseFile({});
+    }
+
+    // A school laptop's day: with the digit pad (chosen before the start, or turned on while the
+    // game runs), the hints, the answers marked and "Firwat?", and zoom: the whole window and
+    // every key of the pad stay on the screen, and the window's corner stays where it was, so
+    // that a tap meant for a key lands on it. Once the panel goes, the game has its zoom back.
+    void windowStaysWhereItIsAsPanelsCome_data() {
+        QTest::addColumn<bool>("padBeforeStart");
+        QTest::addColumn<int>("lower");
+        QTest::newRow("pad chosen before the start") << true << 0;
+        QTest::newRow("pad turned on while playing") << false << 0;
+        // Where the teacher found it, 40 pixels below the place it opens at.
+        QTest::newRow("moved lower by the player") << true << 40;
+    }
+    void windowStaysWhereItIsAsPanelsCome() {
+        QFETCH(bool, padBeforeStart);
+        QFETCH(int, lower);
+        QTemporaryDir settings;
+        QVERIFY(settings.isValid());
+        TSettingsStore::UseFile(QFile::encodeName(settings.filePath("vexorad.conf")).toStdString());
+        if (padBeforeStart) {
+            TWindowFixture before;
+            before.Open();
+            before.Item("mSettingsDigitPad")->trigger();
+        }
+        TWindowFixture f;
+        f.Open();
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        if (!padBeforeStart) {
+            f.Item("mSettingsDigitPad")->trigger();
+        }
+        const QRect area = f.window->screen()->availableGeometry();
+        const QPoint lowered = f.window->pos() + QPoint(0, lower);
+        if (!area.contains(QRect(lowered, f.window->frameGeometry().size()))) {
+            QSKIP("the screen has no room to move the window lower");
+        }
+        f.window->move(lowered);
+        QTRY_COMPARE(f.window->pos(), lowered);
+        const QPoint corner = f.window->pos();
+        const double zoom = f.window->Zoom();
+        const auto staysPut = [&](const char* when) {
+            QCoreApplication::processEvents();
+            QVERIFY2(area.contains(f.window->frameGeometry()), when);
+            QVERIFY2(f.window->pos() == corner, when);
+            const auto keys = f.Find(QStringLiteral("pnDigitPad"))->findChildren<QPushButton*>();
+            QCOMPARE(keys.size(), 11);
+            for (const QPushButton* key : keys) {
+                const QRect onScreen(key->mapToGlobal(QPoint()), key->size());
+                QVERIFY2(area.contains(onScreen),
+                         qPrintable(QStringLiteral("%1: %2 off the screen")
+                                        .arg(QLatin1String(when), key->objectName())));
+                const QWidget* client = f.window->centralWidget();
+                QVERIFY2(
+                    client->rect().contains(key->geometry().translated(key->parentWidget()->pos())),
+                    when);
+            }
+        };
+        staysPut("the pad on");
+        f.Press();
+        staysPut("a riddle");
+        f.Item("mHelpHint")->trigger();
+        staysPut("Tipp");
+        f.Item("mHelpHint")->trigger();
+        f.Item("mHelpHint")->trigger();
+        staysPut("Tipp, three times");
+        QVERIFY(f.Find(QStringLiteral("frTeaching"))->isVisible());
+        // Wrong answers, so that "Firwat?" has the most to say.
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClicks(f.Answer(i), QStringLiteral("99"));
+        }
+        f.Press();
+        staysPut("marked");
+        f.Item("mHelpWhy")->trigger();
+        staysPut("Firwat?");
+        f.Item("acZoomIn")->trigger();
+        staysPut("zoomed in");
+        f.Item("acZoomReset")->trigger();
+        staysPut("zoom reset");
+        f.Press();
+        staysPut("the next riddle");
+        QVERIFY(!f.Find(QStringLiteral("frTeaching"))->isVisible());
+        QCOMPARE(f.window->Zoom(), zoom);
         TSettingsStore::UseFile({});
     }
 };

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include "gui/i18n/languages.h"
 #include "gui/widgets/string_grid.h"
 #include "gui/worksheet/worksheet_dialog.h"
 #include "support/png_fixtures.h"
@@ -137,11 +138,31 @@ private slots:
         });
         f->Item("mGameWorksheet")->trigger();
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(documentName, QStringLiteral("Vexorad: Aarbechtsblat"));
+        QCOMPARE(documentName, QStringLiteral("Vexorad – Aarbechtsblat"));
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         QVERIFY(f->shown.empty());
+    }
+
+    // The printer dialog proposes the document's name as a PDF file's: in every language a name
+    // that a teacher's USB stick takes.
+    void printedSheetsNameIsAFileName() {
+        for (const QString& code : LanguageCodes()) {
+            SwitchLanguage(code);
+            QString documentName;
+            TWorksheetDialog dialog(TWorksheetOptions(), f->window->MessageBoxes());
+            dialog.askPrinter = [&](QPrinter& printer) {
+                documentName = printer.docName();
+                return false;
+            };
+            dialog.Print();
+            QVERIFY2(documentName.contains(TWorksheetDialog::tr("Aarbechtsblat")),
+                     qPrintable(code));
+            static const QRegularExpression refused(QStringLiteral("[:/\\\\*?\"<>|]"));
+            QVERIFY2(!documentName.contains(refused), qPrintable(code + ": " + documentName));
+        }
+        SwitchLanguage(QString::fromLatin1(kSourceLanguage));
     }
 
     void cancelledPrinterDialogKeepsTheWorksheetDialogOpen() {

@@ -89,11 +89,18 @@ private slots:
 
         QTest::keyClick(f->window.get(), Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(f->window->Zoom(), 0.8);
+        const QPoint corner = f->window->pos();
         for (int i = 0; i < 10; ++i) {
             QTest::keyClick(f->window.get(), Qt::Key_Plus, Qt::ControlModifier);
         }
-        QCOMPARE(f->window->Zoom(), f->window->LargestZoom());
-        QVERIFY(f->window->screen()->availableGeometry().contains(f->window->frameGeometry()));
+        // As large as the room from its corner allows, which stays where it was.
+        const QRect area = f->window->screen()->availableGeometry();
+        const QRect frame = f->window->frameGeometry();
+        QCOMPARE(f->window->pos(), corner);
+        QVERIFY(area.contains(frame));
+        QVERIFY2(frame.right() - corner.x() >= 0.98 * (area.right() - corner.x()) ||
+                     frame.bottom() - corner.y() >= 0.98 * (area.bottom() - corner.y()),
+                 qPrintable(QStringLiteral("zoom %1").arg(f->window->Zoom())));
     }
 };
 

@@ -1,6 +1,7 @@
 // Worksheets as a grey printer and a teacher meet them: the page plan, the patterns on a grey
 // rendering of the real PDF, and the dialog's printer choice.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -296,6 +297,35 @@ private slots:
         }
     }
 
+    // The large boxes are the default for the two youngest levels: they follow the level chosen
+    // in the dialog until the teacher sets them, and then stay as set.
+    void largeBoxesForTheYoungestByDefault_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("level 1") << 1 << true;
+        QTest::newRow("level 2") << 2 << true;
+        QTest::newRow("level 3") << 3 << false;
+        QTest::newRow("level 4") << 4 << false;
+    }
+    void largeBoxesForTheYoungestByDefault() {
+        QFETCH(int, level);
+        QFETCH(bool, large);
+        TMessageBoxes boxes(nullptr);
+        boxes.SetExec([](QMessageBox&) { return int(QMessageBox::Ok); });
+        TWorksheetOptions options;
+        options.level = level;
+        TWorksheetDialog dialog(options, boxes);
+        auto* levels = dialog.findChild<QComboBox*>(QStringLiteral("cbLevel"));
+        QCOMPARE(dialog.Look().largeBoxes, large);
+        levels->setCurrentIndex(levels->findData(level <= 2 ? 3 : 1));
+        QCOMPARE(dialog.Look().largeBoxes, !large);
+        dialog.findChild<QCheckBox*>(QStringLiteral("cbLargeBoxes"))->click();
+        levels->setCurrentIndex(levels->findData(level));
+        QCOMPARE(dialog.Look().largeBoxes, large);
+        levels->setCurrentIndex(levels->findData(level <= 2 ? 4 : 2));
+        QCOMPARE(dialog.Look().largeBoxes, large);
+    }
+
     // A teacher's own title stands in place of the headline on every riddle page, their own
     // instruction after the sheet's; the key keeps its own heading, and the code stays.
     void theTeachersOwnWordsAreOnEveryRiddlePage() {
@@ -311,7 +341,7 @@ private slots:
         // Spaces a teacher left around and between the words go.
         dialog.findChild<QLineEdit*>(QStringLiteral("edInstruction"))
             ->setText(QStringLiteral("  Mol déi Formen  duerno an. "));
-        dialog.findChild<QCheckBox*>(QStringLiteral("cbLargeBoxes"))->click();
+        dialog.findChild<QCheckBox*>(QStringLiteral("cbLargeBoxes"))->setChecked(true);
         QVERIFY(dialog.Look().largeBoxes);
         const QString pdf = folder.filePath(QStringLiteral("own.pdf"));
         dialog.askFileName = [&](const QString&) { return pdf; };
