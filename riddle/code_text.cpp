@@ -109,4 +109,84 @@ int CodeValue(char32_t c) {
     return at != std::string_view::npos ? int(at) : -1;
 }
 
+int CodeCheckSum(const std::vector<int>& values, int version) {
+    int sum = version;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        sum += int(i + 1) * values[i];
+    }
+    return sum % int(kSheetCodeAlphabet.size());
+}
+
+std::string CodeOf(int version, std::vector<int> values, std::size_t group) {
+    const int base = int(kSheetCodeAlphabet.size());
+    // The check character c makes the weighted sum 0: n c = -(the rest) modulo the prime base.
+    values.back() = 0;
+    const int weight = int(values.size());
+    int inverse = 1;
+    while (inverse * weight % base != 1) {
+        ++inverse;
+    }
+    values.back() = (base - CodeCheckSum(values, version)) * inverse % base;
+    std::string code = "V" + std::to_string(version);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i % group == 0) {
+            code += '-';
+        }
+        code += kSheetCodeAlphabet[std::size_t(values[i])];
+    }
+    return code;
+}
+
+TCodeReading ReadCode(std::string_view text, int version, std::size_t characters) {
+    TCodeReading reading;
+    const std::u32string code = CodeText(text);
+    if (code.empty() || code.front() != U'V') {
+        reading.form = TCodeForm::Form;
+        return reading;
+    }
+    // The version ends at the first dash; typed without dashes, the last characters are the
+    // code's own, since they may be digits too.
+    const std::size_t dash = code.find(U'-');
+    const std::size_t versionEnd = dash != std::u32string::npos ? dash
+                                   : code.size() > characters   ? code.size() - characters
+                                                                : 1;
+    const std::u32string versionText = code.substr(1, versionEnd - 1);
+    std::u32string body = code.substr(versionEnd);
+    std::erase(body, U'-');
+    bool versionRead = !versionText.empty() && versionText.size() <= 3;
+    for (const char32_t c : versionText) {
+        versionRead = versionRead && c >= U'0' && c <= U'9';
+    }
+    if (!versionRead) {
+        reading.form = TCodeForm::Form;
+        return reading;
+    }
+    for (const char32_t c : versionText) {
+        reading.version = reading.version * 10 + int(c - U'0');
+    }
+    if (reading.version != version) {
+        reading.form = TCodeForm::Version;
+        return reading;
+    }
+    for (const char32_t c : body) {
+        if (CodeValue(c) < 0) {
+            reading.form = TCodeForm::Character;
+            reading.character = c;
+            return reading;
+        }
+    }
+    if (body.size() != characters) {
+        reading.form = TCodeForm::Form;
+        return reading;
+    }
+    for (const char32_t c : body) {
+        reading.values.push_back(CodeValue(c));
+    }
+    if (CodeCheckSum(reading.values, version) != 0) {
+        reading.form = TCodeForm::Mistyped;
+        reading.values.clear();
+    }
+    return reading;
+}
+
 }  // namespace riddle

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "riddle/code_text.h"
 #include "riddle/sheet_code.h"
@@ -91,14 +93,6 @@ int IndexIn(const std::array<int, N>& table, int value) {
     return int(std::find(table.begin(), table.end(), value) - table.begin());
 }
 
-int CheckSum(const std::array<int, kCharacters>& digits, int version) {
-    int sum = version;
-    for (std::size_t i = 0; i < kCharacters; ++i) {
-        sum += int(i + 1) * digits[i];
-    }
-    return sum % kBase;
-}
-
 }  // namespace
 
 std::string RiddleCode(const TComposedRiddle& riddle) {
@@ -122,72 +116,25 @@ std::string RiddleCode(const TComposedRiddle& riddle) {
                               : 4 + 3 * first + second);
         }
     }
-    std::array<int, kCharacters> digits{};
-    std::copy(number.begin(), number.end(), digits.begin());
-    // 15 c = -(the weighted rest) modulo 31, and 29 is the inverse of 15.
-    digits[kValueDigits] = (kBase - CheckSum(digits, kRiddleCodeVersion)) * 29 % kBase;
-    std::string code = "V" + std::to_string(kRiddleCodeVersion);
-    for (std::size_t i = 0; i < kCharacters; ++i) {
-        if (i % kGroup == 0) {
-            code += '-';
-        }
-        code += kSheetCodeAlphabet[std::size_t(digits[i])];
-    }
-    return code;
+    std::vector<int> digits(number.begin(), number.end());
+    digits.push_back(0);  // the check character
+    return CodeOf(kRiddleCodeVersion, std::move(digits), kGroup);
 }
 
 TRiddleCodeReading ReadRiddleCode(std::string_view text) {
     TRiddleCodeReading reading;
-    const std::u32string code = CodeText(text);
-    if (code.empty() || code.front() != U'V') {
-        reading.problem = TRiddleCodeProblem::Form;
+    const TCodeReading code = ReadCode(text, kRiddleCodeVersion, kCharacters);
+    reading.version = code.version;
+    reading.character = code.character;
+    // By TCodeForm.
+    constexpr TRiddleCodeProblem kProblems[] = {
+        TRiddleCodeProblem::None, TRiddleCodeProblem::Form, TRiddleCodeProblem::Version,
+        TRiddleCodeProblem::Character, TRiddleCodeProblem::Mistyped};
+    reading.problem = kProblems[int(code.form)];
+    if (code.form != TCodeForm::Read) {
         return reading;
     }
-    // As with sheet codes: the version ends at the first dash, or without dashes before the last
-    // fifteen characters.
-    const std::size_t dash = code.find(U'-');
-    const std::size_t versionEnd = dash != std::u32string::npos ? dash
-                                   : code.size() > kCharacters  ? code.size() - kCharacters
-                                                                : 1;
-    const std::u32string versionText = code.substr(1, versionEnd - 1);
-    std::u32string body = code.substr(versionEnd);
-    std::erase(body, U'-');
-    bool versionRead = !versionText.empty() && versionText.size() <= 3;
-    for (const char32_t c : versionText) {
-        versionRead = versionRead && c >= U'0' && c <= U'9';
-    }
-    if (!versionRead) {
-        reading.problem = TRiddleCodeProblem::Form;
-        return reading;
-    }
-    int version = 0;
-    for (const char32_t c : versionText) {
-        version = version * 10 + int(c - U'0');
-    }
-    reading.version = version;
-    if (version != kRiddleCodeVersion) {
-        reading.problem = TRiddleCodeProblem::Version;
-        return reading;
-    }
-    for (const char32_t c : body) {
-        if (CodeValue(c) < 0) {
-            reading.problem = TRiddleCodeProblem::Character;
-            reading.character = c;
-            return reading;
-        }
-    }
-    if (body.size() != kCharacters) {
-        reading.problem = TRiddleCodeProblem::Form;
-        return reading;
-    }
-    std::array<int, kCharacters> digits{};
-    for (std::size_t i = 0; i < kCharacters; ++i) {
-        digits[i] = CodeValue(body[i]);
-    }
-    if (CheckSum(digits, version) != 0) {
-        reading.problem = TRiddleCodeProblem::Mistyped;
-        return reading;
-    }
+    const std::vector<int>& digits = code.values;
     TNumber number{};
     std::copy(digits.begin(), digits.begin() + kValueDigits, number.begin());
     TComposedRiddle& riddle = reading.riddle;

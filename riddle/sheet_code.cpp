@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "riddle/code_text.h"
 #include "riddle/levels.h"
@@ -46,16 +48,6 @@ std::uint64_t Get(std::uint64_t number, TField field) {
     return (number >> field.shift) & ((std::uint64_t{1} << field.bits) - 1);
 }
 
-// Weights 1 to 12 are different and not 0 modulo the prime 31, so the sum changes with any
-// single wrong character and with any two neighbours swapped.
-int CheckSum(const std::array<int, kValueDigits + 1>& digits, int version) {
-    int sum = version;
-    for (int i = 0; i <= kValueDigits; ++i) {
-        sum += (i + 1) * digits[std::size_t(i)];
-    }
-    return sum % kBase;
-}
-
 }  // namespace
 
 std::string SheetCode(const TWorksheetOptions& options) {
@@ -65,78 +57,29 @@ std::string SheetCode(const TWorksheetOptions& options) {
         Put(options.grey, kGrey) |
         Put(std::uint64_t(options.perPage - kFewestRiddlesPerPage), kPerPage) |
         Put(std::uint64_t(options.count - 1), kCount);
-    std::array<int, kValueDigits + 1> digits{};
+    std::vector<int> digits(kCharacters);
     std::uint64_t rest = number;
     for (int i = kValueDigits - 1; i >= 0; --i) {
         digits[std::size_t(i)] = int(rest % kBase);
         rest /= kBase;
     }
-    // The check character c makes the weighted sum 0: 12 c = -(sum of the rest), and 13 is the
-    // inverse of 12 modulo 31.
-    digits[kValueDigits] = 0;
-    digits[kValueDigits] = (kBase - CheckSum(digits, kSheetCodeVersion)) * 13 % kBase;
-    std::string code = "V" + std::to_string(kSheetCodeVersion);
-    for (int i = 0; i <= kValueDigits; ++i) {
-        if (i % kGroup == 0) {
-            code += '-';
-        }
-        code += kSheetCodeAlphabet[std::size_t(digits[std::size_t(i)])];
-    }
-    return code;
+    return CodeOf(kSheetCodeVersion, std::move(digits), kGroup);
 }
 
 TSheetCodeReading ReadSheetCode(std::string_view text) {
     TSheetCodeReading reading;
-    const std::u32string code = CodeText(text);
-    if (code.empty() || code.front() != U'V') {
-        reading.problem = TSheetCodeProblem::Form;
+    const TCodeReading code = ReadCode(text, kSheetCodeVersion, kCharacters);
+    reading.version = code.version;
+    reading.character = code.character;
+    // By TCodeForm.
+    constexpr TSheetCodeProblem kProblems[] = {
+        TSheetCodeProblem::None, TSheetCodeProblem::Form, TSheetCodeProblem::Version,
+        TSheetCodeProblem::Character, TSheetCodeProblem::Mistyped};
+    reading.problem = kProblems[int(code.form)];
+    if (code.form != TCodeForm::Read) {
         return reading;
     }
-    // The version ends at the first dash; typed without dashes, the last twelve characters are
-    // the code's own, since they may be digits too.
-    const std::size_t dash = code.find(U'-');
-    const std::size_t versionEnd = dash != std::u32string::npos ? dash
-                                   : code.size() > kCharacters  ? code.size() - kCharacters
-                                                                : 1;
-    const std::u32string versionText = code.substr(1, versionEnd - 1);
-    std::u32string body = code.substr(versionEnd);
-    std::erase(body, U'-');
-    bool versionRead = !versionText.empty() && versionText.size() <= 3;
-    for (const char32_t c : versionText) {
-        versionRead = versionRead && c >= U'0' && c <= U'9';
-    }
-    if (!versionRead) {
-        reading.problem = TSheetCodeProblem::Form;
-        return reading;
-    }
-    int version = 0;
-    for (const char32_t c : versionText) {
-        version = version * 10 + int(c - U'0');
-    }
-    reading.version = version;
-    if (version != kSheetCodeVersion) {
-        reading.problem = TSheetCodeProblem::Version;
-        return reading;
-    }
-    for (const char32_t c : body) {
-        if (CodeValue(c) < 0) {
-            reading.problem = TSheetCodeProblem::Character;
-            reading.character = c;
-            return reading;
-        }
-    }
-    if (body.size() != kCharacters) {
-        reading.problem = TSheetCodeProblem::Form;
-        return reading;
-    }
-    std::array<int, kValueDigits + 1> digits{};
-    for (int i = 0; i <= kValueDigits; ++i) {
-        digits[std::size_t(i)] = CodeValue(body[std::size_t(i)]);
-    }
-    if (CheckSum(digits, version) != 0) {
-        reading.problem = TSheetCodeProblem::Mistyped;
-        return reading;
-    }
+    const std::vector<int>& digits = code.values;
     // Eleven digits of base 31 stay below 2^55, within 64 bits.
     std::uint64_t number = 0;
     for (int i = 0; i < kValueDigits; ++i) {
