@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "riddle/code_text.h"
 #include "riddle/sheet_options.h"
 
 namespace riddle {
@@ -23,9 +24,6 @@ namespace riddle {
 // codes of its own version only, so an old code never turns into another sheet: whenever either
 // changes, the version goes up.
 inline constexpr int kSheetCodeVersion = 1;
-
-// The characters of a code, in the order of their values.
-inline constexpr std::string_view kSheetCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 
 // The code of a sheet, in capitals with dashes ("V1-" and three groups of four); `options` must
 // be a sheet the worksheet tools can make. `working` is not part of it.

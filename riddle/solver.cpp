@@ -48,9 +48,9 @@ bool Solves(const TCoefficients& a, const TSums& sums, int d0, int d1, int d2) {
     return true;
 }
 
-}  // namespace
-
-int CountSolutions(const TCoefficients& a, const TSums& sums, int limit) {
+// Calls `found` with every triple that solves the rows until it returns false.
+template <class TFound>
+void ForEachSolution(const TCoefficients& a, const TSums& sums, TFound found) {
     // A row that shows symbol 2 fixes its digit once the other two are chosen, so only pairs
     // need trying; without such a row every third digit is tried.
     int pivot = -1;
@@ -59,7 +59,6 @@ int CountSolutions(const TCoefficients& a, const TSums& sums, int limit) {
             pivot = r;
         }
     }
-    int count = 0;
     for (int d0 = 1; d0 <= 9; ++d0) {
         for (int d1 = 1; d1 <= 9; ++d1) {
             if (d1 == d0) {
@@ -75,13 +74,32 @@ int CountSolutions(const TCoefficients& a, const TSums& sums, int limit) {
                 first = last = rest / a[pivot][2];
             }
             for (int d2 = first; d2 <= last && d2 <= 9; ++d2) {
-                if (d2 != d0 && d2 != d1 && Solves(a, sums, d0, d1, d2) && ++count >= limit) {
-                    return count;
+                if (d2 != d0 && d2 != d1 && Solves(a, sums, d0, d1, d2) && !found(d0, d1, d2)) {
+                    return;
                 }
             }
         }
     }
+}
+
+}  // namespace
+
+int CountSolutions(const TCoefficients& a, const TSums& sums, int limit) {
+    int count = 0;
+    ForEachSolution(a, sums, [&count, limit](int, int, int) { return ++count < limit; });
     return count;
+}
+
+std::vector<std::array<int, 3>> Solutions(const TCoefficients& a, const TSums& sums, int limit) {
+    std::vector<std::array<int, 3>> triples;
+    if (limit <= 0) {
+        return triples;
+    }
+    ForEachSolution(a, sums, [&triples, limit](int d0, int d1, int d2) {
+        triples.push_back({d0, d1, d2});
+        return static_cast<int>(triples.size()) < limit;
+    });
+    return triples;
 }
 
 namespace {
@@ -92,14 +110,26 @@ int Determinant(const TCoefficients& a) {
            a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
 }
 
+// Whether the symbols' digits are a triple CountSolutions would count on these rows.
+bool DigitsSolve(const TSymbols& symbols, const TCoefficients& a, const TSums& sums) {
+    const auto& d = symbols[kDigit];
+    for (const int digit : d) {
+        if (digit < 1 || digit > 9) {
+            return false;
+        }
+    }
+    return d[0] != d[1] && d[0] != d[2] && d[1] != d[2] && Solves(a, sums, d[0], d[1], d[2]);
+}
+
 }  // namespace
 
 bool HasUniqueAnswer(const TGameState& state, const TCells& aCells) {
     const TCoefficients a = RowCoefficients(state, aCells);
-    if (Determinant(a) != 0) {
+    const TSums sums = RowSums(state, aCells);
+    if (Determinant(a) != 0 && DigitsSolve(state.aSymbols, a, sums)) {
         return true;
     }
-    return CountSolutions(a, RowSums(state, aCells)) == 1;
+    return CountSolutions(a, sums) == 1;
 }
 
 }  // namespace riddle

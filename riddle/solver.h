@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "riddle/game_state.h"
 
@@ -19,11 +20,18 @@ TCoefficients RowCoefficients(const TGameState& state, const TCells& aCells);
 TSums RowSums(const TGameState& state, const TCells& aCells);
 
 // Counts the triples of pairwise different digits 1..9 that satisfy every row, stopping at
-// `limit`.
+// `limit`: a limit of 2 tells one answer from several without counting them all.
 int CountSolutions(const TCoefficients& coefficients, const TSums& sums, int limit = 2);
 
-// True when the riddle on the board has exactly one answer. The riddle's own digits always
-// solve it, so a regular system settles the question without a search.
+// The triples CountSolutions counts, [symbol] the digit, in ascending order of the first digit,
+// then the second; at most `limit` of them.
+std::vector<std::array<int, 3>> Solutions(const TCoefficients& coefficients, const TSums& sums,
+                                          int limit = 2);
+
+// True when the riddle on the board has exactly one answer. Where the symbols' digits are
+// pairwise different digits 1..9 that solve the rows as shown, a regular system settles the
+// question without a search; any other board (a cell carrying no symbol's digit, two symbols
+// with one digit) is counted.
 bool HasUniqueAnswer(const TGameState& state, const TCells& aCells);
 
 }  // namespace riddle

@@ -17,8 +17,14 @@ namespace riddle::testing {
 
 class TChainChecker {
 public:
+    // Where a riddle may try digits: generated riddles only where the rows cannot settle them; a
+    // composed board may also need trying where they can, but no step of taking rows together
+    // reads a digit (as 3 A + 2 B = 9 beside 2 A + 3 B = 11): never where one row settles one.
+    enum class TTrying { WhereSingular, WhereNoRowSettles };
+
     // Reads the board off the riddle's cells: shown shapes count, hidden ones (-1) do not.
-    explicit TChainChecker(const TShownRiddle& riddle) : riddle_(riddle) {
+    explicit TChainChecker(const TShownRiddle& riddle, TTrying trying = TTrying::WhereSingular)
+        : riddle_(riddle), trying_(trying) {
         for (int r = 0; r < 4; ++r) {
             for (const int symbol : riddle.cells[r]) {
                 if (symbol >= 0) {
@@ -335,7 +341,7 @@ private:
     }
 
     std::string CheckTry(const TStep& step, const Digits& known, Digits& after) const {
-        if (!Singular(known)) {
+        if (trying_ == TTrying::WhereSingular ? !Singular(known) : RowSettles(known)) {
             return "tries digits where the rows settle them";
         }
         const int s = step.tried;
@@ -478,6 +484,7 @@ private:
     }
 
     TShownRiddle riddle_;
+    TTrying trying_;
     std::array<Counts, 4> counts_{};
 };
 
