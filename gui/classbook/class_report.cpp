@@ -387,10 +387,16 @@ public:
     }
     TCsvRow& operator<<(const QString& text) { return *this << QByteArrayView(text.toUtf8()); }
     TCsvRow& operator<<(const char* text) { return *this << QByteArrayView(text); }
+    // A whole number holds no separator, quote or line break, and a negative one is a number to
+    // the formula guard too: its digits go in as they are.
     TCsvRow& Number(qint64 value) {
+        if (fields_++) {
+            out_ += separator_;
+        }
         char digits[24];
         const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-        return *this << QByteArrayView(digits, end - digits);
+        out_.append(digits, end - digits);
+        return *this;
     }
     // Empty fields up to `count` in all, so that every row has the header's columns.
     void PadTo(int count) {
