@@ -224,7 +224,11 @@ QString CheckedText(const QString& text, int length, const char* what, bool empt
     return text;
 }
 
-QString Text(const TField& value, int length, const char* what, bool empty = false) {
+// The one check of a text field, for what is kept as Qt's text and what is bound straight from
+// the file's bytes alike: its bytes, the file's own UTF-8, once checked; `decoded`, where given,
+// gets the text.
+QByteArrayView CheckedField(const TField& value, int length, const char* what, bool empty,
+                            QString* decoded) {
     if (value.kind != TField::TKind::Text) {
         Bad(QStringLiteral("%1 is no text").arg(QLatin1String(what)));
     }
@@ -234,7 +238,10 @@ QString Text(const TField& value, int length, const char* what, bool empty = fal
         if (bytes.size() > length || (!empty && bytes.isEmpty())) {
             Bad(QStringLiteral("%1 has a bad length").arg(QLatin1String(what)));
         }
-        return QString::fromLatin1(bytes.data(), bytes.size());
+        if (decoded) {
+            *decoded = QString::fromLatin1(bytes.data(), bytes.size());
+        }
+        return bytes;
     }
     // Strictly: an escaped lone surrogate reaches here as bytes that are no UTF-8.
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -242,7 +249,17 @@ QString Text(const TField& value, int length, const char* what, bool empty = fal
     if (decode.hasError()) {
         Bad(QStringLiteral("%1 is no valid text").arg(QLatin1String(what)));
     }
-    return CheckedText(text, length, what, empty);
+    CheckedText(text, length, what, empty);
+    if (decoded) {
+        *decoded = text;
+    }
+    return bytes;
+}
+
+QString Text(const TField& value, int length, const char* what, bool empty = false) {
+    QString text;
+    CheckedField(value, length, what, empty, &text);
+    return text;
 }
 
 double Number(const TField& value, double min, double max, const char* what) {
@@ -312,19 +329,7 @@ TPupil ReadPupil(const TPupilFields& o, qint64 latest) {
 
 // A text as Text checks it, as the file's own UTF-8.
 QByteArrayView TextBytes(const TField& value, int length, const char* what, bool empty = false) {
-    if (value.kind != TField::TKind::Text) {
-        Bad(QStringLiteral("%1 is no text").arg(QLatin1String(what)));
-    }
-    const QByteArrayView bytes = value.text;
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) {
-        if (bytes.size() > length || (!empty && bytes.isEmpty())) {
-            Bad(QStringLiteral("%1 has a bad length").arg(QLatin1String(what)));
-        }
-        return bytes;
-    }
-    // Decoded strictly, the bytes are the text's one UTF-8 form.
-    Text(value, length, what, empty);
-    return bytes;
+    return CheckedField(value, length, what, empty, nullptr);
 }
 
 // Whether `board` is a riddle of the game's shape: three rows and the question row, each of
