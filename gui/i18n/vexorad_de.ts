@@ -610,7 +610,7 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
     <message>
         <source>Ouni Tastatur, op engem Tablet oder un der Tafel: „%1“ → „%2“ weist grouss Zifferen ënner dem Rätsel. Tipp op eng Ziffer, da kënnt se an d&apos;Feld, an deem s du grad schreifs. Mat ⌫ hëls du déi lescht Ziffer nees ewech.</source>
         <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Zifferen um Ecran&quot; (digits on the screen), which shows large digit keys below the board; the key with the arrow (⌫) takes the last digit away. Read by children of 6 to 12.</extracomment>
-        <translation>Ohne Tastatur, auf einem Tablet oder an der Tafel: „%1“ → „%2“ zeigt große Ziffern unter dem Rätsel. Tippe auf eine Ziffer, dann kommt sie in das Feld, in das du gerade schreibst. Mit ⌫ nimmst du die letzte Ziffer wieder weg.</translation>
+        <translation>Ohne Tastatur, auf einem Tablet oder an der Tafel: „%1“ → „%2“ zeigt große Ziffern unter dem Rätsel. Tippe auf eine Ziffer, dann kommt sie ins Feld, in das du gerade schreibst. Mit ⌫ nimmst du die letzte Ziffer wieder weg.</translation>
     </message>
     <message>
         <source>Wien spillt?</source>
@@ -868,7 +868,7 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
     <message>
         <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
         <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
-        <translation>Das Klassenbuch kann nicht funktionieren, weil ein Teil von Qt fehlt: das Paket %1 muss noch installiert werden.</translation>
+        <translation>Das Klassenbuch kann nicht funktionieren, weil ein Teil von Qt fehlt: Das Paket %1 muss noch installiert werden.</translation>
     </message>
     <message>
         <source>D&apos;Klassebuch gëtt grad vun engem anere Programm benotzt, dofir gouf näischt geännert. Probéiert et an e puer Sekonnen nach eng Kéier.</source>

@@ -6,7 +6,7 @@
     <message>
         <source>D&apos;Klassebuch kann op dësem Computer net opgemaach ginn: en Deel vum Spill feelt.</source>
         <extracomment>Said to a teacher who chose &quot;Spiller…&quot; or &quot;Klassebuch…&quot; when the class book&apos;s part of the installed game is missing or damaged.</extracomment>
-        <translation>The class book cannot be opened on this computer: a part of the game is missing.</translation>
+        <translation>The class book cannot be opened on this computer: part of the game is missing.</translation>
     </message>
 </context>
 <context>
@@ -610,7 +610,7 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
     <message>
         <source>Ouni Tastatur, op engem Tablet oder un der Tafel: „%1“ → „%2“ weist grouss Zifferen ënner dem Rätsel. Tipp op eng Ziffer, da kënnt se an d&apos;Feld, an deem s du grad schreifs. Mat ⌫ hëls du déi lescht Ziffer nees ewech.</source>
         <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Zifferen um Ecran&quot; (digits on the screen), which shows large digit keys below the board; the key with the arrow (⌫) takes the last digit away. Read by children of 6 to 12.</extracomment>
-        <translation>Without a keyboard, on a tablet or at the board: “%1” → “%2” shows large digits below the puzzle. Tap a digit and it goes into the box you are writing in. With ⌫ you take the last digit away again.</translation>
+        <translation>Without a keyboard, on a tablet or on the whiteboard: “%1” → “%2” shows large digits below the puzzle. Tap a digit and it goes into the box you are writing in. With ⌫ you take the last digit away.</translation>
     </message>
     <message>
         <source>Wien spillt?</source>
@@ -868,7 +868,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
         <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
-        <translation>The class book cannot work because a part of Qt is missing: the package %1 still has to be installed.</translation>
+        <translation>The class book cannot work because part of Qt is missing: the package %1 still needs to be installed.</translation>
     </message>
     <message>
         <source>D&apos;Klassebuch gëtt grad vun engem anere Programm benotzt, dofir gouf näischt geännert. Probéiert et an e puer Sekonnen nach eng Kéier.</source>
@@ -883,7 +883,7 @@ The teacher can start a new class book; the old one is then kept under a dated n
     <message>
         <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
         <extracomment>A name the teacher typed is on the class list already, perhaps in other capitals (&quot;LENA&quot; beside &quot;Lena&quot;); %1 is the name on the list.</extracomment>
-        <translation>&quot;%1&quot; is on the class list already.</translation>
+        <translation>“%1” is already on the class list.</translation>
     </message>
     <message>
         <source>Linnen ouni Numm, iwwersprongen: %1</source>

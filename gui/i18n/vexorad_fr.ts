@@ -6,7 +6,7 @@
     <message>
         <source>D&apos;Klassebuch kann op dësem Computer net opgemaach ginn: en Deel vum Spill feelt.</source>
         <extracomment>Said to a teacher who chose &quot;Spiller…&quot; or &quot;Klassebuch…&quot; when the class book&apos;s part of the installed game is missing or damaged.</extracomment>
-        <translation>Le cahier de classe ne peut pas être ouvert sur cet ordinateur : une partie du jeu manque.</translation>
+        <translation>Le cahier de classe ne peut pas être ouvert sur cet ordinateur&#xa0;: il manque une partie du jeu.</translation>
     </message>
 </context>
 <context>
@@ -610,7 +610,7 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
     <message>
         <source>Ouni Tastatur, op engem Tablet oder un der Tafel: „%1“ → „%2“ weist grouss Zifferen ënner dem Rätsel. Tipp op eng Ziffer, da kënnt se an d&apos;Feld, an deem s du grad schreifs. Mat ⌫ hëls du déi lescht Ziffer nees ewech.</source>
         <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Zifferen um Ecran&quot; (digits on the screen), which shows large digit keys below the board; the key with the arrow (⌫) takes the last digit away. Read by children of 6 to 12.</extracomment>
-        <translation>Sans clavier, sur une tablette ou au tableau&#xa0;: «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;» montre de grands chiffres sous l&apos;énigme. Touche un chiffre&#xa0;: il va dans la case où tu écris. Avec ⌫, tu enlèves le dernier chiffre.</translation>
+        <translation>Sans clavier, sur une tablette ou au tableau&#xa0;: «&#xa0;%1&#xa0;» → «&#xa0;%2&#xa0;» montre de grands chiffres sous l’énigme. Touche un chiffre&#xa0;: il va dans la case où tu écris. Avec ⌫, tu enlèves le dernier chiffre.</translation>
     </message>
     <message>
         <source>Wien spillt?</source>
@@ -630,7 +630,7 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
     <message>
         <source>F3: „%1“, de ganze Wee bis bei d&apos;Léisung</source>
         <extracomment>How-to-play page: a key line; %1 is the help menu&apos;s item &quot;Firwat?&quot; (why?), whose key is F3: once the answers are checked, it shows the whole way to them.</extracomment>
-        <translation>F3&#xa0;: «&#xa0;%1&#xa0;», tout le chemin jusqu&apos;à la solution</translation>
+        <translation>F3&#xa0;: «&#xa0;%1&#xa0;», tout le chemin jusqu’à la solution</translation>
     </message>
 </context>
 <context>
@@ -868,17 +868,17 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>D&apos;Klassebuch kann net funktionéieren, well en Deel vu Qt feelt: de Paket %1 muss nach installéiert ginn.</source>
         <extracomment>Said once to the teacher who sets up a class, or opens the class book, when Qt&apos;s SQLite driver is not installed; %1 is the Debian package that brings it (libqt6sql6-sqlite). The game goes on without records.</extracomment>
-        <translation>Le cahier de classe ne peut pas fonctionner, car une partie de Qt manque : le paquet %1 doit encore être installé.</translation>
+        <translation>Le cahier de classe ne peut pas fonctionner, car il manque une partie de Qt&#xa0;: le paquet %1 doit encore être installé.</translation>
     </message>
     <message>
         <source>D&apos;Klassebuch gëtt grad vun engem anere Programm benotzt, dofir gouf näischt geännert. Probéiert et an e puer Sekonnen nach eng Kéier.</source>
         <extracomment>The teacher added, renamed, removed or moved a pupil while another program (an import, the teacher&apos;s command line tool) held the class book. What was typed stays in the dialog.</extracomment>
-        <translation>Le cahier de classe est utilisé en ce moment par un autre programme, rien n&apos;a donc été modifié. Réessayez dans quelques secondes.</translation>
+        <translation>Le cahier de classe est utilisé en ce moment par un autre programme, rien n’a donc été modifié. Réessayez dans quelques secondes.</translation>
     </message>
     <message>
         <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, an ouni Steierzeechen.</source>
         <extracomment>A name the teacher typed is refused. &quot;Steierzeechen&quot;: control characters.</extracomment>
-        <translation>Un nom a de 1 à 60 caractères, dont au moins une lettre ou un chiffre, et aucun caractère de contrôle.</translation>
+        <translation>Un nom compte de 1 à 60 caractères, dont au moins une lettre ou un chiffre, et aucun caractère de contrôle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
@@ -893,7 +893,7 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
     <message>
         <source>D&apos;Klassebuch konnt net geännert ginn.</source>
         <extracomment>The class book refused a change of the class list (a full disk, a folder turned read-only); the database&apos;s reason follows in English. What was typed stays in the dialog.</extracomment>
-        <translation>Le cahier de classe n&apos;a pas pu être modifié.</translation>
+        <translation>Le cahier de classe n’a pas pu être modifié.</translation>
     </message>
 </context>
 <context>

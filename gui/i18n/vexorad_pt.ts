@@ -610,7 +610,7 @@ The file dialog&apos;s menu item: make a new folder here.</extracomment>
     <message>
         <source>Ouni Tastatur, op engem Tablet oder un der Tafel: „%1“ → „%2“ weist grouss Zifferen ënner dem Rätsel. Tipp op eng Ziffer, da kënnt se an d&apos;Feld, an deem s du grad schreifs. Mat ⌫ hëls du déi lescht Ziffer nees ewech.</source>
         <extracomment>How-to-play page: %1 is the menu &quot;Astellungen&quot; (settings), %2 its item &quot;Zifferen um Ecran&quot; (digits on the screen), which shows large digit keys below the board; the key with the arrow (⌫) takes the last digit away. Read by children of 6 to 12.</extracomment>
-        <translation>Sem teclado, num tablet ou no quadro: «%1» → «%2» mostra algarismos grandes por baixo do enigma. Toca num algarismo e ele vai para o campo em que estás a escrever. Com ⌫ tiras outra vez o último algarismo.</translation>
+        <translation>Sem teclado, num tablet ou no quadro: «%1» → «%2» mostra algarismos grandes por baixo do enigma. Toca num algarismo e ele aparece no campo em que estás a escrever. Com ⌫ apagas o último algarismo.</translation>
     </message>
     <message>
         <source>Wien spillt?</source>
@@ -878,7 +878,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     <message>
         <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, an ouni Steierzeechen.</source>
         <extracomment>A name the teacher typed is refused. &quot;Steierzeechen&quot;: control characters.</extracomment>
-        <translation>Um nome tem de 1 a 60 caracteres, com pelo menos uma letra ou um algarismo, e nenhum carácter de controlo.</translation>
+        <translation>Um nome tem entre 1 e 60 caracteres, com pelo menos uma letra ou um algarismo, e nenhum carácter de controlo.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
@@ -988,7 +988,7 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
     <message>
         <source>Klassendateien importéiert: %1. Nei Rätselen: %2.</source>
         <extracomment>After an import: how many class files and how many new riddles were taken over. Each number after its title, so that the words hold for 1 as for 20.</extracomment>
-        <translation>Ficheiros da turma importados: %1. Enigmas novos: %2.</translation>
+        <translation>Ficheiros da turma importados: %1. Novos enigmas: %2.</translation>
     </message>
     <message>
         <source>Net importéiert: %1 – %2</source>
