@@ -876,12 +876,12 @@ Die Lehrkraft kann ein neues Klassenbuch beginnen; das alte bleibt dann unter ei
         <translation>Das Klassenbuch wird gerade von einem anderen Programm benutzt, deshalb wurde nichts geändert. Versuchen Sie es in ein paar Sekunden noch einmal.</translation>
     </message>
     <message>
-        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, an ouni Steierzeechen.</source>
+        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, a keng Steierzeechen.</source>
         <extracomment>A name the teacher typed is refused. &quot;Steierzeechen&quot;: control characters.</extracomment>
         <translation>Ein Name hat 1 bis 60 Zeichen, darunter mindestens einen Buchstaben oder eine Ziffer, und keine Steuerzeichen.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
+        <source>„%1“ steet schonn op der Klasselëscht.</source>
         <extracomment>A name the teacher typed is on the class list already, perhaps in other capitals (&quot;LENA&quot; beside &quot;Lena&quot;); %1 is the name on the list.</extracomment>
         <translation>„%1“ steht schon auf der Klassenliste.</translation>
     </message>

@@ -876,12 +876,12 @@ The teacher can start a new class book; the old one is then kept under a dated n
         <translation>Another program is using the class book right now, so nothing was changed. Please try again in a few seconds.</translation>
     </message>
     <message>
-        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, an ouni Steierzeechen.</source>
+        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, a keng Steierzeechen.</source>
         <extracomment>A name the teacher typed is refused. &quot;Steierzeechen&quot;: control characters.</extracomment>
         <translation>A name has 1 to 60 characters, at least one of them a letter or a digit, and no control characters.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
+        <source>„%1“ steet schonn op der Klasselëscht.</source>
         <extracomment>A name the teacher typed is on the class list already, perhaps in other capitals (&quot;LENA&quot; beside &quot;Lena&quot;); %1 is the name on the list.</extracomment>
         <translation>“%1” is already on the class list.</translation>
     </message>

@@ -876,12 +876,12 @@ L’enseignant peut commencer un nouveau cahier&#x202f;; l’ancien est alors ga
         <translation>Le cahier de classe est utilisé en ce moment par un autre programme, rien n’a donc été modifié. Réessayez dans quelques secondes.</translation>
     </message>
     <message>
-        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, an ouni Steierzeechen.</source>
+        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, a keng Steierzeechen.</source>
         <extracomment>A name the teacher typed is refused. &quot;Steierzeechen&quot;: control characters.</extracomment>
         <translation>Un nom compte de 1 à 60 caractères, dont au moins une lettre ou un chiffre, et aucun caractère de contrôle.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
+        <source>„%1“ steet schonn op der Klasselëscht.</source>
         <extracomment>A name the teacher typed is on the class list already, perhaps in other capitals (&quot;LENA&quot; beside &quot;Lena&quot;); %1 is the name on the list.</extracomment>
         <translation>«&#xa0;%1&#xa0;» est déjà sur la liste de la classe.</translation>
     </message>

@@ -876,12 +876,12 @@ O professor pode começar um livro novo; o antigo fica guardado com um nome com 
         <translation>O livro da turma está a ser usado por outro programa, por isso nada foi alterado. Tente de novo daqui a alguns segundos.</translation>
     </message>
     <message>
-        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, an ouni Steierzeechen.</source>
+        <source>En Numm huet 1 bis 60 Zeechen, dorënner op d&apos;mannst ee Buschtaf oder eng Ziffer, a keng Steierzeechen.</source>
         <extracomment>A name the teacher typed is refused. &quot;Steierzeechen&quot;: control characters.</extracomment>
         <translation>Um nome tem entre 1 e 60 caracteres, com pelo menos uma letra ou um algarismo, e nenhum carácter de controlo.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; steet schonn op der Klasselëscht.</source>
+        <source>„%1“ steet schonn op der Klasselëscht.</source>
         <extracomment>A name the teacher typed is on the class list already, perhaps in other capitals (&quot;LENA&quot; beside &quot;Lena&quot;); %1 is the name on the list.</extracomment>
         <translation>«%1» já está na lista da turma.</translation>
     </message>

@@ -255,7 +255,7 @@ std::optional<QString> TClassListDialog::AskName(QString text, const QString& se
             talk_.tell(QCoreApplication::translate(
                            "TPupilsDesk",
                            "En Numm huet 1 bis 60 Zeechen, dorënner op d'mannst ee Buschtaf oder "
-                           "eng Ziffer, an ouni Steierzeechen."),
+                           "eng Ziffer, a keng Steierzeechen."),
                        true);
             continue;
         }
@@ -271,7 +271,7 @@ std::optional<QString> TClassListDialog::AskName(QString text, const QString& se
         //: A name the teacher typed is on the class list already, perhaps in other capitals
         //: ("LENA" beside "Lena"); %1 is the name on the list.
         talk_.tell(
-            QCoreApplication::translate("TPupilsDesk", "\"%1\" steet schonn op der Klasselëscht.")
+            QCoreApplication::translate("TPupilsDesk", "„%1“ steet schonn op der Klasselëscht.")
                 .arg(same->name),
             true);
     }
